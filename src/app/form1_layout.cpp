@@ -1,0 +1,180 @@
+// The main window's layout as data: positions, sizes, fonts, colours, texts and visibility of every
+// control, the stacking order and the focus order.
+#include <string>
+
+#include "app/form1.h"
+#include "platform/fixed_texts.h"
+
+namespace app {
+
+using platform::Color;
+using platform::Font;
+using platform::FontFace;
+using platform::Rect;
+using platform::SizeMode;
+namespace colors = platform::colors;
+
+namespace {
+
+constexpr Font Proportional(int px, bool bold = false) { return {FontFace::Proportional, px, bold}; }
+constexpr Font FixedPitch(int px) { return {FontFace::FixedPitch, px, false}; }
+
+constexpr std::array<Color, 5> kRowColors = {colors::kBlue, colors::kRed, colors::kLime, colors::kFuchsia,
+                                             colors::kAqua};
+
+struct PanelPlace {
+  int left, top, height;
+};
+constexpr std::array<PanelPlace, 10> kPanelPlaces = {{{8, 96, 137},
+                                                      {8, 240, 137},
+                                                      {8, 384, 137},
+                                                      {8, 528, 137},
+                                                      {504, 96, 137},
+                                                      {504, 240, 137},
+                                                      {504, 384, 137},
+                                                      {504, 528, 137},
+                                                      {504, 384, 113},
+                                                      {504, 528, 113}}};
+constexpr int kPanelWidth = 481;
+
+constexpr std::array<int, 5> kEnlargedChoiceTops = {112, 206, 300, 394, 488};
+constexpr std::array<int, 5> kEnlargedRowTops = {152, 248, 344, 440, 536};
+
+// Panel 10 uses the digit 0 in its control names.
+std::string PanelDigit(int panel) { return std::to_string(panel % 10); }
+
+}  // namespace
+
+TForm1::TForm1(AppState& appState, platform::Application& app)
+    : Window("Form1", Rect{0, 0, 994, 697}), state(appState), application(app) {
+  buildLayout();
+}
+
+void TForm1::buildLayout() {
+  setText(Bytes(texts::kWindowCaption));
+  setColor(colors::kMoneyGreen);
+  setFont(Proportional(12));
+
+  auto label = [this](const std::string& name, Control* parent, Rect bounds, SizeMode mode,
+                      std::string_view text) {
+    Label* l = make<Label>(name, parent, bounds, mode);
+    l->setText(Bytes(text));
+    return l;
+  };
+  auto button = [this](const std::string& name, Rect bounds, std::string_view caption) {
+    Button* b = make<Button>(name, this, bounds);
+    b->setText(Bytes(caption));
+    return b;
+  };
+
+  Label1 = label("Label1", this, {8, 0, 81, 27}, SizeMode::Auto, texts::kLabel1Initial);
+  Label1->setFont(Proportional(27, true));
+  Label2 = label("Label2", this, {8, 32, 145, 16}, SizeMode::Auto, texts::kLabel2Initial);
+  Label2->setFont(Proportional(16));
+  LblSum = label("LblSum", this, {16, 56, 66, 16}, SizeMode::Auto, texts::kLblSumInitial);
+  LblSum->setFont(Proportional(16));
+
+  Button1 = button("Button1", {695, 51, 185, 41}, texts::kButton1Caption);
+  Button1->setFont(Proportional(19, true));
+  Button2 = button("Button2", {903, 51, 83, 41}, texts::kButton2Caption);
+  Button3 = button("Button3", {535, 51, 145, 41}, texts::kOverviewCaption);
+  Button3->setFont(Proportional(16));
+  Button4 = button("Button4", {375, 51, 65, 41}, texts::kPreviousCaption);
+  Button4->setFont(Proportional(16));
+  Button5 = button("Button5", {455, 51, 65, 41}, texts::kNextCaption);
+  Button5->setFont(Proportional(16));
+  Button6 = button("Button6", {343, 51, 25, 41}, "Button6");
+  Button6->hide();
+  FileListBox1 = make<FileList>("FileListBox1", this, Rect{176, 8, 161, 73});
+  FileListBox1->setMask("*.ans");
+
+  for (int n = 1; n <= 10; ++n) {
+    const PanelPlace& place = kPanelPlaces[static_cast<std::size_t>(n - 1)];
+    const bool lower = n >= 9;  // panels 9 and 10 show the question in their caption
+    const std::string digit = PanelDigit(n);
+    QuestionPanel& p = panel(n);
+    p.box = make<GroupBox>("GroupBox" + std::to_string(n), this, Rect{place.left, place.top, kPanelWidth, place.height});
+    p.box->setColor(colors::kWhite);
+    p.box->setFont(Proportional(15));
+    if (lower) p.box->setText(Bytes(texts::kLowerPanelCaptionInitial));
+
+    for (int r = 1; r <= 5; ++r) {
+      const int y = (lower ? 8 : 32) + 16 * r;
+      const auto i = static_cast<std::size_t>(r - 1);
+      const std::string suffix = digit + std::to_string(r);
+      p.choice[i] = label("Lbl" + suffix, p.box, {8, y, r == 1 ? 40 : 32, 15}, SizeMode::Auto,
+                          r == 1 ? texts::kChoiceRow1Initial : texts::kRowInitial);
+      p.choice[i]->setFont(FixedPitch(15));
+      p.choice[i]->setColor(colors::kWhite);
+    }
+    for (int r = 1; r <= 5; ++r) {
+      const int y = (lower ? 8 : 32) + 16 * r;
+      const auto i = static_cast<std::size_t>(r - 1);
+      p.count[i] = label("Lbln" + digit + std::to_string(r), p.box, {96, y, 49, 17}, SizeMode::Fixed, texts::kRowInitial);
+      p.count[i]->setFont(FixedPitch(15));
+      p.count[i]->setColor(colors::kWhite);
+    }
+    for (int r = 1; r <= 5; ++r) {
+      const int y = (lower ? 8 : 32) + 16 * r;
+      const auto i = static_cast<std::size_t>(r - 1);
+      p.bar[i] = label("Lblg" + digit + std::to_string(r), p.box, {144, y, r == 1 ? 336 : 32, 15}, SizeMode::Auto,
+                       r == 1 ? texts::kBarRow1Initial : texts::kRowInitial);
+      p.bar[i]->setFont(FixedPitch(15));
+      p.bar[i]->setColor(kRowColors[i]);
+    }
+    if (!lower) {
+      p.question = label("LblQ0" + digit, p.box, {8, 8, 465, 33}, SizeMode::Wrapped, texts::kQuestionLabelInitial);
+    }
+    p.answers = make<ListBox>("ListBox" + std::to_string(n), p.box, Rect{8, lower ? 16 : 40, 465, 89});
+    p.answers->setColor(colors::kWindow);
+  }
+
+  GroupBox11 = make<GroupBox>("GroupBox11", this, Rect{8, 104, 977, 585});
+  GroupBox11->setColor(colors::kWhite);
+  GroupBox11->setFont(Proportional(32));
+  Lbl110 = label("Lbl110", GroupBox11, {8, 40, 953, 65}, SizeMode::Wrapped, "");
+  Lbl110->setFont(Proportional(29));
+  Lbl110->setColor(colors::kButtonFace);
+  for (std::size_t i = 0; i < 5; ++i) {
+    const std::string row = std::to_string(i + 1);
+    Lbl111_115[i] = label("Lbl11" + row, GroupBox11, {16, kEnlargedChoiceTops[i], 81, 29}, SizeMode::Auto, "");
+    Lbl111_115[i]->setFont(Proportional(29));
+  }
+  for (std::size_t i = 0; i < 5; ++i) {
+    const std::string row = std::to_string(i + 1);
+    Lbln111_115[i] = label("Lbln11" + row, GroupBox11, {48, kEnlargedRowTops[i], 81, 29}, SizeMode::Auto, "");
+    Lbln111_115[i]->setFont(Proportional(29));
+  }
+  for (std::size_t i = 0; i < 5; ++i) {
+    const std::string row = std::to_string(i + 1);
+    Lblg111_115[i] = label("Lblg11" + row, GroupBox11, {176, kEnlargedRowTops[i], 81, 35}, SizeMode::Auto, "");
+    Lblg111_115[i]->setFont(FixedPitch(35));
+    Lblg111_115[i]->setColor(kRowColors[i]);
+  }
+  ListBox11 = make<ListBox>("ListBox11", GroupBox11, Rect{8, 112, 953, 465});
+  ListBox11->setFont(Proportional(35));
+  ListBox11->setColor(colors::kWindow);
+
+  Button1->setOnClick([this] { application.dispatch([this] { Button1Click(); }); });
+  Button2->setOnClick([this] { application.dispatch([this] { Button2Click(); }); });
+  Button3->setOnClick([this] { application.dispatch([this] { Button3Click(); }); });
+  Button4->setOnClick([this] { application.dispatch([this] { Button4Click(); }); });
+  Button5->setOnClick([this] { application.dispatch([this] { Button5Click(); }); });
+  Button6->setOnClick([this] { application.dispatch([this] { Button6Click(); }); });
+
+  // The header labels are drawn on the window's own surface, beneath every other child.
+  stackingOrder_ = {Label1,         Label2,         LblSum,         panel(9).box, panel(10).box, panel(1).box,
+                    Button1,        panel(2).box,   panel(3).box,   panel(4).box, panel(5).box,  FileListBox1,
+                    panel(6).box,   panel(7).box,   panel(8).box,   Button2,      Button3,       Button4,
+                    Button5,        GroupBox11,     Button6};
+  focusOrder_ = {panel(9).answers, panel(10).answers, panel(1).answers, Button1,          panel(2).answers,
+                 panel(3).answers, panel(4).answers,  panel(5).answers, FileListBox1,     panel(6).answers,
+                 panel(7).answers, panel(8).answers,  Button2,          Button3,          Button4,
+                 Button5,          ListBox11,         Button6};
+}
+
+void TForm1::create() {
+  application.dispatch([this] { FormCreate(); });
+}
+
+}  // namespace app

@@ -1,0 +1,25 @@
+// Window creation: the start-up steps, then the survey definition.
+#include "app/form1.h"
+#include "platform/files.h"
+#include "survey/definition_loader.h"
+
+namespace app {
+
+void TForm1::FormCreate() {
+  for (int n = 1; n <= 10; ++n) {
+    for (Label* count : panel(n).count) count->hide();
+  }
+  for (int n = 1; n <= 10; ++n) {
+    for (Label* bar : panel(n).bar) bar->hide();
+  }
+  Button4->hide();
+  Button5->hide();
+  Button6->hide();
+  GroupBox11->hide();
+  state.CurrentQuestion = 1;
+  state.StartDir = platform::GetCurrentDir();
+  panel(1).box->hide();
+  survey::LoadSurveyDefinition(*this);
+}
+
+}  // namespace app

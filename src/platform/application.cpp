@@ -1,0 +1,35 @@
+#include "platform/application.h"
+
+#include <new>
+
+#include "platform/errors.h"
+#include "platform/text.h"
+
+namespace platform {
+
+bool Application::dispatch(const std::function<void()>& handler) {
+  Bytes message;
+  try {
+    handler();
+    return true;
+  } catch (const AppError& error) {
+    message = error.message();
+  } catch (const std::bad_alloc&) {
+    message = MessageForFileCode(8);  // not enough memory: "I/O エラー (8)", as the system's code 8
+  } catch (const std::exception& error) {
+    message = error.what();
+  }
+  dialogs_.showError(title_, ErrorBoxText(message));
+  return false;
+}
+
+Bytes Application::ErrorBoxText(const Bytes& message) {
+  if (message.empty()) return message;
+  // The last character starts at the last character boundary; compare its first byte.
+  std::size_t last = 0;
+  for (std::size_t i = 0; i < message.size(); i = NextCharStart(message, i)) last = i;
+  if (static_cast<unsigned char>(message[last]) > static_cast<unsigned char>('.')) return message + ".";
+  return message;
+}
+
+}  // namespace platform

@@ -1,0 +1,31 @@
+#pragma once
+// The application object: its title, and the dispatcher that runs an event handler and reports an error
+// it raises in the standard error box, after which the program carries on.
+#include <functional>
+
+#include "platform/bytes.h"
+#include "platform/dialogs.h"
+
+namespace platform {
+
+class Application {
+ public:
+  explicit Application(Dialogs& dialogs) : dialogs_(dialogs) {}
+
+  const Bytes& title() const { return title_; }
+  void setTitle(Bytes title) { title_ = std::move(title); }
+  Dialogs& dialogs() { return dialogs_; }
+
+  // Runs the handler; an error it raises ends it and is shown in the error box captioned with the title.
+  // Returns false when the handler ended on an error.
+  bool dispatch(const std::function<void()>& handler);
+
+  // The error box's text: the message, with "." appended when its last character sorts after ".".
+  static Bytes ErrorBoxText(const Bytes& message);
+
+ private:
+  Dialogs& dialogs_;
+  Bytes title_;
+};
+
+}  // namespace platform

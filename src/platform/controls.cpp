@@ -1,0 +1,108 @@
+#include "platform/controls.h"
+
+#include "platform/files.h"
+
+namespace platform {
+
+Control::Control(ControlKind kind, std::string name, Control* parent, Rect bounds)
+    : kind_(kind), name_(std::move(name)), parent_(parent), bounds_(bounds) {
+  if (parent_ != nullptr) parent_->children_.push_back(this);
+}
+
+void Control::setVisible(bool visible) {
+  if (visible_ == visible) return;
+  visible_ = visible;
+  changed(Aspect::Visibility);
+}
+
+void Control::setText(Bytes text) {
+  if (text_ == text) return;
+  text_ = std::move(text);
+  changed(Aspect::Text);
+}
+
+void Control::setWidth(int width) {
+  if (bounds_.width == width) return;
+  bounds_.width = width;
+  changed(Aspect::Geometry);
+}
+
+Font Control::font() const {
+  if (font_) return *font_;
+  return parent_ != nullptr ? parent_->font() : Font{};
+}
+
+void Control::setFont(Font font) {
+  font_ = font;
+  changed(Aspect::Style);
+}
+
+Color Control::color() const {
+  if (color_) return *color_;
+  return parent_ != nullptr ? parent_->color() : colors::kButtonFace;
+}
+
+void Control::setColor(Color color) {
+  color_ = color;
+  changed(Aspect::Style);
+}
+
+Label::Label(std::string name, Control* parent, Rect bounds, SizeMode mode)
+    : Control(ControlKind::Label, std::move(name), parent, bounds), mode_(mode) {}
+
+void Label::setText(Bytes text) {
+  if (text == this->text()) return;
+  if (mode_ == SizeMode::Auto && !sizesToText_) {
+    sizesToText_ = true;
+    changed(Aspect::Geometry);
+  }
+  Control::setText(std::move(text));
+}
+
+void Label::setWidth(int width) {
+  if (mode_ == SizeMode::Auto && sizesToText_) {
+    sizesToText_ = false;
+    Control::setWidth(width);
+    changed(Aspect::Geometry);
+    return;
+  }
+  Control::setWidth(width);
+}
+
+void ListBox::clear() {
+  if (items_.empty()) return;
+  items_.clear();
+  changed(Aspect::Items);
+}
+
+void ListBox::add(Bytes item) {
+  items_.push_back(std::move(item));
+  changed(Aspect::Items);
+}
+
+FileList::FileList(std::string name, Control* parent, Rect bounds)
+    : Control(ControlKind::FileList, std::move(name), parent, bounds) {
+  Control::setVisible(false);
+}
+
+void FileList::setDirectory(const Bytes& folder) {
+  SetCurrentDir(folder);
+  directory_ = folder;
+  update();
+}
+
+void FileList::update() {
+  items_ = ListPlainFiles(directory_, mask_);
+  selected_ = -1;
+}
+
+Window::Window(std::string name, Rect clientArea) : Control(ControlKind::Window, std::move(name), nullptr, clientArea) {}
+
+std::vector<Control*> Window::allControls() const {
+  std::vector<Control*> all;
+  all.reserve(owned_.size());
+  for (const auto& control : owned_) all.push_back(control.get());
+  return all;
+}
+
+}  // namespace platform

@@ -1,0 +1,204 @@
+#pragma once
+// The headless window framework: controls that hold their texts as CP932 bytes and plain properties.
+// The handlers work on these; a peer (the Qt layer) is told of each change and mirrors it.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/bytes.h"
+
+namespace platform {
+
+struct Rect {
+  int left = 0, top = 0, width = 0, height = 0;
+  bool operator==(const Rect&) const = default;
+};
+
+// An RGB colour, or one of the system's colours that the peer resolves.
+struct Color {
+  enum class System { None, ButtonFace, Window };
+  std::uint8_t r = 0, g = 0, b = 0;
+  System system = System::None;
+  static constexpr Color Rgb(std::uint8_t r, std::uint8_t g, std::uint8_t b) { return {r, g, b, System::None}; }
+  static constexpr Color SystemColor(System s) { return {0, 0, 0, s}; }
+  bool operator==(const Color&) const = default;
+};
+
+namespace colors {
+inline constexpr Color kMoneyGreen = Color::Rgb(192, 220, 192);
+inline constexpr Color kWhite = Color::Rgb(255, 255, 255);
+inline constexpr Color kBlue = Color::Rgb(0, 0, 255);
+inline constexpr Color kRed = Color::Rgb(255, 0, 0);
+inline constexpr Color kLime = Color::Rgb(0, 255, 0);
+inline constexpr Color kFuchsia = Color::Rgb(255, 0, 255);
+inline constexpr Color kAqua = Color::Rgb(0, 255, 255);
+inline constexpr Color kButtonFace = Color::SystemColor(Color::System::ButtonFace);
+inline constexpr Color kWindow = Color::SystemColor(Color::System::Window);
+}  // namespace colors
+
+enum class FontFace { Proportional, FixedPitch };
+
+struct Font {
+  FontFace face = FontFace::Proportional;
+  int pixelSize = 12;
+  bool bold = false;
+  bool operator==(const Font&) const = default;
+};
+
+enum class ControlKind { Window, Label, GroupBox, ListBox, Button, FileList };
+
+// What changed on a control, so that a peer knows what to update.
+enum class Aspect { Visibility, Text, Geometry, Items, Style };
+
+class ControlPeer {
+ public:
+  virtual ~ControlPeer() = default;
+  virtual void controlChanged(Aspect aspect) = 0;
+};
+
+class Control {
+ public:
+  Control(ControlKind kind, std::string name, Control* parent, Rect bounds);
+  virtual ~Control() = default;
+  Control(const Control&) = delete;
+  Control& operator=(const Control&) = delete;
+
+  ControlKind kind() const { return kind_; }
+  const std::string& name() const { return name_; }
+  Control* parent() const { return parent_; }
+  const std::vector<Control*>& children() const { return children_; }
+
+  bool visible() const { return visible_; }
+  void setVisible(bool visible);
+  void show() { setVisible(true); }
+  void hide() { setVisible(false); }
+
+  // The text of a label, the caption of a group box, button or window.
+  const Bytes& text() const { return text_; }
+  virtual void setText(Bytes text);
+
+  const Rect& bounds() const { return bounds_; }
+  virtual void setWidth(int width);
+
+  // The control's own font if it has one, else its parent's.
+  Font font() const;
+  bool hasOwnFont() const { return font_.has_value(); }
+  void setFont(Font font);
+
+  // The control's own background colour if it has one, else its parent's.
+  Color color() const;
+  void setColor(Color color);
+
+  void setPeer(ControlPeer* peer) { peer_ = peer; }
+  ControlPeer* peer() const { return peer_; }
+
+ protected:
+  void changed(Aspect aspect) {
+    if (peer_ != nullptr) peer_->controlChanged(aspect);
+  }
+
+ private:
+  ControlKind kind_;
+  std::string name_;
+  Control* parent_;
+  std::vector<Control*> children_;
+  bool visible_ = true;
+  Bytes text_;
+  Rect bounds_;
+  std::optional<Font> font_;
+  std::optional<Color> color_;
+  ControlPeer* peer_ = nullptr;
+};
+
+// Auto: sizes itself to its text on one line (an empty text measures as one space). Fixed: keeps its size
+// and clips. Wrapped: keeps its size and breaks the text at word boundaries.
+enum class SizeMode { Auto, Fixed, Wrapped };
+
+class Label : public Control {
+ public:
+  Label(std::string name, Control* parent, Rect bounds, SizeMode mode);
+  SizeMode sizeMode() const { return mode_; }
+  // An auto label given a width keeps it (and clips) until its text changes.
+  bool sizesToText() const { return mode_ == SizeMode::Auto && sizesToText_; }
+  void setText(Bytes text) override;
+  void setWidth(int width) override;
+
+ private:
+  SizeMode mode_;
+  bool sizesToText_ = true;
+};
+
+class GroupBox : public Control {
+ public:
+  GroupBox(std::string name, Control* parent, Rect bounds) : Control(ControlKind::GroupBox, std::move(name), parent, bounds) {}
+};
+
+class ListBox : public Control {
+ public:
+  ListBox(std::string name, Control* parent, Rect bounds) : Control(ControlKind::ListBox, std::move(name), parent, bounds) {}
+  void clear();
+  void add(Bytes item);
+  std::size_t count() const { return items_.size(); }
+  const Bytes& item(std::size_t index) const { return items_.at(index); }
+  const std::vector<Bytes>& items() const { return items_; }
+
+ private:
+  std::vector<Bytes> items_;
+};
+
+class Button : public Control {
+ public:
+  Button(std::string name, Control* parent, Rect bounds) : Control(ControlKind::Button, std::move(name), parent, bounds) {}
+  void setOnClick(std::function<void()> handler) { onClick_ = std::move(handler); }
+  void click() {
+    if (onClick_) onClick_();
+  }
+
+ private:
+  std::function<void()> onClick_;
+};
+
+// The never-visible file list: the plain files of a folder that match a mask, sorted. Pointing it at a
+// folder makes that folder the working directory and lists it.
+class FileList : public Control {
+ public:
+  FileList(std::string name, Control* parent, Rect bounds);
+  const Bytes& mask() const { return mask_; }
+  void setMask(Bytes mask) { mask_ = std::move(mask); }
+  const Bytes& directory() const { return directory_; }
+  void setDirectory(const Bytes& folder);  // raises FileError when the folder cannot be entered or read
+  void update();                           // reads the folder again
+  std::size_t count() const { return items_.size(); }
+  const Bytes& item(std::size_t index) const { return items_.at(index); }
+  int selected() const { return selected_; }
+  void select(int index) { selected_ = index; }
+
+ private:
+  Bytes mask_ = "*.*";
+  Bytes directory_;
+  std::vector<Bytes> items_;
+  int selected_ = -1;
+};
+
+// The top-level window: owns every control beneath it.
+class Window : public Control {
+ public:
+  Window(std::string name, Rect clientArea);
+  template <typename T, typename... Args>
+  T* make(Args&&... args) {
+    auto control = std::make_unique<T>(std::forward<Args>(args)...);
+    T* raw = control.get();
+    owned_.push_back(std::move(control));
+    return raw;
+  }
+  // Every control of the window, in creation order.
+  std::vector<Control*> allControls() const;
+
+ private:
+  std::vector<std::unique_ptr<Control>> owned_;
+};
+
+}  // namespace platform

@@ -1,0 +1,39 @@
+#pragma once
+// File services: the working directory, reading text files under the program's line rules, listing a
+// folder. Every failure raises FileError with the program's code for the operating system's error.
+#include <string_view>
+#include <vector>
+
+#include "platform/bytes.h"
+
+namespace platform {
+
+Bytes GetCurrentDir();
+void SetCurrentDir(const Bytes& path);
+
+// The folder's path joined with a name (the platform's separator).
+Bytes JoinPath(std::string_view folder, std::string_view name);
+
+// Reads the whole file into `buffer` (its capacity is reused from call to call).
+void ReadWholeFile(const Bytes& path, std::string& buffer);
+
+// Splits file contents into lines: a line ends at LF; a CR right before the LF is not part of it; a CR
+// not followed by LF is dropped and does not end the line; Ctrl-Z at the start of a line ends the file,
+// inside a line it ends that line's text (the rest up to the LF is skipped); the last line needs no line
+// end, and a line end at the very end adds no empty line.
+// The lines go to store[0..n-1], reusing the strings already there; the store grows as needed and
+// entries from n on are left as they were. Returns n.
+std::size_t SplitTextLines(std::string_view data, std::vector<Bytes>& store);
+
+// ReadWholeFile + SplitTextLines into a fresh vector.
+std::vector<Bytes> ReadTextLines(const Bytes& path);
+
+// Names of the plain (regular, not symbolic link) files of `folder` that match `mask` (wildcards * and ?,
+// letters compared without regard to case), leaving out hidden files (a name that begins with "."),
+// sorted ascending without regard to letter case, ties broken by bytes.
+std::vector<Bytes> ListPlainFiles(const Bytes& folder, std::string_view mask);
+
+bool MatchesMask(std::string_view name, std::string_view mask);
+bool FileNameLess(std::string_view a, std::string_view b);
+
+}  // namespace platform

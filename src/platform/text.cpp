@@ -1,0 +1,105 @@
+#include "platform/text.h"
+
+#include <limits>
+
+#include "platform/errors.h"
+
+namespace platform {
+
+bool IsLeadByte(unsigned char b) { return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC); }
+
+std::size_t NextCharStart(std::string_view s, std::size_t i) {
+  if (IsLeadByte(static_cast<unsigned char>(s[i])) && i + 1 < s.size()) return i + 2;
+  return i + 1;
+}
+
+std::size_t FindTag(std::string_view s, std::string_view tag) {
+  if (tag.empty()) return 0;
+  for (std::size_t i = 0; i + tag.size() <= s.size(); i = NextCharStart(s, i)) {
+    if (s.compare(i, tag.size(), tag) == 0) return i;
+  }
+  return std::string_view::npos;
+}
+
+bool ContainsTag(std::string_view s, std::string_view tag) { return FindTag(s, tag) != std::string_view::npos; }
+
+bool StartsWithTag(std::string_view s, std::string_view tag) { return s.substr(0, tag.size()) == tag; }
+
+namespace {
+
+int HexDigit(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+}  // namespace
+
+bool TryStrToInt(std::string_view s, std::int32_t& value) {
+  std::size_t i = 0;
+  while (i < s.size() && s[i] == ' ') ++i;
+  bool negative = false;
+  if (i < s.size() && (s[i] == '+' || s[i] == '-')) negative = s[i++] == '-';
+
+  bool hex = false;
+  if (i < s.size() && (s[i] == '$' || s[i] == 'x' || s[i] == 'X')) {
+    hex = true;
+    ++i;
+  } else if (i + 1 < s.size() && s[i] == '0' && (s[i + 1] == 'x' || s[i + 1] == 'X')) {
+    hex = true;
+    i += 2;
+  }
+  if (i == s.size()) return false;  // no digits
+
+  std::uint64_t magnitude = 0;
+  const std::uint64_t limit = hex ? 0xFFFFFFFFull : (negative ? 0x80000000ull : 0x7FFFFFFFull);
+  for (; i < s.size(); ++i) {
+    const int digit = hex ? HexDigit(s[i]) : (s[i] >= '0' && s[i] <= '9' ? s[i] - '0' : -1);
+    if (digit < 0) return false;
+    magnitude = magnitude * (hex ? 16 : 10) + static_cast<unsigned>(digit);
+    if (magnitude > limit) return false;
+  }
+  const auto bits = static_cast<std::uint32_t>(negative ? 0u - magnitude : magnitude);
+  value = static_cast<std::int32_t>(bits);
+  return true;
+}
+
+std::int32_t StrToInt(std::string_view s) {
+  std::int32_t value = 0;
+  if (!TryStrToInt(s, value)) throw ConvertError(s);
+  return value;
+}
+
+namespace {
+
+char AsciiUpper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
+
+bool EqualIgnoreCaseAt(std::string_view s, std::size_t at, std::string_view what) {
+  for (std::size_t k = 0; k < what.size(); ++k) {
+    if (AsciiUpper(s[at + k]) != AsciiUpper(what[k])) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+Bytes ReplaceFirstIgnoreCase(std::string_view s, std::string_view from, std::string_view to) {
+  if (!from.empty()) {
+    for (std::size_t i = 0; i + from.size() <= s.size(); i = NextCharStart(s, i)) {
+      if (EqualIgnoreCaseAt(s, i, from)) {
+        Bytes result(s.substr(0, i));
+        result.append(to);
+        result.append(s.substr(i + from.size()));
+        return result;
+      }
+    }
+  }
+  return Bytes(s);
+}
+
+Bytes IntToStr(std::int64_t value) { return std::to_string(value); }
+
+Bytes StringOfChar(char c, std::size_t count) { return Bytes(count, c); }
+
+}  // namespace platform

@@ -1,0 +1,35 @@
+#pragma once
+// Text facilities on CP932 byte strings. Tags are searched by characters: a double-byte character (lead
+// byte 0x81-0x9F or 0xE0-0xFC) is stepped over whole, so its second byte is never taken for a tag.
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+#include "platform/bytes.h"
+
+namespace platform {
+
+bool IsLeadByte(unsigned char b);
+// Start of the character after the one that starts at i (a lead byte at the very end counts alone).
+std::size_t NextCharStart(std::string_view s, std::size_t i);
+// Position of the first occurrence of tag that starts at a character boundary, or npos.
+std::size_t FindTag(std::string_view s, std::string_view tag);
+bool ContainsTag(std::string_view s, std::string_view tag);
+// The tag at the first character (which is always a boundary).
+bool StartsWithTag(std::string_view s, std::string_view tag);
+
+// Whole-number conversion: optional leading spaces, optional sign, decimal digits, or hexadecimal after
+// "$", "x" or "0x" (letters in either case); nothing may follow. Decimal must fit a signed 32-bit
+// integer; hexadecimal takes up to 32 bits as a bit pattern ("$FFFFFFFF" is -1).
+bool TryStrToInt(std::string_view s, std::int32_t& value);
+// The same, raising ConvertError ("'%s' は整数ではありません") on a text that is no whole number.
+std::int32_t StrToInt(std::string_view s);
+
+// Replaces the first occurrence of `from` (found at a character boundary, ASCII letters compared
+// without regard to case) by `to`.
+Bytes ReplaceFirstIgnoreCase(std::string_view s, std::string_view from, std::string_view to);
+
+Bytes IntToStr(std::int64_t value);
+Bytes StringOfChar(char c, std::size_t count);
+
+}  // namespace platform

@@ -1,0 +1,28 @@
+#pragma once
+// Test helper: a fresh folder under the system's temporary folder, made the working directory for the
+// test's lifetime (the working directory before is restored and the folder removed afterwards).
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace testing_support {
+
+class ScratchFolder {
+ public:
+  ScratchFolder();
+  ~ScratchFolder();
+  ScratchFolder(const ScratchFolder&) = delete;
+  ScratchFolder& operator=(const ScratchFolder&) = delete;
+
+  const std::filesystem::path& path() const { return path_; }
+  // Writes bytes to a file below the folder (creating its folders).
+  void write(const std::string& relative, std::string_view bytes) const;
+  std::string read(const std::string& relative) const;
+  bool exists(const std::string& relative) const;
+
+ private:
+  std::filesystem::path previous_;
+  std::filesystem::path path_;
+};
+
+}  // namespace testing_support
