@@ -1,0 +1,21 @@
+#include "tally/answer_files.h"
+
+#include "platform/files.h"
+
+namespace tally {
+
+platform::Bytes DataFolder(const platform::Bytes& startDir) { return platform::JoinPath(startDir, kDataFolderName); }
+
+std::size_t ListAnswerFiles(platform::FileList& list, const platform::Bytes& startDir) {
+  list.setMask(platform::Bytes(kAnswerFileMask));
+  list.setDirectory(DataFolder(startDir));
+  return list.count();
+}
+
+std::span<const platform::Bytes> AnswerFileReader::read(const platform::Bytes& name) {
+  platform::ReadWholeFile(name, contents_);
+  const std::size_t count = platform::SplitTextLines(contents_, store_);
+  return {store_.data(), count};
+}
+
+}  // namespace tally
