@@ -22,4 +22,7 @@ run_suite() {
 run_suite build/release -DCMAKE_BUILD_TYPE=RelWithDebInfo
 run_suite build/asan -DCMAKE_BUILD_TYPE=Debug -DTORIVO_SANITIZE=ON
 
-echo "All tests passed in both builds."
+# Each fuzz target for 30 seconds, so that they keep building and running clean.
+scripts/fuzz.sh 30
+
+echo "All tests passed in both builds; fuzz targets ran clean."
