@@ -57,50 +57,55 @@ void ReadWholeFile(const Bytes& path, std::string& buffer) {
   buffer.clear();
   FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
   if (fd.get() < 0) ThrowErrno(errno);
-  struct stat info {};
-  if (::fstat(fd.get(), &info) != 0) ThrowErrno(errno);
-  if (S_ISDIR(info.st_mode)) ThrowErrno(EISDIR);
-  // Size hint only: the file may change while it is read, so read until the end whatever it says.
-  std::size_t chunk = info.st_size > 0 ? static_cast<std::size_t>(info.st_size) + 1 : 4096;
+  // Read until a read returns nothing, doubling the room when it fills up. No size is asked for first:
+  // answer files are small and many, and a call per file counts. A folder fails the read with EISDIR.
+  constexpr std::size_t kFirstRoom = 4096;
+  std::size_t used = 0;
+  buffer.resize(kFirstRoom);
   for (;;) {
-    const std::size_t used = buffer.size();
-    buffer.resize(used + chunk);
-    const ssize_t got = ::read(fd.get(), buffer.data() + used, chunk);
+    if (used == buffer.size()) buffer.resize(buffer.size() * 2);
+    const ssize_t got = ::read(fd.get(), buffer.data() + used, buffer.size() - used);
     if (got < 0) {
-      buffer.resize(used);
       if (errno == EINTR) continue;
-      ThrowErrno(errno);
+      const int err = errno;
+      buffer.clear();
+      ThrowErrno(err);
     }
-    buffer.resize(used + static_cast<std::size_t>(got));
     if (got == 0) break;
-    chunk = std::max<std::size_t>(chunk, 65536);
+    used += static_cast<std::size_t>(got);
   }
+  buffer.resize(used);
 }
 
 std::size_t SplitTextLines(std::string_view data, std::vector<Bytes>& store) {
   constexpr char kCtrlZ = 26;
+  const char* p = data.data();
+  const char* const end = p + data.size();
   std::size_t count = 0;
-  std::size_t pos = 0;
-  while (pos < data.size() && data[pos] != kCtrlZ) {
-    std::size_t end = data.find('\n', pos);
-    const std::size_t next = end == std::string_view::npos ? data.size() : end + 1;
-    if (end == std::string_view::npos) end = data.size();
-    std::string_view raw = data.substr(pos, end - pos);
-    const std::size_t ctrlZ = raw.find(kCtrlZ);
-    const bool ctrlZInside = ctrlZ != std::string_view::npos;
-    if (ctrlZInside) raw = raw.substr(0, ctrlZ);
-
+  while (p < end && *p != kCtrlZ) {
     if (count == store.size()) store.emplace_back();
     Bytes& line = store[count++];
-    line.clear();
-    if (raw.find('\r') == std::string_view::npos) {
-      line.assign(raw);
-    } else {
-      for (char c : raw) {
-        if (c != '\r') line.push_back(c);  // lone CRs are dropped, the CR before LF is no part of the line
-      }
+    const char* q = p;
+    while (q < end && *q != '\n' && *q != '\r' && *q != kCtrlZ) ++q;
+    line.assign(p, q);
+    if (q == end || *q == '\n') {
+      p = q == end ? end : q + 1;
+      continue;
     }
-    pos = next;
+    if (*q == '\r' && q + 1 < end && q[1] == '\n') {
+      p = q + 2;
+      continue;
+    }
+    // The rare rest: lone CRs are dropped, and a Ctrl-Z ends the line's text (skipped up to the LF).
+    while (q < end && *q != '\n') {
+      if (*q == kCtrlZ) {
+        while (q < end && *q != '\n') ++q;
+        break;
+      }
+      if (*q != '\r') line.push_back(*q);
+      ++q;
+    }
+    p = q == end ? end : q + 1;
   }
   return count;
 }

@@ -11,10 +11,10 @@ namespace tally {
 namespace {
 
 constexpr int kChoiceLabelWidth = 80;
+constexpr std::int64_t kNotWritten = -1;
 
-// Sets a label's text only when it differs, so that an unchanged text costs no string.
-void SetText(platform::Label& label, std::string_view text) {
-  if (label.text() != text) label.setText(platform::Bytes(text));
+std::size_t BarCells(std::int64_t count) {
+  return count < 1 ? 0 : static_cast<std::size_t>(std::min<std::int64_t>(count, kMaxBarCells));
 }
 
 }  // namespace
@@ -23,11 +23,11 @@ platform::Bytes CountText(std::int64_t count) { return platform::IntToStr(count)
 
 std::string_view BarText(std::int64_t count) {
   static const platform::Bytes kSpaces = platform::StringOfChar(' ', kMaxBarCells);
-  if (count < 1) return {};
-  return std::string_view(kSpaces).substr(0, static_cast<std::size_t>(std::min<std::int64_t>(count, kMaxBarCells)));
+  return std::string_view(kSpaces).substr(0, BarCells(count));
 }
 
-void PrepareTallyDisplay(app::TForm1& form) {
+TallyDisplay::TallyDisplay(app::TForm1& form) : form_(form) {
+  for (ChoiceTotals& panel : shown_) panel.fill(kNotWritten);
   for (int q = 1; q <= 10; ++q) {
     for (platform::Label* choice : form.panel(q).choice) choice->setWidth(kChoiceLabelWidth);
   }
@@ -35,8 +35,8 @@ void PrepareTallyDisplay(app::TForm1& form) {
   for (int q = 1; q <= 10; ++q) {
     app::QuestionPanel& panel = form.panel(q);
     for (std::size_t row = 0; row < 5; ++row) {
-      SetText(*panel.count[row], {});
-      SetText(*panel.bar[row], {});
+      panel.count[row]->setText({});
+      panel.bar[row]->setText({});
       panel.bar[row]->hide();
     }
   }
@@ -45,19 +45,25 @@ void PrepareTallyDisplay(app::TForm1& form) {
   }
 }
 
-void ShowChoiceTotals(app::QuestionPanel& panel, const ChoiceTotals& totals) {
+void TallyDisplay::showTotals(int question, const ChoiceTotals& totals) {
+  app::QuestionPanel& panel = form_.panel(question);
+  ChoiceTotals& shown = shown_[static_cast<std::size_t>(question - 1)];
   for (std::size_t row = 0; row < 5; ++row) {
+    const std::int64_t state = std::max<std::int64_t>(totals[row], 0);
+    const std::int64_t before = shown[row];
+    if (state == before) continue;
+    shown[row] = state;
     platform::Label& count = *panel.count[row];
     platform::Label& bar = *panel.bar[row];
-    if (totals[row] < 1) {
+    if (state == 0) {
       count.hide();
       bar.hide();
-      SetText(count, {});
-      SetText(bar, {});
+      count.setText({});
+      bar.setText({});
       continue;
     }
-    SetText(count, CountText(totals[row]));
-    SetText(bar, BarText(totals[row]));
+    count.setText(CountText(state));
+    if (before == kNotWritten || BarCells(before) != BarCells(state)) bar.setText(platform::Bytes(BarText(state)));
     count.show();
     bar.show();
   }

@@ -8,7 +8,6 @@
 
 namespace app {
 class TForm1;
-struct QuestionPanel;
 }  // namespace app
 
 namespace tally {
@@ -25,12 +24,23 @@ platform::Bytes CountText(std::int64_t count);
 // One space per unit of count, at most kMaxBarCells; empty for a count below 1.
 std::string_view BarText(std::int64_t count);
 
-// The start of a run: choice labels 80 pixels wide, every count and bar text emptied, bars hidden, then
-// every count label shown.
-void PrepareTallyDisplay(app::TForm1& form);
+// The panels' side of one tally run.
+class TallyDisplay {
+ public:
+  // The start of a run: choice labels 80 pixels wide, every count and bar text emptied and every bar
+  // hidden, then every count label shown.
+  explicit TallyDisplay(app::TForm1& form);
 
-// Rewrites a panel's five rows from the totals: a total of at least 1 shows its count and bar, a lower
-// one hides both and empties their texts.
-void ShowChoiceTotals(app::QuestionPanel& panel, const ChoiceTotals& totals);
+  // Rewrites panel `question`'s five rows from the totals: a total of at least 1 shows its count and
+  // bar, a lower one hides both and empties their texts.
+  void showTotals(int question, const ChoiceTotals& totals);
+
+ private:
+  app::TForm1& form_;
+  // What each row was last given in this run: 0 hidden and empty, n >= 1 the count n, -1 nothing yet.
+  // Nothing else writes these labels during a run, so a row whose state stays the same is left alone; a
+  // tally rewrites each panel once per file.
+  std::array<ChoiceTotals, 10> shown_;
+};
 
 }  // namespace tally

@@ -19,7 +19,7 @@ namespace {
 // number of files can wrap them.
 class TallyRun final : public tally::AnswerVisitor {
  public:
-  explicit TallyRun(TForm1& form) : form_(form), rows_(form.state.RespondentTable) {}
+  explicit TallyRun(TForm1& form) : form_(form), display_(form), rows_(form.state.RespondentTable) {}
 
   void startRow(std::size_t row) {
     row_ = row;
@@ -36,7 +36,7 @@ class TallyRun final : public tally::AnswerVisitor {
     totals(question)[static_cast<std::size_t>(choice - 1)] += platform::StrToInt(text);
   }
 
-  void choiceSectionEnd(int question) override { tally::ShowChoiceTotals(form_.panel(question), totals(question)); }
+  void choiceSectionEnd(int question) override { display_.showTotals(question, totals(question)); }
 
   void freeTextAnswer(int question, std::string_view text) override {
     rows_.set(row_, 5 * question, text);
@@ -47,6 +47,7 @@ class TallyRun final : public tally::AnswerVisitor {
   tally::ChoiceTotals& totals(int question) { return totals_[static_cast<std::size_t>(question - 1)]; }
 
   TForm1& form_;
+  tally::TallyDisplay display_;
   RespondentRows& rows_;
   std::size_t row_ = 0;
   std::array<tally::ChoiceTotals, 10> totals_{};
@@ -55,8 +56,7 @@ class TallyRun final : public tally::AnswerVisitor {
 }  // namespace
 
 void TForm1::Button1Click() {
-  tally::PrepareTallyDisplay(*this);
-  TallyRun run(*this);
+  TallyRun run(*this);  // first of all, readies the panels for the run
   for (int q = 1; q <= 10; ++q) panel(q).answers->clear();
 
   const std::size_t files = tally::ListAnswerFiles(*FileListBox1, state.StartDir);
