@@ -168,16 +168,31 @@ bool FileNameLess(std::string_view a, std::string_view b) {
 std::vector<Bytes> ListPlainFiles(const Bytes& folder, std::string_view mask) {
   std::unique_ptr<DIR, int (*)(DIR*)> dir(::opendir(folder.c_str()), ::closedir);
   if (!dir) ThrowErrno(errno);
-  std::vector<Bytes> names;
+  // Each name with its lower-case form, so that sorting compares plain bytes (the order of FileNameLess).
+  struct Keyed {
+    Bytes key;
+    Bytes name;
+  };
+  std::vector<Keyed> found;
   errno = 0;
   while (const dirent* entry = ::readdir(dir.get())) {
     const std::string_view name(entry->d_name);
     if (name.empty() || name.front() == '.') continue;
-    if (MatchesMask(name, mask) && IsPlainFile(::dirfd(dir.get()), *entry)) names.emplace_back(name);
+    if (MatchesMask(name, mask) && IsPlainFile(::dirfd(dir.get()), *entry)) {
+      Bytes key(name);
+      for (char& c : key) c = AsciiLower(c);
+      found.push_back({std::move(key), Bytes(name)});
+    }
     errno = 0;
   }
   if (errno != 0) ThrowErrno(errno);
-  std::sort(names.begin(), names.end(), [](const Bytes& a, const Bytes& b) { return FileNameLess(a, b); });
+  std::sort(found.begin(), found.end(), [](const Keyed& a, const Keyed& b) {
+    const int byKey = a.key.compare(b.key);
+    return byKey != 0 ? byKey < 0 : a.name < b.name;
+  });
+  std::vector<Bytes> names;
+  names.reserve(found.size());
+  for (Keyed& k : found) names.push_back(std::move(k.name));
   return names;
 }
 

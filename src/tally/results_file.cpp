@@ -14,7 +14,9 @@ bool TakesPart(const app::QuestionRow& question) { return !question.text.empty()
 }  // namespace
 
 void AppendField(platform::Bytes& out, std::string_view field) {
-  if (field.find_first_of(",\"") == std::string_view::npos) {
+  bool plain = true;
+  for (char c : field) plain = plain && c != ',' && c != '"';
+  if (plain) {
     out.append(field);
   } else {
     out.push_back('"');

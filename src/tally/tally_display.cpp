@@ -1,6 +1,8 @@
 #include "tally/tally_display.h"
 
 #include <algorithm>
+#include <charconv>
+#include <iterator>
 
 #include "app/form1.h"
 #include "platform/fixed_texts.h"
@@ -19,7 +21,13 @@ std::size_t BarCells(std::int64_t count) {
 
 }  // namespace
 
-platform::Bytes CountText(std::int64_t count) { return platform::IntToStr(count) + platform::Bytes(texts::kPersonSuffix); }
+platform::Bytes CountText(std::int64_t count) {
+  char digits[24];
+  const auto end = std::to_chars(std::begin(digits), std::end(digits), count).ptr;
+  platform::Bytes text(digits, end);
+  text.append(texts::kPersonSuffix);
+  return text;
+}
 
 std::string_view BarText(std::int64_t count) {
   static const platform::Bytes kSpaces = platform::StringOfChar(' ', kMaxBarCells);
