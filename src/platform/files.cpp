@@ -77,36 +77,48 @@ void ReadWholeFile(const Bytes& path, std::string& buffer) {
   buffer.resize(used);
 }
 
-std::size_t SplitTextLines(std::string_view data, std::vector<Bytes>& store) {
+std::size_t SplitTextLinesInPlace(std::string& contents, std::vector<std::string_view>& lines) {
   constexpr char kCtrlZ = 26;
-  const char* p = data.data();
-  const char* const end = p + data.size();
+  char* p = contents.data();
+  char* const end = p + contents.size();
   std::size_t count = 0;
   while (p < end && *p != kCtrlZ) {
-    if (count == store.size()) store.emplace_back();
-    Bytes& line = store[count++];
-    const char* q = p;
+    char* q = p;
     while (q < end && *q != '\n' && *q != '\r' && *q != kCtrlZ) ++q;
-    line.assign(p, q);
+    char* lineEnd = q;
+    char* next = nullptr;
     if (q == end || *q == '\n') {
-      p = q == end ? end : q + 1;
-      continue;
-    }
-    if (*q == '\r' && q + 1 < end && q[1] == '\n') {
-      p = q + 2;
-      continue;
-    }
-    // The rare rest: lone CRs are dropped, and a Ctrl-Z ends the line's text (skipped up to the LF).
-    while (q < end && *q != '\n') {
-      if (*q == kCtrlZ) {
-        while (q < end && *q != '\n') ++q;
-        break;
+      next = q == end ? end : q + 1;
+    } else if (*q == '\r' && q + 1 < end && q[1] == '\n') {
+      next = q + 2;
+    } else {
+      // The rare rest: lone CRs are dropped, and a Ctrl-Z ends the line's text (skipped up to the LF). The
+      // line only shrinks, so it is closed up where it stands.
+      char* out = q;
+      while (q < end && *q != '\n') {
+        if (*q == kCtrlZ) {
+          while (q < end && *q != '\n') ++q;
+          break;
+        }
+        if (*q != '\r') *out++ = *q;
+        ++q;
       }
-      if (*q != '\r') line.push_back(*q);
-      ++q;
+      lineEnd = out;
+      next = q == end ? end : q + 1;
     }
-    p = q == end ? end : q + 1;
+    if (count == lines.size()) lines.emplace_back();
+    lines[count++] = std::string_view(p, static_cast<std::size_t>(lineEnd - p));
+    p = next;
   }
+  return count;
+}
+
+std::size_t SplitTextLines(std::string_view data, std::vector<Bytes>& store) {
+  std::string contents(data);
+  std::vector<std::string_view> lines;
+  const std::size_t count = SplitTextLinesInPlace(contents, lines);
+  if (store.size() < count) store.resize(count);
+  for (std::size_t i = 0; i < count; ++i) store[i].assign(lines[i]);
   return count;
 }
 

@@ -12,10 +12,10 @@ std::size_t ListAnswerFiles(platform::FileList& list, const platform::Bytes& sta
   return list.count();
 }
 
-std::span<const platform::Bytes> AnswerFileReader::read(const platform::Bytes& name) {
+std::span<const std::string_view> AnswerFileReader::read(const platform::Bytes& name) {
   platform::ReadWholeFile(name, contents_);
-  const std::size_t count = platform::SplitTextLines(contents_, store_);
-  return {store_.data(), count};
+  const std::size_t count = platform::SplitTextLinesInPlace(contents_, lines_);
+  return {lines_.data(), count};
 }
 
 }  // namespace tally

@@ -21,15 +21,16 @@ platform::Bytes DataFolder(const platform::Bytes& startDir);
 // the number of answer files. Raises FileError when the folder cannot be entered or read.
 std::size_t ListAnswerFiles(platform::FileList& list, const platform::Bytes& startDir);
 
-// Reads answer files whole into a line store that is reused from file to file.
+// Reads answer files whole into a line store that is reused from file to file; only the lines of the
+// file just read are handed out, whatever an earlier, longer file left further down the store.
 class AnswerFileReader {
  public:
   // The lines of the named file (relative to the working directory); valid until the next read.
-  std::span<const platform::Bytes> read(const platform::Bytes& name);
+  std::span<const std::string_view> read(const platform::Bytes& name);
 
  private:
   std::string contents_;
-  std::vector<platform::Bytes> store_;
+  std::vector<std::string_view> lines_;
 };
 
 }  // namespace tally

@@ -1,5 +1,8 @@
 #include "tally/answer_walk.h"
 
+#include <string>
+#include <vector>
+
 #include "platform/files.h"
 #include "platform/text.h"
 
@@ -12,11 +15,11 @@ constexpr int kChoices = 5;
 
 class Lines {
  public:
-  explicit Lines(std::span<const platform::Bytes> lines) : lines_(lines) {}
+  explicit Lines(std::span<const std::string_view> lines) : lines_(lines) {}
   std::size_t last() const { return lines_.size(); }
   // Line `number` counted from 1; a line beyond the file reads as empty.
   std::string_view line(std::size_t number) const {
-    return number >= 1 && number <= lines_.size() ? std::string_view(lines_[number - 1]) : std::string_view();
+    return number >= 1 && number <= lines_.size() ? lines_[number - 1] : std::string_view();
   }
   bool isSection(std::size_t number) const { return platform::StartsWithTag(line(number), "[Q"); }
   // The first section line from `from` to the last line, or 0 when there is none.
@@ -28,12 +31,12 @@ class Lines {
   }
 
  private:
-  std::span<const platform::Bytes> lines_;
+  std::span<const std::string_view> lines_;
 };
 
 }  // namespace
 
-void WalkAnswerLines(std::span<const platform::Bytes> lines, AnswerVisitor& visitor) {
+void WalkAnswerLines(std::span<const std::string_view> lines, AnswerVisitor& visitor) {
   const Lines file(lines);
   visitor.identity(file.line(1), file.line(2));
 
@@ -61,9 +64,11 @@ void WalkAnswerLines(std::span<const platform::Bytes> lines, AnswerVisitor& visi
   }
 }
 
-void WalkAnswerText(std::string_view contents, std::vector<platform::Bytes>& store, AnswerVisitor& visitor) {
-  const std::size_t count = platform::SplitTextLines(contents, store);
-  WalkAnswerLines(std::span<const platform::Bytes>(store.data(), count), visitor);
+void WalkAnswerText(std::string_view contents, AnswerVisitor& visitor) {
+  std::string bytes(contents);
+  std::vector<std::string_view> lines;
+  const std::size_t count = platform::SplitTextLinesInPlace(bytes, lines);
+  WalkAnswerLines(std::span<const std::string_view>(lines.data(), count), visitor);
 }
 
 }  // namespace tally

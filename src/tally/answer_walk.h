@@ -7,9 +7,6 @@
 // the walk of the file. Tags are found by characters, never inside a double-byte character.
 #include <span>
 #include <string_view>
-#include <vector>
-
-#include "platform/bytes.h"
 
 namespace tally {
 
@@ -26,10 +23,9 @@ class AnswerVisitor {
 };
 
 // Walks the lines of one file (line k at lines[k - 1]); a line the file lacks reads as empty.
-void WalkAnswerLines(std::span<const platform::Bytes> lines, AnswerVisitor& visitor);
+void WalkAnswerLines(std::span<const std::string_view> lines, AnswerVisitor& visitor);
 
-// Splits file contents into `store` (whose strings are reused from file to file) and walks this file's
-// lines only, whatever earlier files left further down the store.
-void WalkAnswerText(std::string_view contents, std::vector<platform::Bytes>& store, AnswerVisitor& visitor);
+// Splits a whole file's bytes into lines and walks them.
+void WalkAnswerText(std::string_view contents, AnswerVisitor& visitor);
 
 }  // namespace tally

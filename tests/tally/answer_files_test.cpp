@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "platform/errors.h"
+#include "tally/answer_walk.h"
 #include "support/scratch_folder.h"
 
 namespace {
@@ -26,6 +27,40 @@ TEST(AnswerFiles, ListsTheDataFolderAndReadsByBareName) {
   EXPECT_EQ(std::vector<std::string>(first.begin(), first.end()), (std::vector<std::string>{"PC1", "N1", "[Q1R]", "1"}));
   const auto second = reader.read(list.item(1));
   EXPECT_EQ(std::vector<std::string>(second.begin(), second.end()), (std::vector<std::string>{"PC2", "N2"}));
+}
+
+// Records the walk's reports as short lines, as in the walk's own tests.
+class Recorder : public tally::AnswerVisitor {
+ public:
+  void identity(std::string_view computerName, std::string_view name) override {
+    reports.push_back("id " + std::string(computerName) + "|" + std::string(name));
+  }
+  void choiceValue(int question, int choice, std::string_view text) override {
+    reports.push_back("v " + std::to_string(question) + "." + std::to_string(choice) + " " + std::string(text));
+  }
+  void choiceSectionEnd(int question) override { reports.push_back("end " + std::to_string(question)); }
+  void freeTextAnswer(int question, std::string_view text) override {
+    reports.push_back("t " + std::to_string(question) + " " + std::string(text));
+  }
+  std::vector<std::string> reports;
+};
+
+TEST(AnswerFiles, AShorterSecondFileNeverSeesTheFirstFilesLines) {
+  ScratchFolder folder;
+  folder.write("1.ans", "PC1\nN1\n[Q1R]\n1\n1\n[Q2T]\nX\n[Q3R]\n1\n[END]\n");
+  folder.write("2.ans", "PC2\nN2\n[Q1T]");
+  folder.write("3.ans", "PC3");
+  folder.write("4.ans", "");
+  tally::AnswerFileReader reader;
+  std::vector<std::vector<std::string>> walks;
+  for (const char* name : {"1.ans", "2.ans", "3.ans", "4.ans"}) {
+    Recorder recorder;
+    tally::WalkAnswerLines(reader.read(name), recorder);
+    walks.push_back(recorder.reports);
+  }
+  EXPECT_EQ(walks[1], (std::vector<std::string>{"id PC2|N2", "t 1 "}));
+  EXPECT_EQ(walks[2], (std::vector<std::string>{"id PC3|"}));
+  EXPECT_EQ(walks[3], (std::vector<std::string>{"id |"}));
 }
 
 TEST(AnswerFiles, AFileThatCannotBeOpenedRaisesFileError) {

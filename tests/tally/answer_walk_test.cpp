@@ -24,9 +24,8 @@ class Recorder : public tally::AnswerVisitor {
 };
 
 std::vector<std::string> Walk(std::string_view contents) {
-  std::vector<std::string> store;
   Recorder recorder;
-  tally::WalkAnswerText(contents, store, recorder);
+  tally::WalkAnswerText(contents, recorder);
   return recorder.reports;
 }
 
@@ -97,20 +96,7 @@ TEST_P(AnswerWalk, ReportsInFileOrder) { EXPECT_EQ(Walk(GetParam().contents), Ge
 INSTANTIATE_TEST_SUITE_P(Files, AnswerWalk, ::testing::ValuesIn(Cases()),
                          [](const ::testing::TestParamInfo<WalkCase>& info) { return std::string(info.param.name); });
 
-TEST(AnswerWalkStore, AShorterSecondFileNeverSeesTheFirstFilesLines) {
-  std::vector<std::string> store;
-  Recorder first;
-  tally::WalkAnswerText("PC1\nN1\n[Q1R]\n1\n1\n[Q2T]\nX\n[Q3R]\n1\n[END]\n", store, first);
-  Recorder second;
-  tally::WalkAnswerText("PC2\nN2\n[Q1T]", store, second);
-  EXPECT_EQ(second.reports, (std::vector<std::string>{"id PC2|N2", "t 1 "}));
-
-  Recorder third;  // the store's later lines are still there, but a one-line file has no name line
-  tally::WalkAnswerText("PC3", store, third);
-  EXPECT_EQ(third.reports, (std::vector<std::string>{"id PC3|"}));
-}
-
-TEST(AnswerWalkStore, ALongFileIsReadWhole) {
+TEST(AnswerWalk, ALongFileIsReadWhole) {
   std::string file = "PC\nN\n";
   for (int k = 0; k < 500; ++k) file += "filler\n";
   file += "[Q1R]\n1\n";
