@@ -19,7 +19,8 @@ namespace {
 // number of files can wrap them.
 class TallyRun final : public tally::AnswerVisitor {
  public:
-  explicit TallyRun(TForm1& form) : form_(form), display_(form), rows_(form.state.RespondentTable) {}
+  TallyRun(TForm1& form, tally::TallyDisplay& display)
+      : form_(form), display_(display), rows_(form.state.RespondentTable) {}
 
   void startRow(std::size_t row) {
     row_ = row;
@@ -47,7 +48,7 @@ class TallyRun final : public tally::AnswerVisitor {
   tally::ChoiceTotals& totals(int question) { return totals_[static_cast<std::size_t>(question - 1)]; }
 
   TForm1& form_;
-  tally::TallyDisplay display_;
+  tally::TallyDisplay& display_;
   RespondentRows& rows_;
   std::size_t row_ = 0;
   std::array<tally::ChoiceTotals, 10> totals_{};
@@ -56,7 +57,8 @@ class TallyRun final : public tally::AnswerVisitor {
 }  // namespace
 
 void TForm1::Button1Click() {
-  TallyRun run(*this);  // first of all, readies the panels for the run
+  tally::TallyDisplay display(*this);  // widths, earlier counts and bars cleared, count labels shown
+  TallyRun run(*this, display);
   for (int q = 1; q <= 10; ++q) panel(q).answers->clear();
 
   const std::size_t files = tally::ListAnswerFiles(*FileListBox1, state.StartDir);
