@@ -136,13 +136,24 @@ void BM_TallyQt(benchmark::State& state) {
 }
 #endif
 
+// Each figure is the median of five repetitions, and the repetitions of the floor and of the runs are
+// interleaved, so that the machine's passing load weighs on both alike.
+void Register(const char* name, void (*function)(benchmark::State&), std::int64_t files) {
+  benchmark::RegisterBenchmark(name, function)
+      ->Arg(files)
+      ->Unit(benchmark::kMillisecond)
+      ->UseRealTime()
+      ->Repetitions(5)
+      ->ReportAggregatesOnly(true);
+}
+
 void RegisterAll() {
   for (std::size_t files : kSizes) {
     const auto n = static_cast<std::int64_t>(files);
-    benchmark::RegisterBenchmark("floor", BM_Floor)->Arg(n)->Unit(benchmark::kMillisecond)->UseRealTime();
-    benchmark::RegisterBenchmark("tally_headless", BM_TallyHeadless)->Arg(n)->Unit(benchmark::kMillisecond)->UseRealTime();
+    Register("floor", BM_Floor, n);
+    Register("tally_headless", BM_TallyHeadless, n);
 #ifdef TORIVO_BENCH_QT
-    benchmark::RegisterBenchmark("tally_qt", BM_TallyQt)->Arg(n)->Unit(benchmark::kMillisecond)->UseRealTime();
+    Register("tally_qt", BM_TallyQt, n);
 #endif
   }
 }
@@ -152,11 +163,15 @@ class RecordingReporter : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
     for (const Run& run : runs) {
-      if (!run.error_occurred && run.iterations > 0) times[run.benchmark_name()] = run.GetAdjustedRealTime();
+      if (!run.error_occurred && run.run_type == Run::RT_Aggregate && run.aggregate_name == "median") {
+        times[run.run_name.function_name + "/" + run.run_name.args] = run.GetAdjustedRealTime();
+        cpuTimes[run.run_name.function_name + "/" + run.run_name.args] = run.GetAdjustedCPUTime();
+      }
     }
     ConsoleReporter::ReportRuns(runs);
   }
-  std::map<std::string, double> times;  // in the run's unit (milliseconds)
+  std::map<std::string, double> times;     // "name/files": the median real time, in milliseconds
+  std::map<std::string, double> cpuTimes;  // the same for the processor time
 };
 
 // One tally in a fresh process (this program, re-run), so that its peak memory is the run's own.
@@ -226,25 +241,42 @@ int main(int argc, char** argv) {
   if (std::getenv("QT_QPA_PLATFORM") == nullptr) ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
   QApplication qtApplication(argc, argv);
 #endif
-  benchmark::Initialize(&argc, argv);
+  std::vector<char*> args(argv, argv + argc);
+  std::string interleave = "--benchmark_enable_random_interleaving=true";
+  args.insert(args.begin() + 1, interleave.data());
+  int argCount = static_cast<int>(args.size());
+  benchmark::Initialize(&argCount, args.data());
   RegisterAll();
   RecordingReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
 
-  std::printf("\n%10s %12s %12s %12s %10s %10s\n", "files", "floor ms", "headless ms", "qt ms", "(1)/(3)", "(2)/(3)");
+  // Real time is what the user waits for; processor time shows the same on a busy machine.
+  std::printf("\nmedian real time (processor time) in ms, and the ratios to the floor:\n");
+  std::printf("%8s %18s %18s %18s %14s %14s\n", "files", "(3) floor", "(1) headless", "(2) with Qt", "(1)/(3)", "(2)/(3)");
   std::size_t largest = 0;
   for (std::size_t files : kSizes) {
-    const std::string suffix = "/" + std::to_string(files) + "/real_time";
-    auto time = [&](const char* name) {
-      auto it = reporter.times.find(name + suffix);
-      return it == reporter.times.end() ? -1.0 : it->second;
+    const std::string suffix = "/" + std::to_string(files);
+    auto time = [&](const std::map<std::string, double>& from, const char* name) {
+      auto it = from.find(name + suffix);
+      return it == from.end() ? -1.0 : it->second;
     };
-    const double floor = time("floor"), headless = time("tally_headless"), withQt = time("tally_qt");
-    if (floor <= 0) continue;
+    auto cell = [&](const char* name) {
+      char text[40] = "-";
+      const double real = time(reporter.times, name), cpu = time(reporter.cpuTimes, name);
+      if (real > 0) std::snprintf(text, sizeof text, "%.1f (%.1f)", real, cpu);
+      return std::string(text);
+    };
+    auto ratio = [&](const char* name) {
+      char text[40] = "-";
+      const double real = time(reporter.times, name), cpu = time(reporter.cpuTimes, name);
+      const double floorReal = time(reporter.times, "floor"), floorCpu = time(reporter.cpuTimes, "floor");
+      if (real > 0 && floorReal > 0) std::snprintf(text, sizeof text, "%.2f (%.2f)", real / floorReal, cpu / floorCpu);
+      return std::string(text);
+    };
+    if (time(reporter.times, "floor") <= 0) continue;
     largest = files;
-    char qtRatio[16] = "-";
-    if (withQt > 0) std::snprintf(qtRatio, sizeof qtRatio, "%.2f", withQt / floor);
-    std::printf("%10zu %12.1f %12.1f %12.1f %10.2f %10s\n", files, floor, headless, withQt, headless / floor, qtRatio);
+    std::printf("%8zu %18s %18s %18s %14s %14s\n", files, cell("floor").c_str(), cell("tally_headless").c_str(),
+                cell("tally_qt").c_str(), ratio("tally_headless").c_str(), ratio("tally_qt").c_str());
   }
 
   // The peak memory of one run over the largest folder measured.

@@ -13,7 +13,6 @@ namespace tally {
 namespace {
 
 constexpr int kChoiceLabelWidth = 80;
-constexpr std::int64_t kNotWritten = -1;
 
 std::size_t BarCells(std::int64_t count) {
   return count < 1 ? 0 : static_cast<std::size_t>(std::min<std::int64_t>(count, kMaxBarCells));
@@ -35,7 +34,6 @@ std::string_view BarText(std::int64_t count) {
 }
 
 TallyDisplay::TallyDisplay(app::TForm1& form) : form_(form) {
-  for (ChoiceTotals& panel : shown_) panel.fill(kNotWritten);
   for (int q = 1; q <= 10; ++q) {
     for (platform::Label* choice : form.panel(q).choice) choice->setWidth(kChoiceLabelWidth);
   }
@@ -53,27 +51,41 @@ TallyDisplay::TallyDisplay(app::TForm1& form) : form_(form) {
   }
 }
 
+TallyDisplay::~TallyDisplay() {
+  try {
+    apply();  // a run stopped by an error still shows its totals as of each panel's last section
+  } catch (...) {
+    // Already unwinding from the error that stopped the run; that error is the one to report.
+  }
+}
+
 void TallyDisplay::showTotals(int question, const ChoiceTotals& totals) {
-  app::QuestionPanel& panel = form_.panel(question);
-  ChoiceTotals& shown = shown_[static_cast<std::size_t>(question - 1)];
-  for (std::size_t row = 0; row < 5; ++row) {
-    const std::int64_t state = std::max<std::int64_t>(totals[row], 0);
-    const std::int64_t before = shown[row];
-    if (state == before) continue;
-    shown[row] = state;
-    platform::Label& count = *panel.count[row];
-    platform::Label& bar = *panel.bar[row];
-    if (state == 0) {
-      count.hide();
-      bar.hide();
-      count.setText({});
-      bar.setText({});
-      continue;
+  const auto index = static_cast<std::size_t>(question - 1);
+  totals_[index] = totals;
+  noted_[index] = true;
+}
+
+void TallyDisplay::apply() {
+  for (std::size_t index = 0; index < totals_.size(); ++index) {
+    if (!noted_[index]) continue;
+    noted_[index] = false;
+    app::QuestionPanel& panel = form_.panel(static_cast<int>(index) + 1);
+    for (std::size_t row = 0; row < 5; ++row) {
+      platform::Label& count = *panel.count[row];
+      platform::Label& bar = *panel.bar[row];
+      const std::int64_t total = totals_[index][row];
+      if (total < 1) {
+        count.hide();
+        bar.hide();
+        count.setText({});
+        bar.setText({});
+        continue;
+      }
+      count.setText(CountText(total));
+      bar.setText(platform::Bytes(BarText(total)));
+      count.show();
+      bar.show();
     }
-    count.setText(CountText(state));
-    if (before == kNotWritten || BarCells(before) != BarCells(state)) bar.setText(platform::Bytes(BarText(state)));
-    count.show();
-    bar.show();
   }
 }
 

@@ -25,22 +25,30 @@ platform::Bytes CountText(std::int64_t count);
 std::string_view BarText(std::int64_t count);
 
 // The panels' side of one tally run.
+//
+// Nothing is drawn while a command runs, so the panels need only show each question's totals as of its
+// last choice section: when the run ends, and also when it stops on an error. The totals are therefore
+// noted per section and written to the labels once, by apply() or, on an error, when the display goes.
 class TallyDisplay {
  public:
   // The start of a run: choice labels 80 pixels wide, every count and bar text emptied and every bar
   // hidden, then every count label shown.
   explicit TallyDisplay(app::TForm1& form);
+  ~TallyDisplay();
+  TallyDisplay(const TallyDisplay&) = delete;
+  TallyDisplay& operator=(const TallyDisplay&) = delete;
 
-  // Rewrites panel `question`'s five rows from the totals: a total of at least 1 shows its count and
-  // bar, a lower one hides both and empties their texts.
+  // The end of a choice section of `question`: its panel is to show these totals.
   void showTotals(int question, const ChoiceTotals& totals);
+
+  // Writes the noted totals: on each panel that had a choice section, a row with a total of at least 1
+  // shows its count and bar, a lower one hides both and empties their texts.
+  void apply();
 
  private:
   app::TForm1& form_;
-  // What each row was last given in this run: 0 hidden and empty, n >= 1 the count n, -1 nothing yet.
-  // Nothing else writes these labels during a run, so a row whose state stays the same is left alone; a
-  // tally rewrites each panel once per file.
-  std::array<ChoiceTotals, 10> shown_;
+  std::array<ChoiceTotals, 10> totals_{};
+  std::array<bool, 10> noted_{};
 };
 
 }  // namespace tally

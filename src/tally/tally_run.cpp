@@ -72,6 +72,7 @@ void TForm1::Button1Click() {
     run.startRow(r);
     tally::WalkAnswerLines(lines, run);
   }
+  display.apply();
 
   platform::SetCurrentDir(state.StartDir);
   tally::WriteResultsFile(state.QuestionTable, state.RespondentTable, files);
