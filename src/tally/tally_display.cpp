@@ -59,7 +59,7 @@ TallyDisplay::~TallyDisplay() {
   }
 }
 
-void TallyDisplay::showTotals(int question, const ChoiceTotals& totals) {
+void TallyDisplay::noteTotals(int question, const ChoiceTotals& totals) {
   const auto index = static_cast<std::size_t>(question - 1);
   totals_[index] = totals;
   noted_[index] = true;

@@ -39,7 +39,7 @@ class TallyDisplay {
   TallyDisplay& operator=(const TallyDisplay&) = delete;
 
   // The end of a choice section of `question`: its panel is to show these totals.
-  void showTotals(int question, const ChoiceTotals& totals);
+  void noteTotals(int question, const ChoiceTotals& totals);
 
   // Writes the noted totals: on each panel that had a choice section, a row with a total of at least 1
   // shows its count and bar, a lower one hides both and empties their texts.

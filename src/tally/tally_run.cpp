@@ -37,7 +37,7 @@ class TallyRun final : public tally::AnswerVisitor {
     totals(question)[static_cast<std::size_t>(choice - 1)] += platform::StrToInt(text);
   }
 
-  void choiceSectionEnd(int question) override { display_.showTotals(question, totals(question)); }
+  void choiceSectionEnd(int question) override { display_.noteTotals(question, totals(question)); }
 
   void freeTextAnswer(int question, std::string_view text) override {
     rows_.set(row_, 5 * question, text);
