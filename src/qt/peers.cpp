@@ -1,6 +1,5 @@
 #include "qt/peers.h"
 
-#include <QGroupBox>
 #include <QHash>
 #include <QListView>
 #include <QPainter>
@@ -19,9 +18,6 @@ namespace {
 constexpr unsigned kAllAspects = ~0u;
 
 QRect ToQRect(const platform::Rect& r) { return QRect(r.left, r.top, r.width, r.height); }
-
-// A caption is shown as it is: '&' marks no shortcut.
-QString Literal(QString text) { return text.replace(QLatin1Char('&'), QStringLiteral("&&")); }
 
 void FillWith(QWidget* widget, const QColor& color, QPalette::ColorRole role) {
   QPalette palette = widget->palette();
@@ -73,25 +69,24 @@ class LabelPeer : public Peer {
 class GroupBoxPeer : public Peer {
  public:
   GroupBoxPeer(platform::GroupBox& box, QWidget* parent, FlushQueue& queue)
-      : Peer(box, queue), widget_(new QGroupBox(parent)) {
-    widget_->setAutoFillBackground(true);
-  }
+      : Peer(box, queue), widget_(new GroupBoxWidget(parent)) {}
   QWidget* widget() const override { return widget_; }
 
  protected:
   void update(unsigned aspects) override {
     const platform::Control& box = control();
-    if (aspects & Bit(Aspect::Text)) widget_->setTitle(Literal(DisplayText(box.text())));
-    if (aspects & Bit(Aspect::Style)) {
-      widget_->setFont(QtFont(box.font()));
-      FillWith(widget_, QtColor(box.color()), QPalette::Window);
+    if (aspects & Bit(Aspect::Text)) caption_ = DisplayText(box.text());
+    if (aspects & Bit(Aspect::Style)) widget_->setFont(QtFont(box.font()));
+    if (aspects & (Bit(Aspect::Text) | Bit(Aspect::Style))) {
+      widget_->setContent(caption_, QtColor(box.color()), box.font().pixelSize);
     }
     if (aspects & Bit(Aspect::Geometry)) widget_->setGeometry(ToQRect(box.bounds()));
     if (aspects & Bit(Aspect::Visibility)) widget_->setVisible(box.visible());
   }
 
  private:
-  QGroupBox* widget_;
+  GroupBoxWidget* widget_;
+  QString caption_;
 };
 
 class ListBoxPeer : public Peer {
@@ -263,6 +258,37 @@ void LabelWidget::paintEvent(QPaintEvent*) {
   painter.setPen(palette().color(QPalette::WindowText));
   const int flags = Qt::AlignLeft | Qt::AlignTop | (wrap_ ? Qt::TextWordWrap : Qt::TextSingleLine);
   painter.drawText(rect(), flags, text_);
+}
+
+// --- GroupBoxWidget
+
+GroupBoxWidget::GroupBoxWidget(QWidget* parent) : QWidget(parent) { setFocusPolicy(Qt::NoFocus); }
+
+void GroupBoxWidget::setContent(QString caption, QColor background, int captionHeight) {
+  if (caption == caption_ && background == background_ && captionHeight == captionHeight_) return;
+  caption_ = std::move(caption);
+  background_ = background;
+  captionHeight_ = captionHeight;
+  update();
+}
+
+void GroupBoxWidget::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.fillRect(rect(), background_);
+  // The etched frame: a shadow line, and a highlight line one pixel right and below it.
+  const int top = captionHeight_ / 2 - 1;
+  const QRect shadow(0, top, width() - 2, height() - 2 - top);
+  painter.setPen(palette().color(QPalette::Light));
+  painter.drawRect(shadow.translated(1, 1));
+  painter.setPen(palette().color(QPalette::Mid));
+  painter.drawRect(shadow);
+  if (caption_.isEmpty()) return;
+  painter.setFont(font());
+  const int captionWidth = std::min(QFontMetrics(font()).horizontalAdvance(caption_), kMaxLabelWidth);
+  const QRect captionRect(8, 0, captionWidth, captionHeight_);
+  painter.fillRect(captionRect, background_);
+  painter.setPen(palette().color(QPalette::WindowText));
+  painter.drawText(captionRect, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, caption_);
 }
 
 // --- ListBoxModel

@@ -9,7 +9,6 @@
 
 #include "platform/controls.h"
 
-class QGroupBox;
 class QListView;
 class QPushButton;
 
@@ -82,6 +81,23 @@ class LabelWidget : public QWidget {
   QString text_;
   QColor background_;
   bool wrap_ = false;
+};
+
+// A group box: filled with its colour, an etched frame from half the caption's height down, and the
+// caption on its own background at the top left. Children stand relative to its outer corner.
+class GroupBoxWidget : public QWidget {
+ public:
+  explicit GroupBoxWidget(QWidget* parent);
+  const QString& caption() const { return caption_; }
+  void setContent(QString caption, QColor background, int captionHeight);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  QString caption_;
+  QColor background_;
+  int captionHeight_ = 0;
 };
 
 // The items of a headless list box, decoded only when the view asks for a row it shows.
