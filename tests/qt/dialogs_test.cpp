@@ -94,6 +94,24 @@ TEST(ConfirmationBox, AnswersYesOnlyForYes) {
   }
 }
 
+// Notes what a label shows at the moment a message box first appears, before the box's own event loop
+// runs anything.
+class OnBoxShown : public QObject {
+ public:
+  explicit OnBoxShown(std::function<void()> note) : note_(std::move(note)) { qApp->installEventFilter(this); }
+  ~OnBoxShown() override { qApp->removeEventFilter(this); }
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Show && qobject_cast<QMessageBox*>(watched) != nullptr && note_) {
+      note_();
+      note_ = nullptr;
+    }
+    return false;
+  }
+
+ private:
+  std::function<void()> note_;
+};
+
 TEST(ErrorBox, ShowsTheWindowAsFarAsTheCommandGotThenTheMessage) {
   testing_support::WindowFixture window;
   window.start(Sjis("題\r\n説明\r\n\r\n[R]質問\r\nはい\r\n"));
@@ -101,11 +119,11 @@ TEST(ErrorBox, ShowsTheWindowAsFarAsTheCommandGotThenTheMessage) {
   dialogs.setParentWindow(window.view->window());
 
   window.form().LblSum->setText(Sjis("3人のデータを集計しました"));
+  QString summaryWhenShown;
+  OnBoxShown noteSummary([&] { summaryWhenShown = window.widgetAs<qt::LabelWidget>(window.form().LblSum)->text(); });
   bool inspected = false;
   WhenBoxOpens([&](QMessageBox& box) {
     inspected = true;
-    EXPECT_EQ(window.widgetAs<qt::LabelWidget>(window.form().LblSum)->text(),
-              QString::fromUtf8("3人のデータを集計しました"));
     EXPECT_EQ(box.windowTitle(), QString::fromUtf8("Torivo 3 集計用紙"));
     EXPECT_EQ(box.icon(), QMessageBox::Critical);
     EXPECT_EQ(box.text(), QString::fromUtf8("'<b>12</b> ' は整数ではありません."));
@@ -115,6 +133,7 @@ TEST(ErrorBox, ShowsTheWindowAsFarAsTheCommandGotThenTheMessage) {
   });
   dialogs.showError(std::string(texts::kAppTitle), Sjis("'<b>12</b> ' は整数ではありません."));
   EXPECT_TRUE(inspected);
+  EXPECT_EQ(summaryWhenShown, QString::fromUtf8("3人のデータを集計しました"));
 }
 
 }  // namespace
