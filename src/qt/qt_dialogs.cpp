@@ -10,8 +10,10 @@ namespace qt {
 
 namespace {
 
-// Texts from files are shown as plain text, never as markup.
+// Texts from files are shown as plain text, never as markup. The boxes use the proportional Gothic face
+// at 12 px, the size of the system's message boxes at 96 dpi, so Japanese is drawn in a Japanese face.
 void Prepare(QMessageBox& box, const platform::Bytes& caption, const platform::Bytes& message) {
+  box.setFont(QtFont({platform::FontFace::Proportional, 12, false}));
   box.setWindowTitle(DisplayText(caption));
   box.setTextFormat(Qt::PlainText);
   box.setText(WithLineBreaks(DisplayText(message)));

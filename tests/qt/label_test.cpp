@@ -122,6 +122,15 @@ TEST_F(LabelsOnScreen, TextsAreDecodedForDisplay) {
   EXPECT_EQ(static_cast<QPushButton*>(window.widget(form.Button3))->text(), QString::fromUtf8("１問ごと拡大表示"));
 }
 
+TEST_F(LabelsOnScreen, ControlsWithoutAFontOfTheirOwnFollowTheirPanel) {
+  app::TForm1& form = window.form();
+  form.panel(1).box->setFont({platform::FontFace::Proportional, 20, false});
+  window.view->flush();
+  EXPECT_EQ(window.widget(form.panel(1).question)->font().pixelSize(), 20);
+  EXPECT_EQ(window.widget(form.panel(1).answers)->font().pixelSize(), 20);
+  EXPECT_EQ(window.widget(form.panel(1).choice[0])->font().pixelSize(), 15);  // its own fixed-pitch font
+}
+
 // Counts the widget's resize events: one per applied geometry change.
 class ResizeCounter : public QObject {
  public:
