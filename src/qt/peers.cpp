@@ -265,10 +265,10 @@ void LabelWidget::paintEvent(QPaintEvent*) {
 GroupBoxWidget::GroupBoxWidget(QWidget* parent) : QWidget(parent) { setFocusPolicy(Qt::NoFocus); }
 
 void GroupBoxWidget::setContent(QString caption, QColor background, int captionHeight) {
-  if (caption == caption_ && background == background_ && captionHeight == captionHeight_) return;
   caption_ = std::move(caption);
   background_ = background;
   captionHeight_ = captionHeight;
+  captionWidth_ = caption_.isEmpty() ? 0 : std::min(QFontMetrics(font()).horizontalAdvance(caption_), kMaxLabelWidth);
   update();
 }
 
@@ -284,8 +284,7 @@ void GroupBoxWidget::paintEvent(QPaintEvent*) {
   painter.drawRect(shadow);
   if (caption_.isEmpty()) return;
   painter.setFont(font());
-  const int captionWidth = std::min(QFontMetrics(font()).horizontalAdvance(caption_), kMaxLabelWidth);
-  const QRect captionRect(8, 0, captionWidth, captionHeight_);
+  const QRect captionRect(8, 0, captionWidth_, captionHeight_);
   painter.fillRect(captionRect, background_);
   painter.setPen(palette().color(QPalette::WindowText));
   painter.drawText(captionRect, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, caption_);

@@ -98,6 +98,7 @@ class GroupBoxWidget : public QWidget {
   QString caption_;
   QColor background_;
   int captionHeight_ = 0;
+  int captionWidth_ = 0;
 };
 
 // The items of a headless list box, decoded only when the view asks for a row it shows.
