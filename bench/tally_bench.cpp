@@ -7,10 +7,7 @@
 // The data folders are generated below a temporary folder (or DIR, kept for the next run).
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
-#include <spawn.h>
 #include <stdlib.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -35,8 +32,6 @@
 #include "qt/form_view.h"
 #include "qt/peers.h"
 #endif
-
-extern char** environ;
 
 namespace {
 
@@ -174,20 +169,29 @@ class RecordingReporter : public benchmark::ConsoleReporter {
   std::map<std::string, double> cpuTimes;  // the same for the processor time
 };
 
+// The process's own peak resident memory (VmHWM), in KiB. A fresh program image starts its own count,
+// unlike the peak a parent reads from its child, which takes in the parent's memory before the exec.
+long OwnPeakMemoryKiB() {
+  std::FILE* status = std::fopen("/proc/self/status", "r");
+  if (status == nullptr) return -1;
+  char line[256];
+  long kib = -1;
+  while (std::fgets(line, sizeof line, status) != nullptr) {
+    if (std::sscanf(line, "VmHWM: %ld kB", &kib) == 1) break;
+  }
+  std::fclose(status);
+  return kib;
+}
+
 // One tally in a fresh process (this program, re-run), so that its peak memory is the run's own.
 long PeakMemoryKiB(const fs::path& startFolder, bool withQt) {
   const std::string self = fs::read_symlink("/proc/self/exe").string();
-  std::vector<std::string> args = {self, "--one-tally=" + startFolder.string()};
-  if (withQt) args.push_back("--qt");
-  std::vector<char*> argv;
-  for (std::string& a : args) argv.push_back(a.data());
-  argv.push_back(nullptr);
-  pid_t pid = 0;
-  if (::posix_spawn(&pid, self.c_str(), nullptr, nullptr, argv.data(), environ) != 0) return -1;
-  int status = 0;
-  rusage usage{};
-  if (::wait4(pid, &status, 0, &usage) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return -1;
-  return usage.ru_maxrss;
+  const std::string command = "'" + self + "' '--one-tally=" + startFolder.string() + "'" + (withQt ? " --qt" : "");
+  std::FILE* child = ::popen(command.c_str(), "r");
+  if (child == nullptr) return -1;
+  long kib = -1;
+  if (std::fscanf(child, "%ld", &kib) != 1) kib = -1;
+  return ::pclose(child) == 0 ? kib : -1;
 }
 
 int OneTally(const fs::path& startFolder, bool withQt, int argc, char** argv) {
@@ -203,6 +207,7 @@ int OneTally(const fs::path& startFolder, bool withQt, int argc, char** argv) {
     program.tally();
     view.flush();
     QApplication::processEvents();
+    std::printf("%ld\n", OwnPeakMemoryKiB());
     return 0;
   }
 #else
@@ -212,6 +217,7 @@ int OneTally(const fs::path& startFolder, bool withQt, int argc, char** argv) {
 #endif
   program.create();
   program.tally();
+  std::printf("%ld\n", OwnPeakMemoryKiB());
   return 0;
 }
 
