@@ -261,7 +261,7 @@ int main(int argc, char** argv) {
   std::printf("%8s %18s %18s %18s %14s %14s\n", "files", "(3) floor", "(1) headless", "(2) with Qt", "(1)/(3)", "(2)/(3)");
   std::size_t largest = 0;
   for (std::size_t files : kSizes) {
-    const std::string suffix = "/" + std::to_string(files);
+    const std::string suffix = std::string("/").append(std::to_string(files));
     auto time = [&](const std::map<std::string, double>& from, const char* name) {
       auto it = from.find(name + suffix);
       return it == from.end() ? -1.0 : it->second;
