@@ -21,9 +21,10 @@ export ASAN_OPTIONS=abort_on_error=1:detect_leaks=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 for target in "${targets[@]}"; do
   name=${target%_fuzz}
-  work=build/fuzz/corpus/$name
+  # Absolute paths: a target may change the working directory while it runs.
+  work=$PWD/build/fuzz/corpus/$name
   mkdir -p "$work" build/fuzz/artifacts
   echo "== $target: ${seconds}s"
   "build/fuzz/fuzz/$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
-    -artifact_prefix=build/fuzz/artifacts/"$name"- "$work" "fuzz/corpus/$name"
+    -artifact_prefix="$PWD/build/fuzz/artifacts/$name-" "$work" "$PWD/fuzz/corpus/$name"
 done

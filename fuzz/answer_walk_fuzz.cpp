@@ -1,0 +1,168 @@
+// Fuzzes the answer-file reader and walk: any bytes as an answer file, read from disk by the tally's
+// reader and walked. Checks the lines against a plain reading of the line rules, and the walk's reports
+// against what a walk may report: identity first, questions 1, 2, ... in order and at most 10, at most 5
+// values per choice section numbered from 1, and every reported text one of the file's lines (or empty
+// for a line the file lacks), never earlier in the file than the report before it.
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/bytes.h"
+#include "tally/answer_files.h"
+#include "tally/answer_walk.h"
+
+namespace {
+
+void Check(bool condition) {
+  if (!condition) std::abort();
+}
+
+// The line rules, one byte at a time.
+std::vector<std::string> ReferenceLines(std::string_view data) {
+  std::vector<std::string> lines;
+  std::string line;
+  bool atLineStart = true;
+  bool skipping = false;  // after a Ctrl-Z inside a line, up to its LF
+  for (char c : data) {
+    if (atLineStart && c == 26) return lines;
+    atLineStart = false;
+    if (c == '\n') {
+      lines.push_back(line);
+      line.clear();
+      atLineStart = true;
+      skipping = false;
+    } else if (skipping || c == '\r') {
+      continue;
+    } else if (c == 26) {
+      skipping = true;
+    } else {
+      line += c;
+    }
+  }
+  if (!atLineStart) lines.push_back(line);
+  return lines;
+}
+
+class CheckingVisitor final : public tally::AnswerVisitor {
+ public:
+  explicit CheckingVisitor(std::span<const std::string_view> lines) : lines_(lines) {}
+
+  void identity(std::string_view computerName, std::string_view name) override {
+    Check(!identified_);
+    identified_ = true;
+    Check(sameView(computerName, line(1)) && sameView(name, line(2)));
+  }
+
+  void choiceValue(int question, int choice, std::string_view text) override {
+    Check(identified_ && !inChoice_ ? question == question_ + 1 : inChoice_ && question == question_);
+    Check(question <= 10);
+    inChoice_ = true;
+    question_ = question;
+    Check(choice == ++values_ && choice <= 5);
+    const std::size_t number = lineNumber(text, lastLine_ + 1);
+    // Values are consecutive lines, the first right after the section line.
+    if (choice > 1) Check(number == lastLine_ + 1);
+    Check(!text.starts_with("[Q") && !text.starts_with("[END]"));
+    if (choice == 1) Check(number >= 3 && lines_[number - 2].starts_with("[Q"));
+    lastLine_ = number;
+  }
+
+  void choiceSectionEnd(int question) override {
+    Check(identified_);
+    Check(inChoice_ ? question == question_ : question == question_ + 1);
+    // Fewer than five values only where the file ends or a section or "[END]" line follows them.
+    if (inChoice_ && values_ < 5) {
+      const std::string_view after = line(lastLine_ + 1);
+      Check(after.data() == nullptr || after.starts_with("[Q") || after.starts_with("[END]"));
+    }
+    Check(question <= 10);
+    question_ = question;
+    inChoice_ = false;
+    values_ = 0;
+  }
+
+  void freeTextAnswer(int question, std::string_view text) override {
+    Check(identified_ && !inChoice_ && question == question_ + 1 && question <= 10);
+    question_ = question;
+    // The answer is the line after its section line; it may itself open the next section.
+    const std::size_t number = lineNumber(text, lastLine_ + 1);
+    if (number <= lines_.size()) Check(number >= 3 && lines_[number - 2].starts_with("[Q"));
+    lastLine_ = number;
+  }
+
+  void finish() const { Check(identified_ && !inChoice_); }
+
+ private:
+  // Line `number` (from 1), or a default view for a line the file lacks.
+  std::string_view line(std::size_t number) const {
+    return number >= 1 && number <= lines_.size() ? lines_[number - 1] : std::string_view();
+  }
+  static bool sameView(std::string_view a, std::string_view b) { return a.data() == b.data() && a.size() == b.size(); }
+
+  // The number (from 1) of the file's line that `text` views; a default view reads a line beyond the
+  // file and gets a number past the last. The number is never below `atLeast`.
+  std::size_t lineNumber(std::string_view text, std::size_t atLeast) const {
+    if (text.data() == nullptr) {
+      Check(text.empty() && atLeast <= lines_.size() + 1);
+      return lines_.size() + 1;
+    }
+    for (std::size_t k = std::max<std::size_t>(atLeast, 1); k <= lines_.size(); ++k) {
+      if (sameView(lines_[k - 1], text)) return k;
+    }
+    std::abort();  // not a line of this file, or one before the last report's
+  }
+
+  std::span<const std::string_view> lines_;
+  bool identified_ = false;
+  bool inChoice_ = false;
+  int question_ = 0;
+  int values_ = 0;
+  std::size_t lastLine_ = 0;
+};
+
+// A file of this process's own in a folder in memory.
+const platform::Bytes& ScratchFile() {
+  static const platform::Bytes path = [] {
+    const char* shm = ::access("/dev/shm", W_OK) == 0 ? "/dev/shm" : "/tmp";
+    return platform::Bytes(shm) + "/torivo-walk-fuzz-" + std::to_string(::getpid()) + ".ans";
+  }();
+  return path;
+}
+
+void WriteScratch(std::string_view bytes) {
+  std::FILE* file = std::fopen(ScratchFile().c_str(), "wb");
+  Check(file != nullptr);
+  Check(std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size());
+  Check(std::fclose(file) == 0);
+}
+
+void ReadAndWalk(tally::AnswerFileReader& reader, std::string_view bytes) {
+  WriteScratch(bytes);
+  const std::span<const std::string_view> lines = reader.read(ScratchFile());
+  const std::vector<std::string> expected = ReferenceLines(bytes);
+  Check(lines.size() == expected.size());
+  for (std::size_t k = 0; k < lines.size(); ++k) Check(lines[k] == expected[k]);
+
+  CheckingVisitor visitor(lines);
+  tally::WalkAnswerLines(lines, visitor);
+  visitor.finish();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+  // The reader keeps its store from file to file: a shorter second file must see only its own lines.
+  tally::AnswerFileReader reader;
+  ReadAndWalk(reader, bytes);
+  ReadAndWalk(reader, bytes.substr(0, size / 2));
+  ::unlink(ScratchFile().c_str());
+  return 0;
+}

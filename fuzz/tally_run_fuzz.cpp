@@ -1,0 +1,178 @@
+// Fuzzes a whole tally run: the input becomes a data folder (a survey definition and up to 16 answer
+// files), a fresh window starts on it and "アンケート集計" is pressed. Input layout:
+//
+//   <fault byte> <data0.txt> SEP <answer file 1> SEP <answer file 2> ...    SEP = three Ctrl-Z bytes
+//
+// A fault byte of 0x80 or more lets the results file take (byte - 0x80) * 16 bytes before the disk is
+// full. Checks: at most one error box, and only for a bad value or the full disk; after a run without one,
+// the results file holds the two header lines and one line per answer file, each ending in CR LF; after
+// one, the previous results file is still there unchanged. Either way no temporary file is left.
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/form1.h"
+#include "platform/dialogs.h"
+#include "platform/file_replace.h"
+#include "platform/fixed_texts.h"
+#include "tally/results_file.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::string_view kSeparator = "\x1A\x1A\x1A";
+constexpr std::size_t kMaxAnswerFiles = 16;
+constexpr std::string_view kPreviousResults = "previous results\r\n";
+
+void Check(bool condition) {
+  if (!condition) std::abort();
+}
+
+// A start folder of this process's own, in memory where there is a /dev/shm; removed at exit.
+class ScratchStart {
+ public:
+  ScratchStart() {
+    std::string pattern = std::string(::access("/dev/shm", W_OK) == 0 ? "/dev/shm" : "/tmp") + "/torivo-tally-fuzz-XXXXXX";
+    Check(::mkdtemp(pattern.data()) != nullptr);
+    path_ = pattern;
+  }
+  ~ScratchStart() {
+    std::error_code ignored;
+    fs::current_path(path_.parent_path(), ignored);
+    fs::remove_all(path_, ignored);
+  }
+  const fs::path& path() const { return path_; }
+
+ private:
+  fs::path path_;
+};
+
+const fs::path& StartFolder() {
+  static const ScratchStart start;
+  return start.path();
+}
+
+// The fuzzer's own working directory, where it keeps its corpus and findings.
+const fs::path& FuzzerFolder() {
+  static const fs::path path = fs::current_path();
+  return path;
+}
+
+void WriteFile(const fs::path& path, std::string_view bytes) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  Check(static_cast<bool>(out));
+}
+
+std::string ReadFile(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  Check(static_cast<bool>(in));
+  std::ostringstream contents;
+  contents << in.rdbuf();
+  return contents.str();
+}
+
+// The disk fills after `room` bytes of the results file.
+class FullDisk final : public platform::FileCalls {
+ public:
+  explicit FullDisk(std::size_t room) : room_(room) {}
+  ssize_t write(int fd, const void* data, std::size_t size) override {
+    if (size > room_) size = room_;
+    if (size == 0) {
+      errno = ENOSPC;
+      return -1;
+    }
+    const ssize_t written = FileCalls::write(fd, data, size);
+    if (written > 0) room_ -= static_cast<std::size_t>(written);
+    return written;
+  }
+
+ private:
+  std::size_t room_;
+};
+
+bool EndsWith(std::string_view text, std::string_view end) { return text.size() >= end.size() && text.ends_with(end); }
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  if (size == 0) return 0;
+  const auto fault = static_cast<unsigned char>(data[0]);
+  std::string_view rest(reinterpret_cast<const char*>(data) + 1, size - 1);
+  std::vector<std::string_view> parts;
+  for (;;) {
+    const std::size_t at = rest.find(kSeparator);
+    parts.push_back(rest.substr(0, at));
+    if (at == std::string_view::npos || parts.size() > kMaxAnswerFiles) break;
+    rest.remove_prefix(at + kSeparator.size());
+  }
+  const std::size_t files = parts.size() - 1;
+
+  const fs::path& home = FuzzerFolder();
+  const fs::path& start = StartFolder();
+  const fs::path folder = start / "data";
+  fs::remove_all(folder);
+  fs::create_directory(folder);
+  WriteFile(folder / "data0.txt", parts[0]);
+  for (std::size_t i = 1; i < parts.size(); ++i) {
+    const std::string name = std::to_string(100 + i).substr(1) + ".ans";
+    WriteFile(folder / name, parts[i]);
+  }
+  const fs::path resultsPath = start / std::string(tally::kResultsFileName);
+  WriteFile(resultsPath, kPreviousResults);
+  fs::current_path(start);
+
+  platform::ScriptedDialogs dialogs;
+  platform::Application application(dialogs);
+  application.setTitle(std::string(texts::kAppTitle));
+  app::AppState state;
+  app::TForm1 form(state, application);
+  form.create();
+  Check(dialogs.errors.empty());
+
+  {
+    FullDisk disk(static_cast<std::size_t>(fault - 0x80) * 16);
+    std::optional<platform::ScopedFileCalls> faulty;
+    if (fault >= 0x80) faulty.emplace(disk);
+    form.Button1->click();
+  }
+
+  // Nothing but the data folder and the results file: no temporary file, whatever happened.
+  Check(std::distance(fs::directory_iterator(start), fs::directory_iterator()) == 2);
+  Check(fs::is_regular_file(resultsPath));
+  const std::string results = ReadFile(resultsPath);
+  Check(dialogs.errors.size() <= 1);
+  if (dialogs.errors.empty()) {
+    Check(form.LblSum->text() == std::to_string(files) + std::string(texts::kSummarySuffix));
+    Check(fs::current_path() == start);
+    std::size_t lines = 0;
+    for (std::size_t i = 0; i < results.size(); ++i) {
+      if (results[i] == '\n') ++lines;
+      if (results[i] == '\r') Check(i + 1 < results.size() && results[i + 1] == '\n');
+      if (results[i] == '\n') Check(i > 0 && results[i - 1] == '\r');
+    }
+    Check(EndsWith(results, "\r\n") && lines == 2 + files);
+  } else {
+    const platform::ScriptedDialogs::Shown& box = dialogs.errors.front();
+    Check(box.caption == texts::kAppTitle);
+    const bool badValue = box.message.starts_with(texts::kNotIntegerPrefix) &&
+                          EndsWith(box.message, std::string(texts::kNotIntegerSuffix) + ".");
+    const bool diskFull = fault >= 0x80 && box.message == std::string(texts::kErrorDiskFull) + ".";
+    Check(badValue || diskFull);
+    Check(results == kPreviousResults);
+  }
+  fs::current_path(home);
+  return 0;
+}
