@@ -5,16 +5,15 @@
 // for a line the file lacks), never earlier in the file than the report before it.
 #include <unistd.h>
 
-#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/bytes.h"
+#include "platform/files.h"
 #include "tally/answer_files.h"
 #include "tally/answer_walk.h"
 
@@ -24,18 +23,25 @@ void Check(bool condition) {
   if (!condition) std::abort();
 }
 
+// A line as the rules give it, and where it starts in the file.
+struct Line {
+  std::size_t start;
+  std::string text;
+};
+
 // The line rules, one byte at a time.
-std::vector<std::string> ReferenceLines(std::string_view data) {
-  std::vector<std::string> lines;
-  std::string line;
+std::vector<Line> ReferenceLines(std::string_view data) {
+  std::vector<Line> lines;
+  Line line{0, {}};
   bool atLineStart = true;
   bool skipping = false;  // after a Ctrl-Z inside a line, up to its LF
-  for (char c : data) {
+  for (std::size_t i = 0; i < data.size(); ++i) {
+    const char c = data[i];
     if (atLineStart && c == 26) return lines;
     atLineStart = false;
     if (c == '\n') {
       lines.push_back(line);
-      line.clear();
+      line = Line{i + 1, {}};
       atLineStart = true;
       skipping = false;
     } else if (skipping || c == '\r') {
@@ -43,21 +49,22 @@ std::vector<std::string> ReferenceLines(std::string_view data) {
     } else if (c == 26) {
       skipping = true;
     } else {
-      line += c;
+      line.text += c;
     }
   }
   if (!atLineStart) lines.push_back(line);
   return lines;
 }
 
+// Checks the reports of a walk over `contents` (rewritten in place by the walk) against the file's lines.
 class CheckingVisitor final : public tally::AnswerVisitor {
  public:
-  explicit CheckingVisitor(std::span<const std::string_view> lines) : lines_(lines) {}
+  CheckingVisitor(const std::string& contents, const std::vector<Line>& lines) : contents_(contents), lines_(lines) {}
 
   void identity(std::string_view computerName, std::string_view name) override {
     Check(!identified_);
     identified_ = true;
-    Check(sameView(computerName, line(1)) && sameView(name, line(2)));
+    Check(isLine(computerName, 1) && isLine(name, 2));
   }
 
   void choiceValue(int question, int choice, std::string_view text) override {
@@ -70,7 +77,7 @@ class CheckingVisitor final : public tally::AnswerVisitor {
     // Values are consecutive lines, the first right after the section line.
     if (choice > 1) Check(number == lastLine_ + 1);
     Check(!text.starts_with("[Q") && !text.starts_with("[END]"));
-    if (choice == 1) Check(number >= 3 && lines_[number - 2].starts_with("[Q"));
+    if (choice == 1) Check(number >= 3 && lines_[number - 2].text.starts_with("[Q"));
     lastLine_ = number;
   }
 
@@ -78,9 +85,9 @@ class CheckingVisitor final : public tally::AnswerVisitor {
     Check(identified_);
     Check(inChoice_ ? question == question_ : question == question_ + 1);
     // Fewer than five values only where the file ends or a section or "[END]" line follows them.
-    if (inChoice_ && values_ < 5) {
-      const std::string_view after = line(lastLine_ + 1);
-      Check(after.data() == nullptr || after.starts_with("[Q") || after.starts_with("[END]"));
+    if (inChoice_ && values_ < 5 && lastLine_ < lines_.size()) {
+      const std::string& after = lines_[lastLine_].text;
+      Check(after.starts_with("[Q") || after.starts_with("[END]"));
     }
     Check(question <= 10);
     question_ = question;
@@ -93,33 +100,36 @@ class CheckingVisitor final : public tally::AnswerVisitor {
     question_ = question;
     // The answer is the line after its section line; it may itself open the next section.
     const std::size_t number = lineNumber(text, lastLine_ + 1);
-    if (number <= lines_.size()) Check(number >= 3 && lines_[number - 2].starts_with("[Q"));
+    if (number <= lines_.size()) Check(number >= 3 && lines_[number - 2].text.starts_with("[Q"));
     lastLine_ = number;
   }
 
   void finish() const { Check(identified_ && !inChoice_); }
 
  private:
-  // Line `number` (from 1), or a default view for a line the file lacks.
-  std::string_view line(std::size_t number) const {
-    return number >= 1 && number <= lines_.size() ? lines_[number - 1] : std::string_view();
+  // Whether `text` is line `number` (from 1): its bytes where the line starts, or, for a line the file
+  // lacks, an empty default view.
+  bool isLine(std::string_view text, std::size_t number) const {
+    if (number > lines_.size()) return text.data() == nullptr && text.empty();
+    const Line& line = lines_[number - 1];
+    return text.data() == contents_.data() + line.start && text == line.text;
   }
-  static bool sameView(std::string_view a, std::string_view b) { return a.data() == b.data() && a.size() == b.size(); }
 
-  // The number (from 1) of the file's line that `text` views; a default view reads a line beyond the
-  // file and gets a number past the last. The number is never below `atLeast`.
+  // The number of the line that `text` is, at least `atLeast`; past the last line for a line the file
+  // lacks. Anything else is not a line of this file, or one before the last report's.
   std::size_t lineNumber(std::string_view text, std::size_t atLeast) const {
     if (text.data() == nullptr) {
       Check(text.empty() && atLeast <= lines_.size() + 1);
       return lines_.size() + 1;
     }
-    for (std::size_t k = std::max<std::size_t>(atLeast, 1); k <= lines_.size(); ++k) {
-      if (sameView(lines_[k - 1], text)) return k;
+    for (std::size_t k = atLeast; k <= lines_.size(); ++k) {
+      if (isLine(text, k)) return k;
     }
-    std::abort();  // not a line of this file, or one before the last report's
+    std::abort();
   }
 
-  std::span<const std::string_view> lines_;
+  const std::string& contents_;
+  const std::vector<Line>& lines_;
   bool identified_ = false;
   bool inChoice_ = false;
   int question_ = 0;
@@ -144,14 +154,22 @@ void WriteScratch(std::string_view bytes) {
 }
 
 void ReadAndWalk(tally::AnswerFileReader& reader, std::string_view bytes) {
-  WriteScratch(bytes);
-  const std::span<const std::string_view> lines = reader.read(ScratchFile());
-  const std::vector<std::string> expected = ReferenceLines(bytes);
-  Check(lines.size() == expected.size());
-  for (std::size_t k = 0; k < lines.size(); ++k) Check(lines[k] == expected[k]);
+  const std::vector<Line> expected = ReferenceLines(bytes);
 
-  CheckingVisitor visitor(lines);
-  tally::WalkAnswerLines(lines, visitor);
+  // All lines at once, as the survey definition is read.
+  std::string copy(bytes);
+  std::vector<std::string_view> lines;
+  Check(platform::SplitTextLinesInPlace(copy, lines) == expected.size());
+  for (std::size_t k = 0; k < expected.size(); ++k) {
+    Check(lines[k].data() == copy.data() + expected[k].start && lines[k] == expected[k].text);
+  }
+
+  // Read from disk and walked as the tally does.
+  WriteScratch(bytes);
+  std::string& contents = reader.read(ScratchFile());
+  Check(contents == bytes);
+  CheckingVisitor visitor(contents, expected);
+  tally::WalkAnswerContents(contents, visitor);
   visitor.finish();
 }
 
@@ -159,7 +177,7 @@ void ReadAndWalk(tally::AnswerFileReader& reader, std::string_view bytes) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-  // The reader keeps its store from file to file: a shorter second file must see only its own lines.
+  // The reader reuses its buffer from file to file: a shorter second file must see only its own lines.
   tally::AnswerFileReader reader;
   ReadAndWalk(reader, bytes);
   ReadAndWalk(reader, bytes.substr(0, size / 2));

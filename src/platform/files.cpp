@@ -57,13 +57,22 @@ void ReadWholeFile(const Bytes& path, std::string& buffer) {
   buffer.clear();
   FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
   if (fd.get() < 0) ThrowErrno(errno);
-  // Read until a read returns nothing, doubling the room when it fills up. No size is asked for first:
-  // answer files are small and many, and a call per file counts. A folder fails the read with EISDIR.
+  // Read until a read returns nothing. No size is asked for first: answer files are small and many, and a
+  // call per file counts. A file that fills the first room is asked for its size then, and gets room for
+  // all of it at once: doubling would copy a large file over and over and take up to twice its size.
+  // Beyond that (a file that grows while it is read) the room doubles. A folder fails the read with EISDIR.
   constexpr std::size_t kFirstRoom = 4096;
   std::size_t used = 0;
   buffer.resize(kFirstRoom);
   for (;;) {
-    if (used == buffer.size()) buffer.resize(buffer.size() * 2);
+    if (used == buffer.size()) {
+      std::size_t room = buffer.size() * 2;
+      struct stat info {};
+      if (used == kFirstRoom && ::fstat(fd.get(), &info) == 0 && info.st_size > 0) {
+        room = std::max(room, static_cast<std::size_t>(info.st_size) + 1);  // one more byte to meet the end
+      }
+      buffer.resize(room);
+    }
     const ssize_t got = ::read(fd.get(), buffer.data() + used, buffer.size() - used);
     if (got < 0) {
       if (errno == EINTR) continue;
@@ -77,38 +86,47 @@ void ReadWholeFile(const Bytes& path, std::string& buffer) {
   buffer.resize(used);
 }
 
-std::size_t SplitTextLinesInPlace(std::string& contents, std::vector<std::string_view>& lines) {
+bool TextLineCursor::next(std::string_view& line) {
   constexpr char kCtrlZ = 26;
-  char* p = contents.data();
-  char* const end = p + contents.size();
-  std::size_t count = 0;
-  while (p < end && *p != kCtrlZ) {
-    char* q = p;
-    while (q < end && *q != '\n' && *q != '\r' && *q != kCtrlZ) ++q;
-    char* lineEnd = q;
-    char* next = nullptr;
-    if (q == end || *q == '\n') {
-      next = q == end ? end : q + 1;
-    } else if (*q == '\r' && q + 1 < end && q[1] == '\n') {
-      next = q + 2;
-    } else {
-      // The rare rest: lone CRs are dropped, and a Ctrl-Z ends the line's text (skipped up to the LF). The
-      // line only shrinks, so it is closed up where it stands.
-      char* out = q;
-      while (q < end && *q != '\n') {
-        if (*q == kCtrlZ) {
-          while (q < end && *q != '\n') ++q;
-          break;
-        }
-        if (*q != '\r') *out++ = *q;
-        ++q;
+  char* const p = p_;
+  char* const end = end_;
+  if (p == end || *p == kCtrlZ) {
+    p_ = end;  // a Ctrl-Z at the start of a line ends the text
+    return false;
+  }
+  char* q = p;
+  while (q < end && *q != '\n' && *q != '\r' && *q != kCtrlZ) ++q;
+  char* lineEnd = q;
+  if (q == end || *q == '\n') {
+    p_ = q == end ? end : q + 1;
+  } else if (*q == '\r' && q + 1 < end && q[1] == '\n') {
+    p_ = q + 2;
+  } else {
+    // The rare rest: lone CRs are dropped, and a Ctrl-Z ends the line's text (skipped up to the LF). The
+    // line only shrinks, so it is closed up where it stands.
+    char* out = q;
+    while (q < end && *q != '\n') {
+      if (*q == kCtrlZ) {
+        while (q < end && *q != '\n') ++q;
+        break;
       }
-      lineEnd = out;
-      next = q == end ? end : q + 1;
+      if (*q != '\r') *out++ = *q;
+      ++q;
     }
+    lineEnd = out;
+    p_ = q == end ? end : q + 1;
+  }
+  line = std::string_view(p, static_cast<std::size_t>(lineEnd - p));
+  return true;
+}
+
+std::size_t SplitTextLinesInPlace(std::string& contents, std::vector<std::string_view>& lines) {
+  TextLineCursor cursor(contents);
+  std::size_t count = 0;
+  std::string_view line;
+  while (cursor.next(line)) {
     if (count == lines.size()) lines.emplace_back();
-    lines[count++] = std::string_view(p, static_cast<std::size_t>(lineEnd - p));
-    p = next;
+    lines[count++] = line;
   }
   return count;
 }

@@ -25,8 +25,22 @@ void ReadWholeFile(const Bytes& path, std::string& buffer);
 // entries from n on are left as they were. Returns n.
 std::size_t SplitTextLines(std::string_view data, std::vector<Bytes>& store);
 
-// The same rules applied in place, without a copy per line: `contents` is rewritten so that each line is
-// a run of its bytes, and lines[0..n-1] view those runs (valid while `contents` lives unchanged); entries
+// Takes the lines of file contents one at a time under the same rules, in place, without a copy per line:
+// `contents` is rewritten as the cursor goes so that each line is a run of its bytes, and each line handed
+// out views that run (valid while `contents` lives unchanged). Nothing is kept of the lines handed out, so
+// a text of millions of lines costs no memory per line.
+class TextLineCursor {
+ public:
+  explicit TextLineCursor(std::string& contents) : p_(contents.data()), end_(p_ + contents.size()) {}
+  // The next line; false when the text has no more.
+  bool next(std::string_view& line);
+
+ private:
+  char* p_;
+  char* end_;
+};
+
+// All lines at once, in place: lines[0..n-1] view the runs of `contents` (see TextLineCursor); entries
 // from n on are left as they were. Returns n.
 std::size_t SplitTextLinesInPlace(std::string& contents, std::vector<std::string_view>& lines);
 

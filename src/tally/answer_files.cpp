@@ -12,10 +12,9 @@ std::size_t ListAnswerFiles(platform::FileList& list, const platform::Bytes& sta
   return list.count();
 }
 
-std::span<const std::string_view> AnswerFileReader::read(const platform::Bytes& name) {
+std::string& AnswerFileReader::read(const platform::Bytes& name) {
   platform::ReadWholeFile(name, contents_);
-  const std::size_t count = platform::SplitTextLinesInPlace(contents_, lines_);
-  return {lines_.data(), count};
+  return contents_;
 }
 
 }  // namespace tally

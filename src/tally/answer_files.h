@@ -1,10 +1,8 @@
 #pragma once
 // The answer files of a tally run: listed once from the data folder, which the listing makes the working
 // directory, then read one by one by their bare names.
-#include <span>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "platform/bytes.h"
 #include "platform/controls.h"
@@ -21,16 +19,16 @@ platform::Bytes DataFolder(const platform::Bytes& startDir);
 // the number of answer files. Raises FileError when the folder cannot be entered or read.
 std::size_t ListAnswerFiles(platform::FileList& list, const platform::Bytes& startDir);
 
-// Reads answer files whole into a line store that is reused from file to file; only the lines of the
-// file just read are handed out, whatever an earlier, longer file left further down the store.
+// Reads answer files whole, one after another, into a buffer reused from file to file. The tally walks
+// each with WalkAnswerContents, which splits the lines in place as it goes: only the lines of the file
+// just read are ever seen, and no store grows with a file's number of lines.
 class AnswerFileReader {
  public:
-  // The lines of the named file (relative to the working directory); valid until the next read.
-  std::span<const std::string_view> read(const platform::Bytes& name);
+  // The bytes of the named file (relative to the working directory); valid until the next read.
+  std::string& read(const platform::Bytes& name);
 
  private:
   std::string contents_;
-  std::vector<std::string_view> lines_;
 };
 
 }  // namespace tally

@@ -1,7 +1,8 @@
 #include "tally/answer_walk.h"
 
+#include <cassert>
 #include <string>
-#include <vector>
+#include <utility>
 
 #include "platform/files.h"
 #include "platform/text.h"
@@ -13,32 +14,46 @@ namespace {
 constexpr int kQuestions = 10;
 constexpr int kChoices = 5;
 
+// The lines of one file, numbered from 1, taken from `next` as the walk asks for them. The walk is one
+// forward pass: it asks only for the line it looked at last or a later one, so that line is all that is
+// kept, and a file of millions of short lines needs no memory per line.
+template <typename NextLine>
 class Lines {
  public:
-  explicit Lines(std::span<const std::string_view> lines) : lines_(lines) {}
-  std::size_t last() const { return lines_.size(); }
-  // Line `number` counted from 1; a line beyond the file reads as empty.
-  std::string_view line(std::size_t number) const {
-    return number >= 1 && number <= lines_.size() ? lines_[number - 1] : std::string_view();
-  }
-  bool isSection(std::size_t number) const { return platform::StartsWithTag(line(number), "[Q"); }
+  explicit Lines(NextLine next) : next_(std::move(next)) {}
+  // Whether the file has line `number`.
+  bool has(std::size_t number) { return reach(number); }
+  // Line `number`; a line beyond the file reads as empty.
+  std::string_view line(std::size_t number) { return reach(number) ? current_ : std::string_view(); }
+  bool isSection(std::size_t number) { return platform::StartsWithTag(line(number), "[Q"); }
   // The first section line from `from` to the last line, or 0 when there is none.
-  std::size_t findSection(std::size_t from) const {
-    for (std::size_t k = from; k <= last(); ++k) {
+  std::size_t findSection(std::size_t from) {
+    for (std::size_t k = from; has(k); ++k) {
       if (isSection(k)) return k;
     }
     return 0;
   }
 
  private:
-  std::span<const std::string_view> lines_;
+  bool reach(std::size_t number) {
+    assert(number >= taken_ && "the lines before the current one are gone");
+    while (taken_ < number) {
+      if (!next_(current_)) return false;
+      ++taken_;
+    }
+    return true;
+  }
+
+  NextLine next_;
+  std::string_view current_;
+  std::size_t taken_ = 0;  // the number of the current line
 };
 
-}  // namespace
-
-void WalkAnswerLines(std::span<const std::string_view> lines, AnswerVisitor& visitor) {
-  const Lines file(lines);
-  visitor.identity(file.line(1), file.line(2));
+template <typename NextLine>
+void Walk(Lines<NextLine>& file, AnswerVisitor& visitor) {
+  const std::string_view computerName = file.line(1);
+  const std::string_view name = file.line(2);
+  visitor.identity(computerName, name);
 
   std::size_t section = file.findSection(2);
   for (int q = 1; q <= kQuestions && section != 0; ++q) {
@@ -47,8 +62,7 @@ void WalkAnswerLines(std::span<const std::string_view> lines, AnswerVisitor& vis
     if (platform::ContainsTag(sectionLine, "R]") || platform::ContainsTag(sectionLine, "C]")) {
       std::size_t k = section + 1;
       int taken = 0;
-      while (k <= file.last() && taken < kChoices && !file.isSection(k) &&
-             !platform::StartsWithTag(file.line(k), "[END]")) {
+      while (file.has(k) && taken < kChoices && !file.isSection(k) && !platform::StartsWithTag(file.line(k), "[END]")) {
         visitor.choiceValue(q, ++taken, file.line(k));
         ++k;
       }
@@ -64,11 +78,17 @@ void WalkAnswerLines(std::span<const std::string_view> lines, AnswerVisitor& vis
   }
 }
 
+}  // namespace
+
+void WalkAnswerContents(std::string& contents, AnswerVisitor& visitor) {
+  platform::TextLineCursor cursor(contents);
+  Lines file([&](std::string_view& line) { return cursor.next(line); });
+  Walk(file, visitor);
+}
+
 void WalkAnswerText(std::string_view contents, AnswerVisitor& visitor) {
   std::string bytes(contents);
-  std::vector<std::string_view> lines;
-  const std::size_t count = platform::SplitTextLinesInPlace(bytes, lines);
-  WalkAnswerLines(std::span<const std::string_view>(lines.data(), count), visitor);
+  WalkAnswerContents(bytes, visitor);
 }
 
 }  // namespace tally

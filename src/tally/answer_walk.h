@@ -5,7 +5,7 @@
 // most five and up to the next "[Q" or "[END]" line, are the values of choices 1 to 5. Otherwise one
 // containing "T]" opens a free-text section whose next line is the answer. Any other section line ends
 // the walk of the file. Tags are found by characters, never inside a double-byte character.
-#include <span>
+#include <string>
 #include <string_view>
 
 namespace tally {
@@ -22,10 +22,12 @@ class AnswerVisitor {
   virtual void freeTextAnswer(int question, std::string_view text) = 0;
 };
 
-// Walks the lines of one file (line k at lines[k - 1]); a line the file lacks reads as empty.
-void WalkAnswerLines(std::span<const std::string_view> lines, AnswerVisitor& visitor);
+// Walks a whole file's bytes, splitting its lines in place as the walk goes (see platform::TextLineCursor):
+// the walk is one forward pass, so memory does not grow with the number of lines. The reported texts view
+// `contents`, which is left rewritten; walk it once.
+void WalkAnswerContents(std::string& contents, AnswerVisitor& visitor);
 
-// Splits a whole file's bytes into lines and walks them.
+// The same on a copy of the bytes.
 void WalkAnswerText(std::string_view contents, AnswerVisitor& visitor);
 
 }  // namespace tally

@@ -68,9 +68,9 @@ void TForm1::Button1Click() {
   tally::AnswerFileReader reader;
   for (std::size_t r = 0; r < files; ++r) {
     FileListBox1->select(static_cast<int>(r));
-    const auto lines = reader.read(FileListBox1->item(r));
+    std::string& contents = reader.read(FileListBox1->item(r));
     run.startRow(r);
-    tally::WalkAnswerLines(lines, run);
+    tally::WalkAnswerContents(contents, run);
   }
   display.apply();
 

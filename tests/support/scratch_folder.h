@@ -10,6 +10,8 @@ namespace testing_support {
 class ScratchFolder {
  public:
   ScratchFolder();
+  // Under `base` instead, e.g. a folder in memory for a test of many files.
+  explicit ScratchFolder(const std::filesystem::path& base);
   ~ScratchFolder();
   ScratchFolder(const ScratchFolder&) = delete;
   ScratchFolder& operator=(const ScratchFolder&) = delete;

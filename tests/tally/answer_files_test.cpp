@@ -12,23 +12,6 @@ namespace {
 
 using testing_support::ScratchFolder;
 
-TEST(AnswerFiles, ListsTheDataFolderAndReadsByBareName) {
-  ScratchFolder folder;
-  folder.write("data/b.ans", "PC2\nN2\n");
-  folder.write("data/a.ANS", "PC1\r\nN1\r\n[Q1R]\r\n1");
-  folder.write("data/data0.txt", "");
-  platform::FileList list{"FileListBox1", nullptr, {}};
-  list.setMask("*.*");
-
-  ASSERT_EQ(tally::ListAnswerFiles(list, folder.path().string()), 2u);
-  EXPECT_EQ(list.mask(), "*.ans");
-  tally::AnswerFileReader reader;
-  const auto first = reader.read(list.item(0));
-  EXPECT_EQ(std::vector<std::string>(first.begin(), first.end()), (std::vector<std::string>{"PC1", "N1", "[Q1R]", "1"}));
-  const auto second = reader.read(list.item(1));
-  EXPECT_EQ(std::vector<std::string>(second.begin(), second.end()), (std::vector<std::string>{"PC2", "N2"}));
-}
-
 // Records the walk's reports as short lines, as in the walk's own tests.
 class Recorder : public tally::AnswerVisitor {
  public:
@@ -45,6 +28,21 @@ class Recorder : public tally::AnswerVisitor {
   std::vector<std::string> reports;
 };
 
+TEST(AnswerFiles, ListsTheDataFolderAndReadsByBareName) {
+  ScratchFolder folder;
+  folder.write("data/b.ans", "PC2\nN2\n");
+  folder.write("data/a.ANS", "PC1\r\nN1\r\n[Q1R]\r\n1");
+  folder.write("data/data0.txt", "");
+  platform::FileList list{"FileListBox1", nullptr, {}};
+  list.setMask("*.*");
+
+  ASSERT_EQ(tally::ListAnswerFiles(list, folder.path().string()), 2u);
+  EXPECT_EQ(list.mask(), "*.ans");
+  tally::AnswerFileReader reader;
+  EXPECT_EQ(reader.read(list.item(0)), "PC1\r\nN1\r\n[Q1R]\r\n1");
+  EXPECT_EQ(reader.read(list.item(1)), "PC2\nN2\n");
+}
+
 TEST(AnswerFiles, AShorterSecondFileNeverSeesTheFirstFilesLines) {
   ScratchFolder folder;
   folder.write("1.ans", "PC1\nN1\n[Q1R]\n1\n1\n[Q2T]\nX\n[Q3R]\n1\n[END]\n");
@@ -55,7 +53,7 @@ TEST(AnswerFiles, AShorterSecondFileNeverSeesTheFirstFilesLines) {
   std::vector<std::vector<std::string>> walks;
   for (const char* name : {"1.ans", "2.ans", "3.ans", "4.ans"}) {
     Recorder recorder;
-    tally::WalkAnswerLines(reader.read(name), recorder);
+    tally::WalkAnswerContents(reader.read(name), recorder);
     walks.push_back(recorder.reports);
   }
   EXPECT_EQ(walks[1], (std::vector<std::string>{"id PC2|N2", "t 1 "}));

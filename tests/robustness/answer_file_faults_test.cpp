@@ -1,0 +1,70 @@
+// An answer file that changes between the listing and its reading: it vanishes, loses its read
+// permission, or becomes a folder. The run stops at that file with its error box; the files before it
+// are tallied and shown, the previous results file stays as it was.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "platform/fixed_texts.h"
+#include "robustness/program_in_folder.h"
+#include "support/change_hook.h"
+#include "support/permissions.h"
+#include "support/scratch_folder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using robustness::Box;
+using robustness::Count;
+using robustness::ProgramInFolder;
+using robustness::Summary;
+
+constexpr std::string_view kPrevious = "previous results\r\n";
+
+struct Change {
+  const char* name;
+  void (*apply)(const fs::path& file);
+  std::string_view message;
+};
+
+class AnswerFileChangesAfterListing : public ::testing::TestWithParam<Change> {};
+
+TEST_P(AnswerFileChangesAfterListing, StopsTheRunAtThatFile) {
+  testing_support::ScratchFolder folder;
+  ProgramInFolder program(folder.path());
+  program.answer("a.ans", "PC-A\nN\n[Q1R]\n1\n0\n0\n");
+  program.answer("b.ans", "PC-B\nN\n[Q1R]\n0\n1\n0\n");
+  program.answer("c.ans", "PC-C\nN\n[Q1R]\n0\n0\n1\n");
+  program.writeResults(kPrevious);
+  // The summary is set right after the listing, before the first file is read.
+  testing_support::ChangeHook hook(*program.form().LblSum,
+                                   [&](platform::Control&, platform::Aspect) { GetParam().apply(program.data() / "b.ans"); });
+  testing_support::ObeyPermissions obey;  // root too
+  ASSERT_TRUE(obey.active());
+
+  EXPECT_EQ(program.tally(), Box(GetParam().message));
+  EXPECT_EQ(program.form().LblSum->text(), Summary(3));
+  EXPECT_EQ(program.shownCount(1, 1), Count(1));
+  EXPECT_EQ(program.shownCount(1, 2), "");
+  EXPECT_EQ(program.shownCount(1, 3), "");
+  EXPECT_EQ(program.cell(0, 0), "PC-A");
+  EXPECT_EQ(program.cell(1, 0), "");
+  EXPECT_EQ(program.results(), kPrevious);
+  EXPECT_TRUE(program.strays().empty());
+  EXPECT_EQ(fs::current_path(), fs::canonical(program.data()));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, AnswerFileChangesAfterListing,
+    ::testing::Values(Change{"Vanishes", [](const fs::path& file) { fs::remove(file); }, texts::kErrorFileNotFound},
+                      Change{"LosesReadPermission", [](const fs::path& file) { fs::permissions(file, fs::perms::none); },
+                             texts::kErrorAccessDenied},
+                      Change{"BecomesAFolder",
+                             [](const fs::path& file) {
+                               fs::remove(file);
+                               fs::create_directory(file);
+                             },
+                             texts::kErrorAccessDenied}),
+    [](const ::testing::TestParamInfo<Change>& info) { return std::string(info.param.name); });
+
+}  // namespace

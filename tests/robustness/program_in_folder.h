@@ -1,0 +1,65 @@
+#pragma once
+// Test helper for the fault tests: the main window started in a start folder of the test's choosing
+// (a scratch folder, a small disk mounted for the test, ...), with scripted message boxes, and what a test
+// checks after a fault: the error box, the results file, and anything left beside it.
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/form1.h"
+#include "platform/dialogs.h"
+
+namespace robustness {
+
+// Question 1 a choice question of three choices, question 2 free text, question 3 a choice question of two.
+inline constexpr std::string_view kSurvey = "Title\nDescription\n\n[R]Q1\nA1\nA2\nA3\n\n[T]Q2\n[C]Q3\nC1\nC2\n";
+
+// The error box's text for a message of the program's table (each ends in a Japanese character).
+std::string Box(std::string_view message);
+std::string Count(long long n);    // "<n>人"
+std::string Summary(long long n);  // "<n>人のデータを集計しました"
+
+class ProgramInFolder {
+ public:
+  // Writes data/data0.txt into `start`, makes `start` the working directory and creates the window there.
+  explicit ProgramInFolder(const std::filesystem::path& start, std::string_view survey = kSurvey);
+
+  app::TForm1& form() { return *form_; }
+  const std::filesystem::path& start() const { return start_; }
+  std::filesystem::path data() const { return start_ / "data"; }
+  std::filesystem::path resultsPath() const;
+
+  void answer(const std::string& name, std::string_view bytes) const;
+  void writeResults(std::string_view bytes) const;
+  std::string results() const;
+
+  // Presses "アンケート集計": the text of its error box, or empty when it ended without one. A second box
+  // in one run fails the test.
+  std::string tally();
+  // Entries of the start folder other than the data folder and the results file: a temporary file left
+  // behind by a failed write would be one.
+  std::vector<std::string> strays() const;
+
+  platform::Label& count(int q, int j) { return *form_->panel(q).count[static_cast<std::size_t>(j - 1)]; }
+  platform::Label& bar(int q, int j) { return *form_->panel(q).bar[static_cast<std::size_t>(j - 1)]; }
+  // The count label's text when it is shown, else empty.
+  std::string shownCount(int q, int j) { return count(q, j).visible() ? count(q, j).text() : std::string(); }
+  std::string cell(std::size_t row, int c) const { return std::string(state_.RespondentTable.get(row, c)); }
+
+  platform::ScriptedDialogs& dialogs() { return dialogs_; }
+
+ private:
+  std::filesystem::path start_;
+  platform::ScriptedDialogs dialogs_;
+  platform::Application application_{dialogs_};
+  app::AppState state_;
+  std::unique_ptr<app::TForm1> form_;
+};
+
+// Reads a whole file's bytes.
+std::string ReadBytes(const std::filesystem::path& path);
+void WriteBytes(const std::filesystem::path& path, std::string_view bytes);
+
+}  // namespace robustness

@@ -1,0 +1,167 @@
+// Faults while the tally writes its results file, made real wherever the test can make them: the disk
+// fills, the start folder may not be written, the results file's name is taken by a folder, the start
+// folder goes away during the run. Each ends in its error box, the previous results file unchanged and
+// no temporary file left.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <filesystem>
+#include <iostream>
+#include <optional>
+
+#include "platform/file_replace.h"
+#include "platform/fixed_texts.h"
+#include "robustness/program_in_folder.h"
+#include "robustness/small_disk.h"
+#include "support/change_hook.h"
+#include "support/permissions.h"
+#include "support/scratch_folder.h"
+#include "tally/results_file.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using robustness::Box;
+using robustness::Count;
+using robustness::ProgramInFolder;
+using robustness::Summary;
+using testing_support::ScratchFolder;
+
+constexpr std::string_view kPrevious = "previous results\r\n";
+
+// Where the system will not let the test fail the disk for real: writes fail with ENOSPC once `room`
+// bytes are written.
+class FullDiskCalls : public platform::FileCalls {
+ public:
+  explicit FullDiskCalls(std::size_t room) : room_(room) {}
+  ssize_t write(int fd, const void* data, std::size_t size) override {
+    if (room_ == 0) {
+      errno = ENOSPC;
+      return -1;
+    }
+    const ssize_t written = FileCalls::write(fd, data, std::min(size, room_));
+    if (written > 0) room_ -= static_cast<std::size_t>(written);
+    return written;
+  }
+
+ private:
+  std::size_t room_;
+};
+
+TEST(ResultsFileFaults, TheDiskFillsWhileTheResultsFileIsWritten) {
+  ScratchFolder folder;
+  const fs::path start = folder.path() / "start";
+  fs::create_directory(start);
+  robustness::SmallDisk disk(start, 1 << 20);
+  ProgramInFolder program(start);
+  // Twenty respondents with long answers: a results file of about 100 KB.
+  for (int i = 0; i < 20; ++i) {
+    program.answer(std::to_string(10 + i) + ".ans", "PC\nN\n[Q1R]\n1\n[Q2T]\n" + std::string(5000, 'a') + "\n");
+  }
+  program.writeResults(kPrevious);
+
+  FullDiskCalls fullDisk(16 * 1024);
+  std::optional<platform::ScopedFileCalls> scoped;
+  std::vector<std::string> filler;
+  if (disk.mounted()) {
+    disk.fillLeaving(16 * 1024);
+    filler = {".filler"};
+  } else {
+    std::cout << "[ note     ] cannot mount a small disk here; the disk fills through the file calls\n";
+    scoped.emplace(fullDisk);
+  }
+
+  EXPECT_EQ(program.tally(), Box(texts::kErrorDiskFull));
+  EXPECT_EQ(program.results(), kPrevious);
+  EXPECT_EQ(program.strays(), filler);
+  EXPECT_EQ(program.form().LblSum->text(), Summary(20));
+  EXPECT_EQ(program.shownCount(1, 1), Count(20));
+  EXPECT_EQ(fs::current_path(), start);
+
+  // Once there is room again, the next run writes the file.
+  scoped.reset();
+  disk.makeRoom();
+  ASSERT_EQ(program.tally(), "");
+  const std::string results = program.results();
+  EXPECT_EQ(std::count(results.begin(), results.end(), '\n'), 22);
+  EXPECT_TRUE(program.strays().empty());
+}
+
+TEST(ResultsFileFaults, TheStartFolderIsReadOnly) {
+  ScratchFolder folder;
+  ProgramInFolder program(folder.path());
+  program.answer("a.ans", "PC\nN\n[Q1R]\n0\n1\n");
+  program.writeResults(kPrevious);
+  fs::permissions(folder.path(), fs::perms(0555));
+  {
+    testing_support::ObeyPermissions obey;  // root too
+    ASSERT_TRUE(obey.active());
+    EXPECT_EQ(program.tally(), Box(texts::kErrorAccessDenied));
+  }
+  fs::permissions(folder.path(), fs::perms(0755));
+  EXPECT_EQ(program.results(), kPrevious);
+  EXPECT_TRUE(program.strays().empty());
+  EXPECT_EQ(program.form().LblSum->text(), Summary(1));
+  EXPECT_EQ(program.shownCount(1, 2), Count(1));
+}
+
+TEST(ResultsFileFaults, TheResultsFileIsAFolder) {
+  ScratchFolder folder;
+  ProgramInFolder program(folder.path());
+  program.answer("a.ans", "PC\nN\n[Q1R]\n0\n1\n");
+  fs::create_directory(program.resultsPath());
+  robustness::WriteBytes(program.resultsPath() / "kept.txt", "kept");
+
+  EXPECT_EQ(program.tally(), Box(texts::kErrorAccessDenied));
+  EXPECT_TRUE(fs::is_directory(program.resultsPath()));
+  EXPECT_EQ(robustness::ReadBytes(program.resultsPath() / "kept.txt"), "kept");
+  EXPECT_TRUE(program.strays().empty());
+  EXPECT_EQ(program.shownCount(1, 2), Count(1));
+}
+
+// The start folder goes away while the last answer file is being tallied: deleted, or moved elsewhere
+// (the user tidies up the folders meanwhile).
+struct Disappearance {
+  const char* name;
+  bool moved;
+};
+
+class StartFolderGoesAway : public ::testing::TestWithParam<Disappearance> {};
+
+TEST_P(StartFolderGoesAway, DuringARun) {
+  ScratchFolder folder;
+  const fs::path start = folder.path() / "start";
+  const fs::path moved = folder.path() / "moved";
+  ProgramInFolder program(start);
+  program.answer("a.ans", "PC1\nN1\n[Q1R]\n1\n[Q2T]\nfirst\n");
+  program.answer("b.ans", "PC2\nN2\n[Q1R]\n1\n[Q2T]\nsecond\n");
+  program.writeResults(kPrevious);
+  // The second answer reaches its list while its file is walked: every file has been read by then.
+  testing_support::ChangeHook hook(*program.form().panel(2).answers, [&](platform::Control& list, platform::Aspect) {
+    if (static_cast<platform::ListBox&>(list).count() != 2) return;
+    if (GetParam().moved) {
+      fs::rename(start, moved);
+    } else {
+      fs::remove_all(start);
+    }
+  });
+
+  EXPECT_EQ(program.tally(), Box(texts::kErrorFileNotFound));
+  EXPECT_EQ(program.form().LblSum->text(), Summary(2));
+  EXPECT_EQ(program.shownCount(1, 1), Count(2));
+  EXPECT_EQ(program.form().panel(2).answers->items(), (std::vector<std::string>{"first", "second"}));
+  EXPECT_FALSE(fs::exists(start));
+  if (GetParam().moved) {
+    // Nothing was written into the folder in its new place either.
+    EXPECT_EQ(robustness::ReadBytes(moved / std::string(tally::kResultsFileName)), kPrevious);
+    EXPECT_EQ(std::distance(fs::directory_iterator(moved), {}), 2);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, StartFolderGoesAway,
+                         ::testing::Values(Disappearance{"Deleted", false}, Disappearance{"Moved", true}),
+                         [](const ::testing::TestParamInfo<Disappearance>& info) { return std::string(info.param.name); });
+
+}  // namespace

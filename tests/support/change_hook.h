@@ -1,0 +1,28 @@
+#pragma once
+// Test helper: runs an action whenever a control changes, at the very point of a command where the
+// program changes it. Lets a test make a fault happen in the middle of a run, e.g. right after the tally
+// has listed the answer files (it then sets the summary text) and before it reads the first of them.
+#include <functional>
+
+#include "platform/controls.h"
+
+namespace testing_support {
+
+class ChangeHook : public platform::ControlPeer {
+ public:
+  ChangeHook(platform::Control& control, std::function<void(platform::Control&, platform::Aspect)> action)
+      : control_(control), action_(std::move(action)) {
+    control_.setPeer(this);
+  }
+  ~ChangeHook() override { control_.setPeer(nullptr); }
+  ChangeHook(const ChangeHook&) = delete;
+  ChangeHook& operator=(const ChangeHook&) = delete;
+
+  void controlChanged(platform::Aspect aspect) override { action_(control_, aspect); }
+
+ private:
+  platform::Control& control_;
+  std::function<void(platform::Control&, platform::Aspect)> action_;
+};
+
+}  // namespace testing_support
