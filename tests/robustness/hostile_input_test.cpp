@@ -83,7 +83,8 @@ TEST_F(HostileInput, BinaryGarbageAsAValueStopsTheRunWithItsText) {
 }
 
 TEST_F(HostileInput, LinesOfTenMegabytes) {
-  const std::string line(10 << 20, 'x');
+  constexpr std::size_t kLength = robustness::kSlowBuild ? 2 << 20 : 10 << 20;
+  const std::string line(kLength, 'x');
   program.answer("a.ans", line + "\nN\n[Q" + line + "R]\n1\n[Q2T]\n" + line + "\n");
   ASSERT_EQ(program.tally(), "");
   EXPECT_EQ(program.cell(0, 0), line);
@@ -92,7 +93,7 @@ TEST_F(HostileInput, LinesOfTenMegabytes) {
   EXPECT_EQ(resultLines(), 3u);
   EXPECT_GT(program.results().size(), 2 * line.size());
 
-  const std::string digits(10 << 20, '1');
+  const std::string digits(kLength, '1');
   program.answer("a.ans", "PC\nN\n[Q1R]\n" + digits + "\n");
   program.writeResults(kPrevious);
   EXPECT_EQ(program.tally(), NotAnInteger(digits));

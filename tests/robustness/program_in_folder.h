@@ -16,6 +16,15 @@ namespace robustness {
 // Question 1 a choice question of three choices, question 2 free text, question 3 a choice question of two.
 inline constexpr std::string_view kSurvey = "Title\nDescription\n\n[R]Q1\nA1\nA2\nA3\n\n[T]Q2\n[C]Q3\nC1\nC2\n";
 
+// Built with AddressSanitizer or without optimisation: such a build runs through bytes many times slower,
+// so the tests of sheer size scale their inputs down there (the same paths run; the full sizes run in the
+// optimised build).
+#if defined(__SANITIZE_ADDRESS__) || !defined(__OPTIMIZE__)
+inline constexpr bool kSlowBuild = true;
+#else
+inline constexpr bool kSlowBuild = false;
+#endif
+
 // The error box's text for a message of the program's table (each ends in a Japanese character).
 std::string Box(std::string_view message);
 std::string Count(long long n);    // "<n>人"

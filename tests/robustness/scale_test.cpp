@@ -78,7 +78,8 @@ struct Filler {
 class HugeAnswerFile : public ::testing::TestWithParam<Filler> {};
 
 TEST_P(HugeAnswerFile, IsTalliedInBoundedMemory) {
-  constexpr std::size_t kSize = 200u << 20;
+  // 32 MiB in a slow build still shows a store that grows per line (16 bytes for a line of 2).
+  constexpr std::size_t kSize = robustness::kSlowBuild ? 32u << 20 : 200u << 20;
   testing_support::ScratchFolder folder;
   ProgramInFolder program(folder.path());
   WriteFiller(program.data() / "huge.ans", kSize, GetParam().pattern);
@@ -108,7 +109,7 @@ INSTANTIATE_TEST_SUITE_P(Fillers, HugeAnswerFile,
                          [](const ::testing::TestParamInfo<Filler>& info) { return std::string(info.param.name); });
 
 TEST(ManyAnswerFiles, AHundredThousand) {
-  constexpr int kFiles = 100000;
+  constexpr int kFiles = robustness::kSlowBuild ? 20000 : 100000;
   testing_support::ScratchFolder folder(FastFolder());
   ProgramInFolder program(folder.path());
   const fs::path data = program.data();
@@ -128,10 +129,11 @@ TEST(ManyAnswerFiles, AHundredThousand) {
   EXPECT_EQ(program.shownCount(1, 2), Count(kFiles / 2));
   EXPECT_EQ(program.bar(1, 1).text(), std::string(tally::kMaxBarCells, ' '));
   EXPECT_EQ(program.form().panel(2).answers->count(), static_cast<std::size_t>(kFiles));
-  EXPECT_EQ(program.cell(kFiles - 1, 0), "PC99999");
+  const std::string last = "PC" + std::to_string(kFiles - 1);
+  EXPECT_EQ(program.cell(kFiles - 1, 0), last);
   const std::string results = program.results();
   EXPECT_EQ(std::count(results.begin(), results.end(), '\n'), kFiles + 2);
-  EXPECT_TRUE(results.ends_with("\r\nPC99999,N,1,0,,x,,,\r\n"));
+  EXPECT_TRUE(results.ends_with("\r\n" + last + ",N,1,0,,x,,,\r\n"));
 }
 
 }  // namespace
