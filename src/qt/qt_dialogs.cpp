@@ -3,12 +3,30 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include <string_view>
+#include <vector>
+
 #include "platform/fixed_texts.h"
+#include "platform/text.h"
 #include "qt/display.h"
 
 namespace qt {
 
 namespace {
+
+// The box's text. A message longer than the display takes (a value line of megabytes in the "no whole
+// number" error) keeps its end, which says what went wrong: its beginning and its end are shown, with
+// "…" between them.
+QString BoxText(std::string_view message) {
+  constexpr std::size_t kHalf = kMaxDisplayChars / 2;
+  // A CP932 text cannot be walked backwards: the starts of the last kHalf characters are kept in a ring.
+  std::vector<std::size_t> starts(kHalf);
+  std::size_t chars = 0;
+  for (std::size_t i = 0; i < message.size(); i = platform::NextCharStart(message, i)) starts[chars++ % kHalf] = i;
+  if (chars <= kMaxDisplayChars) return DisplayText(message);
+  const std::size_t tail = starts[chars % kHalf];  // the start of character chars - kHalf
+  return DisplayText(message, kHalf) + QChar(0x2026) + DisplayText(message.substr(tail));
+}
 
 // Texts from files are shown as plain text, never as markup. The boxes use the proportional Gothic face
 // at 12 px, the size of the system's message boxes at 96 dpi, so Japanese is drawn in a Japanese face.
@@ -16,7 +34,7 @@ void Prepare(QMessageBox& box, const platform::Bytes& caption, const platform::B
   box.setFont(QtFont({platform::FontFace::Proportional, 12, false}));
   box.setWindowTitle(DisplayText(caption));
   box.setTextFormat(Qt::PlainText);
-  box.setText(WithLineBreaks(DisplayText(message)));
+  box.setText(WithLineBreaks(BoxText(message)));
 }
 
 }  // namespace
