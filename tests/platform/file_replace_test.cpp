@@ -9,6 +9,7 @@
 
 #include "platform/errors.h"
 #include "platform/fixed_texts.h"
+#include "support/permissions.h"
 #include "support/scratch_folder.h"
 
 namespace {
@@ -142,9 +143,10 @@ TEST_F(FileReplaceTest, KeepsThePermissionsOfTheFileItReplaces) {
   EXPECT_EQ(std::filesystem::status(folder.path() / "out.csv").permissions(), std::filesystem::perms(0640));
 }
 
-// The real thing, where the system refuses: only meaningful when not running as root.
+// The real thing, where the system refuses; root too is held to the permissions.
 TEST_F(FileReplaceTest, UnwritableFolderOnTheRealSystem) {
-  if (::geteuid() == 0) GTEST_SKIP() << "root may write anyway; FolderNotWritable covers this through the calls";
+  testing_support::ObeyPermissions obey;
+  ASSERT_TRUE(obey.active());
   folder.write("out.csv", "previous");
   std::filesystem::permissions(folder.path(), std::filesystem::perms(0555));
   EXPECT_EQ(replace("new"), std::string(texts::kErrorAccessDenied));
