@@ -1,0 +1,39 @@
+#include "platform/application.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/errors.h"
+#include "platform/text.h"
+#include "support/sjis.h"
+
+using testing_support::Sjis;
+
+namespace {
+
+TEST(ErrorBox, FullStopOnlyAfterACharacterThatSortsAfterIt) {
+  EXPECT_EQ(platform::Application::ErrorBoxText(Sjis("ファイルが見つかりません")), Sjis("ファイルが見つかりません."));
+  EXPECT_EQ(platform::Application::ErrorBoxText(Sjis("I/O エラー (32)")), Sjis("I/O エラー (32)"));
+  EXPECT_EQ(platform::Application::ErrorBoxText("ends in 9"), "ends in 9.");
+  EXPECT_EQ(platform::Application::ErrorBoxText("dot."), "dot.");
+  EXPECT_EQ(platform::Application::ErrorBoxText("dash-"), "dash-");
+  EXPECT_EQ(platform::Application::ErrorBoxText(""), "");
+  // The last character is double-byte even though its second byte (0x29 would be ")") is low.
+  EXPECT_EQ(platform::Application::ErrorBoxText("\x81\x29"), "\x81\x29.");
+}
+
+TEST(Dispatch, ReportsAnErrorInTheBoxAndCarriesOn) {
+  platform::ScriptedDialogs dialogs;
+  platform::Application application(dialogs);
+  application.setTitle(Sjis("Torivo 3 集計用紙"));
+  int ranAfter = 0;
+  EXPECT_FALSE(application.dispatch([] { throw platform::FileError(2); }));
+  EXPECT_TRUE(application.dispatch([&] { ++ranAfter; }));
+  EXPECT_FALSE(application.dispatch([] { platform::StrToInt("x"); }));
+  ASSERT_EQ(dialogs.errors.size(), 2u);
+  EXPECT_EQ(dialogs.errors[0].caption, Sjis("Torivo 3 集計用紙"));
+  EXPECT_EQ(dialogs.errors[0].message, Sjis("ファイルが見つかりません."));
+  EXPECT_EQ(dialogs.errors[1].message, Sjis("'x' は整数ではありません."));
+  EXPECT_EQ(ranAfter, 1);
+}
+
+}  // namespace

@@ -1,0 +1,108 @@
+#include "platform/files.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+
+#include "platform/errors.h"
+#include "support/scratch_folder.h"
+#include "support/sjis.h"
+
+namespace {
+
+using Lines = std::vector<std::string>;
+
+struct SplitCase {
+  const char* what;
+  std::string data;
+  Lines lines;
+};
+
+TEST(TextLines, FollowTheLineRules) {
+  const SplitCase cases[] = {
+      {"empty file", "", {}},
+      {"LF", "a\nb\n", {"a", "b"}},
+      {"CRLF", "a\r\nb\r\n", {"a", "b"}},
+      {"mixed endings", "a\r\nb\nc\r\n", {"a", "b", "c"}},
+      {"no final line end", "a\nb", {"a", "b"}},
+      {"final line end adds no empty line", "a\n", {"a"}},
+      {"empty lines kept", "\n\na\n\n", {"", "", "a", ""}},
+      {"lone CR dropped, does not end the line", "a\rb\nc", {"ab", "c"}},
+      {"CR CR LF", "a\r\r\nb", {"a", "b"}},
+      {"trailing lone CR", "a\nb\r", {"a", "b"}},
+      {"Ctrl-Z at a line start ends the file", "a\n\x1a\nb\n", {"a"}},
+      {"Ctrl-Z as the first byte", "\x1a" "a\n", {}},
+      {"Ctrl-Z inside a line ends its text", "ab\x1a" "cd\nef\n", {"ab", "ef"}},
+      {"Ctrl-Z after a lone CR is inside the line", "\r\x1a" "x\ny", {"", "y"}},
+      {"spaces are kept", "  a  \n", {"  a  "}},
+      {"double-byte text with 0x0A-free bytes", "\x83\x41\x83\x93\n", {"\x83\x41\x83\x93"}},
+  };
+  for (const SplitCase& c : cases) {
+    std::vector<std::string> store;
+    const std::size_t n = platform::SplitTextLines(c.data, store);
+    EXPECT_EQ(Lines(store.begin(), store.begin() + static_cast<std::ptrdiff_t>(n)), c.lines) << c.what;
+  }
+}
+
+TEST(TextLines, StoreIsReusedAndOnlyTheCountBelongsToTheFile) {
+  std::vector<std::string> store;
+  EXPECT_EQ(platform::SplitTextLines("one\ntwo\nthree\n", store), 3u);
+  EXPECT_EQ(platform::SplitTextLines("x\n", store), 1u);
+  EXPECT_EQ(store[0], "x");
+  EXPECT_EQ(platform::SplitTextLines("", store), 0u);
+}
+
+TEST(Files, ReadTextLinesReadsAWholeFile) {
+  testing_support::ScratchFolder folder;
+  std::string big(1 << 20, 'a');
+  folder.write("f.txt", "first\r\n" + big + "\r\nlast");
+  const auto lines = platform::ReadTextLines("f.txt");
+  ASSERT_EQ(lines.size(), 3u);
+  EXPECT_EQ(lines[1].size(), big.size());
+  EXPECT_EQ(lines[2], "last");
+}
+
+TEST(Files, FailuresCarryTheProgramsMessage) {
+  testing_support::ScratchFolder folder;
+  try {
+    platform::ReadTextLines("missing.txt");
+    FAIL() << "no error raised";
+  } catch (const platform::FileError& error) {
+    EXPECT_EQ(error.code(), 2);
+    EXPECT_EQ(error.message(), testing_support::Sjis("ファイルが見つかりません"));
+  }
+  EXPECT_THROW(platform::SetCurrentDir((folder.path() / "nowhere").string()), platform::FileError);
+  folder.write("dir/x", "");
+  EXPECT_THROW(platform::ReadTextLines("dir"), platform::FileError);
+}
+
+struct ErrnoCase {
+  int err;
+  int code;
+  const char* message;
+};
+
+TEST(Files, ErrnoMapsToTheMessageTable) {
+  const ErrnoCase cases[] = {
+      {ENOENT, 2, "ファイルが見つかりません"},
+      {ENOTDIR, 3, "ファイル名の指定が間違っています"},
+      {EMFILE, 4, "オープンしたファイルが多すぎます"},
+      {EACCES, 5, "ファイルへのアクセスが拒否されました"},
+      {EPERM, 5, "ファイルへのアクセスが拒否されました"},
+      {EROFS, 5, "ファイルへのアクセスが拒否されました"},
+      {ENOSPC, 101, "ディスクがいっぱいです"},
+      // An errno outside the table keeps its own number, even where that number is a table key.
+      {EIO, EIO, "I/O エラー (5)"},
+      {EBUSY, EBUSY, "I/O エラー (16)"},
+  };
+  for (const ErrnoCase& c : cases) {
+    const platform::FileError error = platform::FileErrorFromErrno(c.err);
+    EXPECT_EQ(error.code(), c.code) << c.err;
+    EXPECT_EQ(error.message(), testing_support::Sjis(c.message)) << c.err;
+  }
+  EXPECT_EQ(platform::MessageForFileCode(100), testing_support::Sjis("ファイルの末尾以降を読み込みました"));
+  EXPECT_EQ(platform::MessageForFileCode(106), testing_support::Sjis("入力値が数値ではありません"));
+  EXPECT_EQ(platform::MessageForFileCode(32), testing_support::Sjis("I/O エラー (32)"));
+}
+
+}  // namespace

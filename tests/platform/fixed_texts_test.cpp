@@ -1,0 +1,33 @@
+// Every fixed text's bytes are the CP932 encoding of its readable form.
+#include <gtest/gtest.h>
+
+#include <string_view>
+
+#include "platform/fixed_texts.h"
+#include "support/sjis.h"
+
+namespace {
+
+struct FixedTextEntry {
+  const char* name;
+  std::string_view readable;
+  std::string_view bytes;
+};
+
+constexpr FixedTextEntry kEntries[] = {
+#define FIXED_TEXT(name, readable, bytes) {#name, readable, std::string_view(bytes, sizeof(bytes) - 1)},
+#include "platform/fixed_texts.def"
+#undef FIXED_TEXT
+};
+
+TEST(FixedTexts, BytesAreTheCp932EncodingOfTheReadableText) {
+  for (const FixedTextEntry& entry : kEntries) {
+    EXPECT_EQ(entry.bytes, testing_support::Sjis(entry.readable)) << entry.name;
+  }
+}
+
+TEST(FixedTexts, ConfirmationTextIsSixtyBytesWithItsCarriageReturn) {
+  EXPECT_EQ(texts::kDeleteQuestionLine1.size() + 1 + texts::kDeleteQuestionLine2.size(), 60u);
+}
+
+}  // namespace
