@@ -107,6 +107,20 @@ TEST_F(DeleteAnswers, MissingDataFolderIsReportedAndNothingIsDeleted) {
   EXPECT_EQ(fs::current_path(), fx.folder.path());
 }
 
+TEST_F(DeleteAnswers, TallyAfterwardsFindsNoFilesAndWritesTheHeaderLinesOnly) {
+  form->Button1->click();
+  ASSERT_TRUE(fx.dialogs.errors.empty());
+  ASSERT_EQ(form->LblSum->text(), Sjis("2人のデータを集計しました"));
+
+  fx.dialogs.answers.push_back(true);
+  form->Button2->click();
+  form->Button1->click();
+  EXPECT_TRUE(fx.dialogs.errors.empty());
+  EXPECT_EQ(form->LblSum->text(), Sjis("0人のデータを集計しました"));
+  EXPECT_EQ(fx.folder.read(kResults), Sjis("質問,,質問,,\r\nコンピュータ名,氏名等,はい,いいえ,\r\n"));
+  EXPECT_EQ(fs::current_path(), fx.folder.path());
+}
+
 TEST(DeleteAnswersEmpty, NoAnswerFilesMeansNothingToDeleteAndNoMessage) {
   FormFixture fx;
   app::TForm1& form = fx.start(kSurvey);
