@@ -92,8 +92,11 @@ def click(window, point):
 class Shot:
     """A screenshot of one window as RGB rows (binary PPM from ImageMagick's import)."""
 
+    last = None  # the bytes of the latest screenshot, kept to be saved when a check fails
+
     def __init__(self, window):
         data = run("import", "-window", str(window), "-depth", "8", "ppm:-").stdout
+        Shot.last = data
         fields, pos = [], 0
         while len(fields) < 4:  # magic, width, height, maxval; comments start with '#'
             while data[pos:pos + 1].isspace():
@@ -306,6 +309,11 @@ def main():
         scenario(binary, scratch)
     except Failure as failure:
         print(f"FAILED: {failure}")
+        if Shot.last is not None:
+            saved = os.path.join(tempfile.gettempdir(), "torivo-e2e-failure.ppm")
+            with open(saved, "wb") as f:
+                f.write(Shot.last)
+            print(f"latest screenshot: {saved}")
         return 1
     finally:
         shutil.rmtree(scratch, ignore_errors=True)
