@@ -8,7 +8,7 @@ cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 
 export QT_QPA_PLATFORM=offscreen
-export ASAN_OPTIONS=detect_leaks=0:abort_on_error=1
+export ASAN_OPTIONS=abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
 run_suite() {
@@ -22,4 +22,7 @@ run_suite() {
 run_suite build/release -DCMAKE_BUILD_TYPE=RelWithDebInfo
 run_suite build/asan -DCMAKE_BUILD_TYPE=Debug -DTORIVO_SANITIZE=ON
 
-echo "All tests passed in both builds."
+# Each fuzz target for 30 seconds, so that they keep building and running clean.
+scripts/fuzz.sh 30
+
+echo "All tests passed in both builds; fuzz targets ran clean."

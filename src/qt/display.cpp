@@ -1,0 +1,131 @@
+#include "qt/display.h"
+
+#include <QApplication>
+#include <QFontDatabase>
+#include <QFontMetricsF>
+#include <QPalette>
+#include <QStringDecoder>
+#include <QStringList>
+#include <algorithm>
+#include <cmath>
+
+#include "platform/fixed_texts.h"
+#include "platform/text.h"
+
+namespace qt {
+
+namespace {
+
+// Debian's Qt decodes CP932 through ICU; the names are tried in this order and the first one accepted is
+// kept. The decoder is stateless: a text never continues into the next one.
+struct Cp932Decoder {
+  const char* name = nullptr;
+  QStringDecoder decoder;
+  Cp932Decoder() {
+    for (const char* candidate : {"Windows-31J", "CP932", "Shift_JIS"}) {
+      QStringDecoder d(candidate, QStringDecoder::Flag::Stateless);
+      if (d.isValid()) {
+        name = candidate;
+        decoder = std::move(d);
+        return;
+      }
+    }
+  }
+};
+
+Cp932Decoder& Decoder() {
+  static Cp932Decoder decoder;
+  return decoder;
+}
+
+// A Japanese family to fall back on when neither the Gothic face nor its IPA twin is installed; for the
+// fixed-pitch face one whose Latin letters all take the same advance.
+QString AnyJapaneseFamily(bool fixedPitch) {
+  const QStringList families = QFontDatabase::families(QFontDatabase::Japanese);
+  if (fixedPitch) {
+    for (const QString& family : families) {
+      QFont probe(family);
+      probe.setPixelSize(16);
+      const QFontMetricsF metrics(probe);
+      if (QFontDatabase::isFixedPitch(family) ||
+          metrics.horizontalAdvance(QLatin1Char(' ')) == metrics.horizontalAdvance(QLatin1Char('W'))) {
+        return family;
+      }
+    }
+  }
+  return families.isEmpty() ? QString() : families.front();
+}
+
+QStringList FamiliesFor(platform::FontFace face) {
+  static const QStringList proportional = [] {
+    QStringList list{DisplayText(texts::kProportionalFontName), QStringLiteral("IPAPGothic")};
+    if (const QString any = AnyJapaneseFamily(false); !any.isEmpty()) list << any;
+    return list;
+  }();
+  static const QStringList fixedPitch = [] {
+    QStringList list{DisplayText(texts::kFixedFontName), QStringLiteral("IPAGothic")};
+    if (const QString any = AnyJapaneseFamily(true); !any.isEmpty()) list << any;
+    return list;
+  }();
+  return face == platform::FontFace::FixedPitch ? fixedPitch : proportional;
+}
+
+}  // namespace
+
+const char* DecoderName() { return Decoder().name; }
+
+QString DisplayText(std::string_view cp932, std::size_t maxChars) {
+  std::size_t end = 0;
+  for (std::size_t chars = 0; end < cp932.size() && chars < maxChars; ++chars) {
+    end = platform::NextCharStart(cp932, end);
+  }
+  end = std::min(end, cp932.size());
+  Cp932Decoder& d = Decoder();
+  if (d.name == nullptr) return QString::fromLatin1(cp932.data(), static_cast<qsizetype>(end));
+  return d.decoder.decode(QByteArrayView(cp932.data(), static_cast<qsizetype>(end)));
+}
+
+QString WithLineBreaks(QString text) {
+  text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+  return text;
+}
+
+QFont QtFont(const platform::Font& font) {
+  QFont qfont;
+  qfont.setFamilies(FamiliesFor(font.face));
+  qfont.setStyleHint(font.face == platform::FontFace::FixedPitch ? QFont::Monospace : QFont::SansSerif);
+  qfont.setPixelSize(std::max(1, font.pixelSize));
+  qfont.setBold(font.bold);
+  return qfont;
+}
+
+int CellWidth(const QFont& fixedPitchFont) {
+  const double advance = QFontMetricsF(fixedPitchFont).horizontalAdvance(QLatin1Char(' '));
+  return std::max(1, static_cast<int>(std::floor(advance + 0.5)));
+}
+
+QColor QtColor(platform::Color color) {
+  switch (color.system) {
+    case platform::Color::System::ButtonFace:
+      return QApplication::palette().color(QPalette::Button);
+    case platform::Color::System::Window:
+      return QApplication::palette().color(QPalette::Base);
+    case platform::Color::System::None:
+      break;
+  }
+  return QColor(color.r, color.g, color.b);
+}
+
+int TextWidth(std::string_view cp932, const QString& shown, const platform::Font& font, const QFont& qfont) {
+  if (font.face == platform::FontFace::FixedPitch) {
+    const std::size_t cell = static_cast<std::size_t>(CellWidth(qfont));
+    const std::size_t cells = std::max<std::size_t>(1, std::min(cp932.size(), kMaxLabelWidth / cell + 1));
+    return static_cast<int>(std::min<std::size_t>(cells * cell, kMaxLabelWidth));
+  }
+  const QFontMetricsF metrics(qfont);
+  const double width = shown.isEmpty() ? metrics.horizontalAdvance(QLatin1Char(' ')) : metrics.horizontalAdvance(shown);
+  return static_cast<int>(std::min<double>(std::ceil(width), kMaxLabelWidth));
+}
+
+}  // namespace qt

@@ -1,0 +1,48 @@
+#include "qt/form_view.h"
+
+#include <QIcon>
+
+// The window's icon is compiled into this library; a static library has to ask for its resources.
+static void LoadResources() { Q_INIT_RESOURCE(resources); }
+
+namespace qt {
+
+FormView::FormView(app::TForm1& form, FlushQueue& queue) : queue_(queue), window_(std::make_unique<QWidget>()) {
+  LoadResources();
+  window_->setWindowIcon(QIcon(QStringLiteral(":/torivo3-syuukei.png")));
+  peers_.push_back(MakeWindowPeer(form, window_.get(), queue_));
+  // Siblings are made in the order the layout made them: inside a panel that is the order in which they
+  // cover one another.
+  addPeers(form, window_.get());
+
+  for (platform::Control* control : form.stackingOrder()) {
+    if (QWidget* widget = widgetOf(control)) widget->raise();
+  }
+  QWidget* previous = nullptr;
+  for (platform::Control* control : form.focusOrder()) {
+    QWidget* widget = widgetOf(control);
+    if (widget == nullptr) continue;
+    if (previous != nullptr) QWidget::setTabOrder(previous, widget);
+    previous = widget;
+  }
+}
+
+FormView::~FormView() = default;
+
+void FormView::addPeers(platform::Control& parent, QWidget* parentWidget) {
+  for (platform::Control* child : parent.children()) {
+    std::unique_ptr<Peer> peer = MakePeer(*child, parentWidget, queue_);
+    if (peer == nullptr) continue;
+    QWidget* widget = peer->widget();
+    peers_.push_back(std::move(peer));
+    addPeers(*child, widget);
+  }
+}
+
+QWidget* FormView::widgetOf(const platform::Control* control) const {
+  if (control == nullptr) return nullptr;
+  const auto* peer = dynamic_cast<const Peer*>(control->peer());
+  return peer != nullptr ? peer->widget() : nullptr;
+}
+
+}  // namespace qt

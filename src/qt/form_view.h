@@ -1,0 +1,36 @@
+#pragma once
+// The main window on screen: a top-level widget with one peer per control of TForm1, stacked and
+// focus-ordered as the layout says. Build it before the window is created, so that the peers mirror
+// FormCreate.
+#include <QWidget>
+#include <memory>
+#include <vector>
+
+#include "app/form1.h"
+#include "qt/peers.h"
+
+namespace qt {
+
+class FormView {
+ public:
+  FormView(app::TForm1& form, FlushQueue& queue);
+  ~FormView();
+  FormView(const FormView&) = delete;
+  FormView& operator=(const FormView&) = delete;
+
+  QWidget* window() const { return window_.get(); }
+  // The widget that shows a control, or nullptr (the file list has none).
+  QWidget* widgetOf(const platform::Control* control) const;
+  // Applies every change made to the controls so far.
+  void flush() { queue_.flush(); }
+
+ private:
+  void addPeers(platform::Control& parent, QWidget* parentWidget);
+
+  FlushQueue& queue_;
+  std::unique_ptr<QWidget> window_;
+  // Declared after the widgets, so that the peers let go of their controls first.
+  std::vector<std::unique_ptr<Peer>> peers_;
+};
+
+}  // namespace qt

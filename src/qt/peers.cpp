@@ -1,0 +1,347 @@
+#include "qt/peers.h"
+
+#include <QHash>
+#include <QListView>
+#include <QPainter>
+#include <QPushButton>
+#include <algorithm>
+#include <climits>
+
+#include "qt/display.h"
+
+namespace qt {
+
+using platform::Aspect;
+
+namespace {
+
+constexpr unsigned kAllAspects = ~0u;
+
+QRect ToQRect(const platform::Rect& r) { return QRect(r.left, r.top, r.width, r.height); }
+
+void FillWith(QWidget* widget, const QColor& color, QPalette::ColorRole role) {
+  QPalette palette = widget->palette();
+  palette.setColor(role, color);
+  widget->setPalette(palette);
+}
+
+class LabelPeer : public Peer {
+ public:
+  LabelPeer(platform::Label& label, QWidget* parent, FlushQueue& queue)
+      : Peer(label, queue), label_(label), widget_(new LabelWidget(parent)) {}
+  QWidget* widget() const override { return widget_; }
+
+ protected:
+  void update(unsigned aspects) override {
+    if (aspects & Bit(Aspect::Text)) shown_ = DisplayText(label_.text());
+    if (aspects & Bit(Aspect::Style)) {
+      font_ = label_.font();
+      qfont_ = QtFont(font_);
+      widget_->setFont(qfont_);
+    }
+    if (aspects & (Bit(Aspect::Text) | Bit(Aspect::Style) | Bit(Aspect::Geometry))) {
+      widget_->setGeometry(placement());
+      widget_->setContent(shown_, QtColor(label_.color()), label_.sizeMode() == platform::SizeMode::Wrapped);
+    }
+    if (aspects & Bit(Aspect::Visibility)) widget_->setVisible(label_.visible());
+  }
+
+ private:
+  // An auto label is one line of its font high, and as wide as its text unless it was given a width.
+  QRect placement() const {
+    const platform::Rect& b = label_.bounds();
+    int width = b.width;
+    int height = b.height;
+    if (label_.sizeMode() == platform::SizeMode::Auto) {
+      height = font_.pixelSize;
+      if (label_.sizesToText()) width = TextWidth(label_.text(), shown_, font_, qfont_);
+    }
+    return QRect(b.left, b.top, std::clamp(width, 0, kMaxLabelWidth), std::max(height, 0));
+  }
+
+  platform::Label& label_;
+  LabelWidget* widget_;
+  QString shown_;
+  platform::Font font_;
+  QFont qfont_;
+};
+
+class GroupBoxPeer : public Peer {
+ public:
+  GroupBoxPeer(platform::GroupBox& box, QWidget* parent, FlushQueue& queue)
+      : Peer(box, queue), widget_(new GroupBoxWidget(parent)) {}
+  QWidget* widget() const override { return widget_; }
+
+ protected:
+  void update(unsigned aspects) override {
+    const platform::Control& box = control();
+    if (aspects & Bit(Aspect::Text)) caption_ = DisplayText(box.text());
+    if (aspects & Bit(Aspect::Style)) widget_->setFont(QtFont(box.font()));
+    if (aspects & (Bit(Aspect::Text) | Bit(Aspect::Style))) {
+      widget_->setContent(caption_, QtColor(box.color()), box.font().pixelSize);
+    }
+    if (aspects & Bit(Aspect::Geometry)) widget_->setGeometry(ToQRect(box.bounds()));
+    if (aspects & Bit(Aspect::Visibility)) widget_->setVisible(box.visible());
+  }
+
+ private:
+  GroupBoxWidget* widget_;
+  QString caption_;
+};
+
+class ListBoxPeer : public Peer {
+ public:
+  ListBoxPeer(platform::ListBox& list, QWidget* parent, FlushQueue& queue)
+      : Peer(list, queue), widget_(new QListView(parent)), model_(new ListBoxModel(list, widget_)) {
+    widget_->setUniformItemSizes(true);
+    widget_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    widget_->setTextElideMode(Qt::ElideNone);
+    widget_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    widget_->setFocusPolicy(Qt::StrongFocus);
+    widget_->setModel(model_);
+  }
+  QWidget* widget() const override { return widget_; }
+
+ protected:
+  void update(unsigned aspects) override {
+    const platform::Control& list = control();
+    if (aspects & Bit(Aspect::Style)) {
+      widget_->setFont(QtFont(list.font()));
+      FillWith(widget_, QtColor(list.color()), QPalette::Base);
+    }
+    // One item is one line of the list's font high.
+    if (aspects & (Bit(Aspect::Items) | Bit(Aspect::Style))) model_->reload(list.font().pixelSize);
+    if (aspects & Bit(Aspect::Geometry)) widget_->setGeometry(ToQRect(list.bounds()));
+    if (aspects & Bit(Aspect::Visibility)) widget_->setVisible(list.visible());
+  }
+
+ private:
+  QListView* widget_;
+  ListBoxModel* model_;
+};
+
+class ButtonPeer : public Peer {
+ public:
+  ButtonPeer(platform::Button& button, QWidget* parent, FlushQueue& queue)
+      : Peer(button, queue), widget_(new QPushButton(parent)) {
+    widget_->setAutoDefault(false);
+    QObject::connect(widget_, &QPushButton::clicked, widget_, [&button] { button.click(); });
+  }
+  QWidget* widget() const override { return widget_; }
+
+ protected:
+  void update(unsigned aspects) override {
+    const platform::Control& button = control();
+    if (aspects & Bit(Aspect::Text)) widget_->setText(DisplayText(button.text()));
+    if (aspects & Bit(Aspect::Style)) widget_->setFont(QtFont(button.font()));
+    if (aspects & Bit(Aspect::Geometry)) widget_->setGeometry(ToQRect(button.bounds()));
+    if (aspects & Bit(Aspect::Visibility)) widget_->setVisible(button.visible());
+  }
+
+ private:
+  QPushButton* widget_;
+};
+
+// The top-level window: caption, client size, colour and font. Showing it is the program's business.
+class WindowPeer : public Peer {
+ public:
+  WindowPeer(platform::Window& window, QWidget* widget, FlushQueue& queue) : Peer(window, queue), widget_(widget) {
+    widget_->setAutoFillBackground(true);
+  }
+  QWidget* widget() const override { return widget_; }
+
+ protected:
+  void update(unsigned aspects) override {
+    const platform::Control& window = control();
+    if (aspects & Bit(Aspect::Text)) widget_->setWindowTitle(DisplayText(window.text()));
+    if (aspects & Bit(Aspect::Style)) {
+      widget_->setFont(QtFont(window.font()));
+      FillWith(widget_, QtColor(window.color()), QPalette::Window);
+    }
+    if (aspects & Bit(Aspect::Geometry)) widget_->resize(window.bounds().width, window.bounds().height);
+  }
+
+ private:
+  QWidget* widget_;
+};
+
+}  // namespace
+
+// --- FlushQueue
+
+FlushQueue::FlushQueue() : context_(std::make_unique<QObject>()) {}
+
+FlushQueue::~FlushQueue() {
+  for (Peer* peer : dirty_) peer->queued_ = false;
+}
+
+void FlushQueue::markDirty(Peer* peer) {
+  if (!peer->queued_) {
+    peer->queued_ = true;
+    dirty_.push_back(peer);
+  }
+  if (!posted_) {
+    posted_ = true;
+    QMetaObject::invokeMethod(
+        context_.get(),
+        [this] {
+          posted_ = false;
+          flush();
+        },
+        Qt::QueuedConnection);
+  }
+}
+
+void FlushQueue::flush() {
+  // Applying a container's style re-marks its children, which then join the end of this same pass.
+  for (std::size_t i = 0; i < dirty_.size(); ++i) {
+    Peer* peer = dirty_[i];
+    peer->queued_ = false;
+    peer->apply();
+  }
+  dirty_.clear();
+}
+
+void FlushQueue::forget(Peer* peer) { std::erase(dirty_, peer); }
+
+// --- Peer
+
+Peer::Peer(platform::Control& control, FlushQueue& queue) : control_(control), queue_(queue) {
+  control_.setPeer(this);
+}
+
+Peer::~Peer() {
+  if (control_.peer() == this) control_.setPeer(nullptr);
+  queue_.forget(this);
+}
+
+void Peer::controlChanged(platform::Aspect aspect) {
+  pending_ |= Bit(aspect);
+  queue_.markDirty(this);
+}
+
+void Peer::apply() {
+  const unsigned aspects = pending_;
+  pending_ = 0;
+  if (aspects == 0) return;
+  update(aspects);
+  // Children without a font or colour of their own take their parent's.
+  if (aspects & Bit(Aspect::Style)) {
+    for (platform::Control* child : control_.children()) {
+      if (child->peer() != nullptr) child->peer()->controlChanged(Aspect::Style);
+    }
+  }
+}
+
+void Peer::applyAll() {
+  pending_ = 0;
+  update(kAllAspects);
+}
+
+// --- LabelWidget
+
+LabelWidget::LabelWidget(QWidget* parent) : QWidget(parent) { setFocusPolicy(Qt::NoFocus); }
+
+void LabelWidget::setContent(QString text, QColor background, bool wrap) {
+  if (text == text_ && background == background_ && wrap == wrap_) return;
+  text_ = std::move(text);
+  background_ = background;
+  wrap_ = wrap;
+  update();
+}
+
+void LabelWidget::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.fillRect(rect(), background_);
+  if (text_.isEmpty()) return;
+  painter.setFont(font());
+  painter.setPen(palette().color(QPalette::WindowText));
+  const int flags = Qt::AlignLeft | Qt::AlignTop | (wrap_ ? Qt::TextWordWrap : Qt::TextSingleLine);
+  painter.drawText(rect(), flags, text_);
+}
+
+// --- GroupBoxWidget
+
+GroupBoxWidget::GroupBoxWidget(QWidget* parent) : QWidget(parent) { setFocusPolicy(Qt::NoFocus); }
+
+void GroupBoxWidget::setContent(QString caption, QColor background, int captionHeight) {
+  caption_ = std::move(caption);
+  background_ = background;
+  captionHeight_ = captionHeight;
+  captionWidth_ = caption_.isEmpty() ? 0 : std::min(QFontMetrics(font()).horizontalAdvance(caption_), kMaxLabelWidth);
+  update();
+}
+
+void GroupBoxWidget::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.fillRect(rect(), background_);
+  // The etched frame: a shadow line, and a highlight line one pixel right and below it.
+  const int top = captionHeight_ / 2 - 1;
+  const QRect shadow(0, top, width() - 2, height() - 2 - top);
+  painter.setPen(palette().color(QPalette::Light));
+  painter.drawRect(shadow.translated(1, 1));
+  painter.setPen(palette().color(QPalette::Mid));
+  painter.drawRect(shadow);
+  if (caption_.isEmpty()) return;
+  painter.setFont(font());
+  const QRect captionRect(8, 0, captionWidth_, captionHeight_);
+  painter.fillRect(captionRect, background_);
+  painter.setPen(palette().color(QPalette::WindowText));
+  painter.drawText(captionRect, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, caption_);
+}
+
+// --- ListBoxModel
+
+ListBoxModel::ListBoxModel(const platform::ListBox& list, QObject* parent) : QAbstractListModel(parent), list_(list) {}
+
+void ListBoxModel::reload(int itemHeight) {
+  beginResetModel();
+  rows_ = static_cast<int>(std::min<std::size_t>(list_.count(), static_cast<std::size_t>(INT_MAX)));
+  itemHeight_ = itemHeight;
+  endResetModel();
+}
+
+int ListBoxModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : rows_; }
+
+QVariant ListBoxModel::data(const QModelIndex& index, int role) const {
+  if (!index.isValid() || index.row() >= rows_) return {};
+  if (role == Qt::SizeHintRole) return QSize(1, itemHeight_);
+  if (role != Qt::DisplayRole) return {};
+  // The headless list may already hold other items until the next flush resets the model.
+  const auto row = static_cast<std::size_t>(index.row());
+  if (row >= list_.count()) return QString();
+  return DisplayText(list_.item(row));
+}
+
+// --- making peers
+
+std::unique_ptr<Peer> MakePeer(platform::Control& control, QWidget* parentWidget, FlushQueue& queue) {
+  std::unique_ptr<Peer> peer;
+  switch (control.kind()) {
+    case platform::ControlKind::Label:
+      peer = std::make_unique<LabelPeer>(static_cast<platform::Label&>(control), parentWidget, queue);
+      break;
+    case platform::ControlKind::GroupBox:
+      peer = std::make_unique<GroupBoxPeer>(static_cast<platform::GroupBox&>(control), parentWidget, queue);
+      break;
+    case platform::ControlKind::ListBox:
+      peer = std::make_unique<ListBoxPeer>(static_cast<platform::ListBox&>(control), parentWidget, queue);
+      break;
+    case platform::ControlKind::Button:
+      peer = std::make_unique<ButtonPeer>(static_cast<platform::Button&>(control), parentWidget, queue);
+      break;
+    case platform::ControlKind::FileList:
+    case platform::ControlKind::Window:
+      return nullptr;
+  }
+  peer->applyAll();
+  return peer;
+}
+
+std::unique_ptr<Peer> MakeWindowPeer(platform::Window& window, QWidget* widget, FlushQueue& queue) {
+  auto peer = std::make_unique<WindowPeer>(window, widget, queue);
+  peer->applyAll();
+  return peer;
+}
+
+}  // namespace qt

@@ -1,0 +1,126 @@
+#pragma once
+// Peers mirror headless controls onto Qt widgets. A control's change only marks its peer dirty; one flush,
+// posted to the event loop once per batch, brings every dirty peer's widget up to date. So a handler that
+// rewrites a label thousands of times costs one widget update, and the user sees only the finished state.
+#include <QAbstractListModel>
+#include <QWidget>
+#include <memory>
+#include <vector>
+
+#include "platform/controls.h"
+
+class QListView;
+class QPushButton;
+
+namespace qt {
+
+class Peer;
+
+// The dirty peers of the batch, and the one queued flush that applies them.
+class FlushQueue {
+ public:
+  FlushQueue();
+  ~FlushQueue();
+  FlushQueue(const FlushQueue&) = delete;
+  FlushQueue& operator=(const FlushQueue&) = delete;
+
+  void markDirty(Peer* peer);
+  // Applies every dirty peer now (the queued flush does the same when the event loop gets to it).
+  void flush();
+  bool pending() const { return !dirty_.empty(); }
+  void forget(Peer* peer);
+
+ private:
+  std::vector<Peer*> dirty_;
+  bool posted_ = false;
+  std::unique_ptr<QObject> context_;  // the posted flush is dropped with it
+};
+
+class Peer : public platform::ControlPeer {
+ public:
+  Peer(platform::Control& control, FlushQueue& queue);
+  ~Peer() override;
+  Peer(const Peer&) = delete;
+  Peer& operator=(const Peer&) = delete;
+
+  void controlChanged(platform::Aspect aspect) final;
+  // Brings the widget up to date with the aspects changed since the last flush.
+  void apply();
+  // Applies every aspect (right after the widget is made).
+  void applyAll();
+
+  platform::Control& control() const { return control_; }
+  virtual QWidget* widget() const = 0;
+
+ protected:
+  static constexpr unsigned Bit(platform::Aspect aspect) { return 1u << static_cast<unsigned>(aspect); }
+  // Updates the widget for the aspects set in `aspects` (bits of Bit()).
+  virtual void update(unsigned aspects) = 0;
+
+ private:
+  friend class FlushQueue;
+  platform::Control& control_;
+  FlushQueue& queue_;
+  unsigned pending_ = 0;
+  bool queued_ = false;
+};
+
+// An opaque label: fills its rectangle with its colour and draws its text from the top-left corner, on one
+// line or word-wrapped, clipped at its edges.
+class LabelWidget : public QWidget {
+ public:
+  explicit LabelWidget(QWidget* parent);
+  const QString& text() const { return text_; }
+  const QColor& background() const { return background_; }
+  void setContent(QString text, QColor background, bool wrap);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  QString text_;
+  QColor background_;
+  bool wrap_ = false;
+};
+
+// A group box: filled with its colour, an etched frame from half the caption's height down, and the
+// caption on its own background at the top left. Children stand relative to its outer corner.
+class GroupBoxWidget : public QWidget {
+ public:
+  explicit GroupBoxWidget(QWidget* parent);
+  const QString& caption() const { return caption_; }
+  void setContent(QString caption, QColor background, int captionHeight);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  QString caption_;
+  QColor background_;
+  int captionHeight_ = 0;
+  int captionWidth_ = 0;
+};
+
+// The items of a headless list box, decoded only when the view asks for a row it shows.
+class ListBoxModel : public QAbstractListModel {
+ public:
+  explicit ListBoxModel(const platform::ListBox& list, QObject* parent = nullptr);
+  // Takes the list's items as they are now (one reset per flush).
+  void reload(int itemHeight);
+  int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+  QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+
+ private:
+  const platform::ListBox& list_;
+  int rows_ = 0;
+  int itemHeight_ = 0;
+};
+
+// Makes the widget and peer for a control, a child of parentWidget, and applies the control's state.
+// The never-visible file list has no widget and gets no peer (nullptr).
+std::unique_ptr<Peer> MakePeer(platform::Control& control, QWidget* parentWidget, FlushQueue& queue);
+
+// The peer of the top-level window; the widget is the caller's.
+std::unique_ptr<Peer> MakeWindowPeer(platform::Window& window, QWidget* widget, FlushQueue& queue);
+
+}  // namespace qt

@@ -1,0 +1,140 @@
+// The real message boxes: caption, icon, buttons, and the answers of the confirmation box.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+#include <functional>
+
+#include "platform/fixed_texts.h"
+#include "qt/peers.h"
+#include "qt/qt_dialogs.h"
+#include "support/sjis.h"
+#include "window_fixture.h"
+
+using testing_support::Sjis;
+
+namespace {
+
+// Runs `inspect` on the message box once it is open; the box must be closed by `inspect`.
+void WhenBoxOpens(std::function<void(QMessageBox&)> inspect) {
+  QTimer::singleShot(0, [inspect = std::move(inspect)] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (box == nullptr) {
+      ADD_FAILURE() << "no message box is open";
+      return;
+    }
+    inspect(*box);
+    if (box->isVisible()) {
+      ADD_FAILURE() << "the box was left open";
+      box->done(0);
+    }
+  });
+}
+
+void PressKey(QWidget& widget, int key) {
+  QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+  QApplication::sendEvent(&widget, &press);
+}
+
+QAbstractButton* ButtonCaptioned(QMessageBox& box, const QString& text) {
+  for (QAbstractButton* button : box.buttons()) {
+    if (button->text() == text) return button;
+  }
+  return nullptr;
+}
+
+TEST(ConfirmationBox, LooksAsTheProgramsConfirmation) {
+  qt::FlushQueue queue;
+  qt::QtDialogs dialogs(queue);
+  bool inspected = false;
+  WhenBoxOpens([&](QMessageBox& box) {
+    inspected = true;
+    EXPECT_EQ(box.windowTitle(), QString::fromUtf8("確認"));
+    EXPECT_EQ(box.icon(), QMessageBox::Question);
+    EXPECT_EQ(box.text(), QString::fromUtf8("消しますか？\n（残します)"));
+    EXPECT_EQ(box.textFormat(), Qt::PlainText);
+    EXPECT_EQ(box.font().families().value(1), QStringLiteral("IPAPGothic"));
+    ASSERT_EQ(box.buttons().size(), 2);
+    QAbstractButton* yes = ButtonCaptioned(box, QString::fromUtf8("はい(&Y)"));
+    QAbstractButton* no = ButtonCaptioned(box, QString::fromUtf8("いいえ(&N)"));
+    ASSERT_NE(yes, nullptr);
+    ASSERT_NE(no, nullptr);
+    EXPECT_EQ(box.buttonRole(yes), QMessageBox::YesRole);
+    EXPECT_EQ(box.buttonRole(no), QMessageBox::NoRole);
+    EXPECT_EQ(box.defaultButton(), yes);
+    EXPECT_EQ(box.escapeButton(), no);
+    box.close();
+  });
+  EXPECT_FALSE(dialogs.confirmYesNo(Sjis("消しますか？\r（残します)")));
+  EXPECT_TRUE(inspected);
+}
+
+TEST(ConfirmationBox, AnswersYesOnlyForYes) {
+  struct Case {
+    const char* how;
+    std::function<void(QMessageBox&)> act;
+    bool yes;
+  };
+  const Case cases[] = {
+      {"Yes clicked", [](QMessageBox& box) { ButtonCaptioned(box, QString::fromUtf8("はい(&Y)"))->click(); }, true},
+      {"No clicked", [](QMessageBox& box) { ButtonCaptioned(box, QString::fromUtf8("いいえ(&N)"))->click(); }, false},
+      {"Enter", [](QMessageBox& box) { PressKey(box, Qt::Key_Return); }, true},
+      {"Esc", [](QMessageBox& box) { PressKey(box, Qt::Key_Escape); }, false},
+      {"box closed", [](QMessageBox& box) { box.close(); }, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.how);
+    qt::FlushQueue queue;
+    qt::QtDialogs dialogs(queue);
+    WhenBoxOpens(c.act);
+    EXPECT_EQ(dialogs.confirmYesNo(Sjis("消しますか？")), c.yes);
+  }
+}
+
+// Notes what a label shows at the moment a message box first appears, before the box's own event loop
+// runs anything.
+class OnBoxShown : public QObject {
+ public:
+  explicit OnBoxShown(std::function<void()> note) : note_(std::move(note)) { qApp->installEventFilter(this); }
+  ~OnBoxShown() override { qApp->removeEventFilter(this); }
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Show && qobject_cast<QMessageBox*>(watched) != nullptr && note_) {
+      note_();
+      note_ = nullptr;
+    }
+    return false;
+  }
+
+ private:
+  std::function<void()> note_;
+};
+
+TEST(ErrorBox, ShowsTheWindowAsFarAsTheCommandGotThenTheMessage) {
+  testing_support::WindowFixture window;
+  window.start(Sjis("題\r\n説明\r\n\r\n[R]質問\r\nはい\r\n"));
+  qt::QtDialogs dialogs(window.queue);
+  dialogs.setParentWindow(window.view->window());
+
+  window.form().LblSum->setText(Sjis("3人のデータを集計しました"));
+  QString summaryWhenShown;
+  OnBoxShown noteSummary([&] { summaryWhenShown = window.widgetAs<qt::LabelWidget>(window.form().LblSum)->text(); });
+  bool inspected = false;
+  WhenBoxOpens([&](QMessageBox& box) {
+    inspected = true;
+    EXPECT_EQ(box.windowTitle(), QString::fromUtf8("Torivo 3 集計用紙"));
+    EXPECT_EQ(box.icon(), QMessageBox::Critical);
+    EXPECT_EQ(box.text(), QString::fromUtf8("'<b>12</b> ' は整数ではありません."));
+    EXPECT_EQ(box.textFormat(), Qt::PlainText);
+    EXPECT_EQ(box.standardButtons(), QMessageBox::Ok);
+    box.button(QMessageBox::Ok)->click();
+  });
+  dialogs.showError(std::string(texts::kAppTitle), Sjis("'<b>12</b> ' は整数ではありません."));
+  EXPECT_TRUE(inspected);
+  EXPECT_EQ(summaryWhenShown, QString::fromUtf8("3人のデータを集計しました"));
+}
+
+}  // namespace

@@ -1,0 +1,63 @@
+// Display conversions: CP932 decoding, the fonts and their character cell.
+#include <gtest/gtest.h>
+
+#include <QFontInfo>
+#include <string>
+
+#include "platform/fixed_texts.h"
+#include "qt/display.h"
+#include "support/sjis.h"
+
+using testing_support::Sjis;
+using testing_support::Utf8FromSjis;
+
+namespace {
+
+TEST(DisplayText, DecodesCp932AsWindowsDoes) {
+  EXPECT_NE(qt::DecoderName(), nullptr);
+  // Backslash and tilde stay ASCII; NEC and IBM extensions, the CP932 forms of ＼ ～ − and half-width
+  // katakana.
+  const char* samples[] = {"a\\b~c", "①②Ⅲ㈱", "ⅰⅱ纊", "＼～－∥￢", "ｱｲｳｴｵﾞ", "表示ソ能", "Torivo 3　集計の表示"};
+  for (const char* utf8 : samples) {
+    const std::string cp932 = Sjis(utf8);
+    EXPECT_EQ(qt::DisplayText(cp932).toStdString(), Utf8FromSjis(cp932)) << utf8;
+    EXPECT_EQ(qt::DisplayText(cp932).toStdString(), utf8);
+  }
+}
+
+TEST(DisplayText, KeepsWholeCharactersUpToTheLimit) {
+  const std::string cp932 = Sjis("あいうえ");
+  EXPECT_EQ(qt::DisplayText(cp932, 2), QString::fromUtf8("あい"));
+  EXPECT_EQ(qt::DisplayText(Sjis("aあb"), 2), QString::fromUtf8("aあ"));
+  // A text cut right after a lead byte does not pull the next text's first byte in.
+  EXPECT_EQ(qt::DisplayText("A\x82"), QStringLiteral("A"));
+  EXPECT_EQ(qt::DisplayText(Sjis("あ")), QString::fromUtf8("あ"));
+}
+
+TEST(DisplayText, LoneCarriageReturnBreaksTheLine) {
+  EXPECT_EQ(qt::WithLineBreaks(QStringLiteral("a\rb\r\nc")), QStringLiteral("a\nb\nc"));
+}
+
+TEST(Fonts, FixedPitchCellIsTheRoundedSpaceAdvance) {
+  const QFont panel = qt::QtFont({platform::FontFace::FixedPitch, 15, false});
+  const QFont enlarged = qt::QtFont({platform::FontFace::FixedPitch, 35, false});
+  EXPECT_EQ(qt::CellWidth(panel), 8);
+  EXPECT_EQ(qt::CellWidth(enlarged), 18);
+  EXPECT_EQ(panel.pixelSize(), 15);
+}
+
+TEST(Fonts, GothicFacesFirstThenTheirIpaTwins) {
+  const QFont proportional = qt::QtFont({platform::FontFace::Proportional, 27, true});
+  const QFont fixed = qt::QtFont({platform::FontFace::FixedPitch, 15, false});
+  ASSERT_GE(proportional.families().size(), 2);
+  EXPECT_EQ(proportional.families()[0], QString::fromUtf8("ＭＳ Ｐゴシック"));
+  EXPECT_EQ(proportional.families()[1], QStringLiteral("IPAPGothic"));
+  EXPECT_EQ(fixed.families()[0], QString::fromUtf8("ＭＳ ゴシック"));
+  EXPECT_EQ(fixed.families()[1], QStringLiteral("IPAGothic"));
+  EXPECT_TRUE(proportional.bold());
+  // On a machine without the Gothic faces the IPA fonts are the ones drawn with.
+  const QStringList usable{QString::fromUtf8("ＭＳ ゴシック"), QStringLiteral("IPAGothic")};
+  EXPECT_TRUE(usable.contains(QFontInfo(fixed).family())) << QFontInfo(fixed).family().toStdString();
+}
+
+}  // namespace

@@ -1,0 +1,42 @@
+#pragma once
+// Test helper: the real main window on screen (Qt's offscreen platform), built as the program builds it:
+// the view's peers are attached before the window is created, so they mirror FormCreate.
+#include <QImage>
+#include <QWidget>
+#include <memory>
+#include <string_view>
+
+#include "qt/form_view.h"
+#include "qt/peers.h"
+#include "support/form_fixture.h"
+
+namespace testing_support {
+
+struct WindowFixture {
+  FormFixture fixture;
+  qt::FlushQueue queue;
+  std::unique_ptr<qt::FormView> view;
+
+  app::TForm1& start(std::string_view definition) {
+    fixture.folder.write("data/data0.txt", definition);
+    return startWithoutDefinition();
+  }
+  app::TForm1& startWithoutDefinition() {
+    fixture.form = std::make_unique<app::TForm1>(fixture.state, fixture.application);
+    view = std::make_unique<qt::FormView>(*fixture.form, queue);
+    fixture.form->create();
+    view->flush();
+    view->window()->show();
+    return *fixture.form;
+  }
+  app::TForm1& form() { return *fixture.form; }
+  QWidget* widget(const platform::Control* control) const { return view->widgetOf(control); }
+  template <typename W>
+  W* widgetAs(const platform::Control* control) const {
+    return dynamic_cast<W*>(view->widgetOf(control));
+  }
+  bool shown(const platform::Control* control) const { return widget(control)->isVisibleTo(view->window()); }
+  QImage grab() const { return view->window()->grab().toImage(); }
+};
+
+}  // namespace testing_support
