@@ -57,51 +57,68 @@ void ReadWholeFile(const Bytes& path, std::string& buffer) {
   buffer.clear();
   FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
   if (fd.get() < 0) ThrowErrno(errno);
-  struct stat info {};
-  if (::fstat(fd.get(), &info) != 0) ThrowErrno(errno);
-  if (S_ISDIR(info.st_mode)) ThrowErrno(EISDIR);
-  // Size hint only: the file may change while it is read, so read until the end whatever it says.
-  std::size_t chunk = info.st_size > 0 ? static_cast<std::size_t>(info.st_size) + 1 : 4096;
+  // Read until a read returns nothing, doubling the room when it fills up. No size is asked for first:
+  // answer files are small and many, and a call per file counts. A folder fails the read with EISDIR.
+  constexpr std::size_t kFirstRoom = 4096;
+  std::size_t used = 0;
+  buffer.resize(kFirstRoom);
   for (;;) {
-    const std::size_t used = buffer.size();
-    buffer.resize(used + chunk);
-    const ssize_t got = ::read(fd.get(), buffer.data() + used, chunk);
+    if (used == buffer.size()) buffer.resize(buffer.size() * 2);
+    const ssize_t got = ::read(fd.get(), buffer.data() + used, buffer.size() - used);
     if (got < 0) {
-      buffer.resize(used);
       if (errno == EINTR) continue;
-      ThrowErrno(errno);
+      const int err = errno;
+      buffer.clear();
+      ThrowErrno(err);
     }
-    buffer.resize(used + static_cast<std::size_t>(got));
     if (got == 0) break;
-    chunk = std::max<std::size_t>(chunk, 65536);
+    used += static_cast<std::size_t>(got);
   }
+  buffer.resize(used);
+}
+
+std::size_t SplitTextLinesInPlace(std::string& contents, std::vector<std::string_view>& lines) {
+  constexpr char kCtrlZ = 26;
+  char* p = contents.data();
+  char* const end = p + contents.size();
+  std::size_t count = 0;
+  while (p < end && *p != kCtrlZ) {
+    char* q = p;
+    while (q < end && *q != '\n' && *q != '\r' && *q != kCtrlZ) ++q;
+    char* lineEnd = q;
+    char* next = nullptr;
+    if (q == end || *q == '\n') {
+      next = q == end ? end : q + 1;
+    } else if (*q == '\r' && q + 1 < end && q[1] == '\n') {
+      next = q + 2;
+    } else {
+      // The rare rest: lone CRs are dropped, and a Ctrl-Z ends the line's text (skipped up to the LF). The
+      // line only shrinks, so it is closed up where it stands.
+      char* out = q;
+      while (q < end && *q != '\n') {
+        if (*q == kCtrlZ) {
+          while (q < end && *q != '\n') ++q;
+          break;
+        }
+        if (*q != '\r') *out++ = *q;
+        ++q;
+      }
+      lineEnd = out;
+      next = q == end ? end : q + 1;
+    }
+    if (count == lines.size()) lines.emplace_back();
+    lines[count++] = std::string_view(p, static_cast<std::size_t>(lineEnd - p));
+    p = next;
+  }
+  return count;
 }
 
 std::size_t SplitTextLines(std::string_view data, std::vector<Bytes>& store) {
-  constexpr char kCtrlZ = 26;
-  std::size_t count = 0;
-  std::size_t pos = 0;
-  while (pos < data.size() && data[pos] != kCtrlZ) {
-    std::size_t end = data.find('\n', pos);
-    const std::size_t next = end == std::string_view::npos ? data.size() : end + 1;
-    if (end == std::string_view::npos) end = data.size();
-    std::string_view raw = data.substr(pos, end - pos);
-    const std::size_t ctrlZ = raw.find(kCtrlZ);
-    const bool ctrlZInside = ctrlZ != std::string_view::npos;
-    if (ctrlZInside) raw = raw.substr(0, ctrlZ);
-
-    if (count == store.size()) store.emplace_back();
-    Bytes& line = store[count++];
-    line.clear();
-    if (raw.find('\r') == std::string_view::npos) {
-      line.assign(raw);
-    } else {
-      for (char c : raw) {
-        if (c != '\r') line.push_back(c);  // lone CRs are dropped, the CR before LF is no part of the line
-      }
-    }
-    pos = next;
-  }
+  std::string contents(data);
+  std::vector<std::string_view> lines;
+  const std::size_t count = SplitTextLinesInPlace(contents, lines);
+  if (store.size() < count) store.resize(count);
+  for (std::size_t i = 0; i < count; ++i) store[i].assign(lines[i]);
   return count;
 }
 
@@ -165,16 +182,31 @@ bool FileNameLess(std::string_view a, std::string_view b) {
 std::vector<Bytes> ListPlainFiles(const Bytes& folder, std::string_view mask) {
   std::unique_ptr<DIR, int (*)(DIR*)> dir(::opendir(folder.c_str()), ::closedir);
   if (!dir) ThrowErrno(errno);
-  std::vector<Bytes> names;
+  // Each name with its lower-case form, so that sorting compares plain bytes (the order of FileNameLess).
+  struct Keyed {
+    Bytes key;
+    Bytes name;
+  };
+  std::vector<Keyed> found;
   errno = 0;
   while (const dirent* entry = ::readdir(dir.get())) {
     const std::string_view name(entry->d_name);
     if (name.empty() || name.front() == '.') continue;
-    if (MatchesMask(name, mask) && IsPlainFile(::dirfd(dir.get()), *entry)) names.emplace_back(name);
+    if (MatchesMask(name, mask) && IsPlainFile(::dirfd(dir.get()), *entry)) {
+      Bytes key(name);
+      for (char& c : key) c = AsciiLower(c);
+      found.push_back({std::move(key), Bytes(name)});
+    }
     errno = 0;
   }
   if (errno != 0) ThrowErrno(errno);
-  std::sort(names.begin(), names.end(), [](const Bytes& a, const Bytes& b) { return FileNameLess(a, b); });
+  std::sort(found.begin(), found.end(), [](const Keyed& a, const Keyed& b) {
+    const int byKey = a.key.compare(b.key);
+    return byKey != 0 ? byKey < 0 : a.name < b.name;
+  });
+  std::vector<Bytes> names;
+  names.reserve(found.size());
+  for (Keyed& k : found) names.push_back(std::move(k.name));
   return names;
 }
 

@@ -25,6 +25,11 @@ void ReadWholeFile(const Bytes& path, std::string& buffer);
 // entries from n on are left as they were. Returns n.
 std::size_t SplitTextLines(std::string_view data, std::vector<Bytes>& store);
 
+// The same rules applied in place, without a copy per line: `contents` is rewritten so that each line is
+// a run of its bytes, and lines[0..n-1] view those runs (valid while `contents` lives unchanged); entries
+// from n on are left as they were. Returns n.
+std::size_t SplitTextLinesInPlace(std::string& contents, std::vector<std::string_view>& lines);
+
 // ReadWholeFile + SplitTextLines into a fresh vector.
 std::vector<Bytes> ReadTextLines(const Bytes& path);
 

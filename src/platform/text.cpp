@@ -16,7 +16,7 @@ std::size_t NextCharStart(std::string_view s, std::size_t i) {
 std::size_t FindTag(std::string_view s, std::string_view tag) {
   if (tag.empty()) return 0;
   for (std::size_t i = 0; i + tag.size() <= s.size(); i = NextCharStart(s, i)) {
-    if (s.compare(i, tag.size(), tag) == 0) return i;
+    if (s[i] == tag[0] && s.compare(i, tag.size(), tag) == 0) return i;
   }
   return std::string_view::npos;
 }

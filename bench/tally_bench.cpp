@@ -1,0 +1,303 @@
+// The tally run over generated data folders of 100, 10,000 and 100,000 answer files, against the floor of
+// reading the same files whole with plain open/read/close. Prints the times, the ratios to the floor and
+// the peak memory of a fresh process doing one run.
+//
+//   tally_bench [--benchmark_filter=...] [--keep-data=DIR]
+//
+// The data folders are generated below a temporary folder (or DIR, kept for the next run).
+#include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "app/form1.h"
+#include "bench_data.h"
+#include "platform/application.h"
+#include "platform/dialogs.h"
+#include "platform/files.h"
+#include "platform/fixed_texts.h"
+
+#ifdef TORIVO_BENCH_QT
+#include <QApplication>
+
+#include "qt/form_view.h"
+#include "qt/peers.h"
+#endif
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::size_t kSizes[] = {100, 10000, 100000};
+
+fs::path& DataRoot() {
+  static fs::path root;
+  return root;
+}
+bool keepData = false;
+
+const bench::DataSet& DataSetOf(std::size_t files) {
+  static std::map<std::size_t, bench::DataSet> sets;
+  auto it = sets.find(files);
+  if (it == sets.end()) {
+    const fs::path start = DataRoot() / ("start-" + std::to_string(files));
+    bench::DataSet set;
+    if (keepData && fs::exists(start / "data" / "data0.txt")) {
+      set.startFolder = start;
+      set.files = files;
+      for (const auto& entry : fs::directory_iterator(start / "data")) {
+        if (entry.path().extension() == ".ans") set.answerBytes += entry.file_size();
+      }
+    } else {
+      set = bench::GenerateDataSet(DataRoot(), files);
+    }
+    it = sets.emplace(files, set).first;
+  }
+  return it->second;
+}
+
+// The program's window on headless controls, created in a start folder as at start-up.
+struct Program {
+  platform::ScriptedDialogs dialogs;
+  platform::Application application{dialogs};
+  app::AppState state;
+  std::unique_ptr<app::TForm1> form;
+
+  explicit Program(const fs::path& startFolder) {
+    fs::current_path(startFolder);
+    application.setTitle(platform::Bytes(texts::kAppTitle));
+    form = std::make_unique<app::TForm1>(state, application);
+  }
+  void create() {
+    form->create();
+    if (!dialogs.errors.empty()) throw std::runtime_error("start-up failed");
+  }
+  void tally() {
+    form->Button1->click();
+    if (!dialogs.errors.empty()) throw std::runtime_error("the tally failed");
+  }
+};
+
+void BM_Floor(benchmark::State& state) {
+  const bench::DataSet& set = DataSetOf(static_cast<std::size_t>(state.range(0)));
+  const std::vector<platform::Bytes> names = platform::ListPlainFiles((set.startFolder / "data").string(), "*.ans");
+  fs::current_path(set.startFolder / "data");
+  std::vector<char> buffer(65536);
+  for (auto _ : state) {
+    std::size_t total = 0;
+    for (const platform::Bytes& name : names) {
+      const int fd = ::open(name.c_str(), O_RDONLY | O_CLOEXEC);
+      if (fd < 0) throw std::runtime_error("open failed");
+      ssize_t got;
+      while ((got = ::read(fd, buffer.data(), buffer.size())) > 0) total += static_cast<std::size_t>(got);
+      ::close(fd);
+    }
+    benchmark::DoNotOptimize(total);
+  }
+  state.counters["files"] = static_cast<double>(set.files);
+}
+
+void BM_TallyHeadless(benchmark::State& state) {
+  const bench::DataSet& set = DataSetOf(static_cast<std::size_t>(state.range(0)));
+  Program program(set.startFolder);
+  program.create();
+  for (auto _ : state) program.tally();
+}
+
+#ifdef TORIVO_BENCH_QT
+void BM_TallyQt(benchmark::State& state) {
+  const bench::DataSet& set = DataSetOf(static_cast<std::size_t>(state.range(0)));
+  Program program(set.startFolder);
+  qt::FlushQueue queue;
+  qt::FormView view(*program.form, queue);
+  program.create();
+  view.flush();
+  view.window()->show();
+  QApplication::processEvents();
+  for (auto _ : state) {
+    program.tally();
+    view.flush();                   // the peers apply the run's changes
+    QApplication::processEvents();  // and Qt paints, as when the handler returns to the event loop
+  }
+}
+#endif
+
+// Each figure is the median of five repetitions, and the repetitions of the floor and of the runs are
+// interleaved, so that the machine's passing load weighs on both alike.
+void Register(const char* name, void (*function)(benchmark::State&), std::int64_t files) {
+  benchmark::RegisterBenchmark(name, function)
+      ->Arg(files)
+      ->Unit(benchmark::kMillisecond)
+      ->UseRealTime()
+      ->Repetitions(5)
+      ->ReportAggregatesOnly(true);
+}
+
+void RegisterAll() {
+  for (std::size_t files : kSizes) {
+    const auto n = static_cast<std::int64_t>(files);
+    Register("floor", BM_Floor, n);
+    Register("tally_headless", BM_TallyHeadless, n);
+#ifdef TORIVO_BENCH_QT
+    Register("tally_qt", BM_TallyQt, n);
+#endif
+  }
+}
+
+// Keeps every run's real time per iteration for the ratios.
+class RecordingReporter : public benchmark::ConsoleReporter {
+ public:
+  void ReportRuns(const std::vector<Run>& runs) override {
+    for (const Run& run : runs) {
+      if (!run.error_occurred && run.run_type == Run::RT_Aggregate && run.aggregate_name == "median") {
+        times[run.run_name.function_name + "/" + run.run_name.args] = run.GetAdjustedRealTime();
+        cpuTimes[run.run_name.function_name + "/" + run.run_name.args] = run.GetAdjustedCPUTime();
+      }
+    }
+    ConsoleReporter::ReportRuns(runs);
+  }
+  std::map<std::string, double> times;     // "name/files": the median real time, in milliseconds
+  std::map<std::string, double> cpuTimes;  // the same for the processor time
+};
+
+// The process's own peak resident memory (VmHWM), in KiB. A fresh program image starts its own count,
+// unlike the peak a parent reads from its child, which takes in the parent's memory before the exec.
+long OwnPeakMemoryKiB() {
+  std::FILE* status = std::fopen("/proc/self/status", "r");
+  if (status == nullptr) return -1;
+  char line[256];
+  long kib = -1;
+  while (std::fgets(line, sizeof line, status) != nullptr) {
+    if (std::sscanf(line, "VmHWM: %ld kB", &kib) == 1) break;
+  }
+  std::fclose(status);
+  return kib;
+}
+
+// One tally in a fresh process (this program, re-run), so that its peak memory is the run's own.
+long PeakMemoryKiB(const fs::path& startFolder, bool withQt) {
+  const std::string self = fs::read_symlink("/proc/self/exe").string();
+  const std::string command = "'" + self + "' '--one-tally=" + startFolder.string() + "'" + (withQt ? " --qt" : "");
+  std::FILE* child = ::popen(command.c_str(), "r");
+  if (child == nullptr) return -1;
+  long kib = -1;
+  if (std::fscanf(child, "%ld", &kib) != 1) kib = -1;
+  return ::pclose(child) == 0 ? kib : -1;
+}
+
+int OneTally(const fs::path& startFolder, bool withQt, int argc, char** argv) {
+  Program program(startFolder);
+#ifdef TORIVO_BENCH_QT
+  if (withQt) {
+    QApplication qtApplication(argc, argv);
+    qt::FlushQueue queue;
+    qt::FormView view(*program.form, queue);
+    program.create();
+    view.flush();
+    view.window()->show();
+    program.tally();
+    view.flush();
+    QApplication::processEvents();
+    std::printf("%ld\n", OwnPeakMemoryKiB());
+    return 0;
+  }
+#else
+  (void)withQt;
+  (void)argc;
+  (void)argv;
+#endif
+  program.create();
+  program.tally();
+  std::printf("%ld\n", OwnPeakMemoryKiB());
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  for (int i = 1; i < argc; ++i) {
+    if (std::strncmp(argv[i], "--one-tally=", 12) == 0) {
+      const bool withQt = i + 1 < argc && std::strcmp(argv[i + 1], "--qt") == 0;
+      return OneTally(argv[i] + 12, withQt, argc, argv);
+    }
+  }
+  for (int i = 1; i < argc; ++i) {
+    if (std::strncmp(argv[i], "--keep-data=", 12) == 0) {
+      DataRoot() = fs::absolute(argv[i] + 12);
+      keepData = true;
+      fs::create_directories(DataRoot());
+    }
+  }
+  if (!keepData) {
+    std::string pattern = (fs::temp_directory_path() / "torivo-bench-XXXXXX").string();
+    if (::mkdtemp(pattern.data()) == nullptr) return 1;
+    DataRoot() = pattern;
+  }
+
+#ifdef TORIVO_BENCH_QT
+  if (std::getenv("QT_QPA_PLATFORM") == nullptr) ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  QApplication qtApplication(argc, argv);
+#endif
+  std::vector<char*> args(argv, argv + argc);
+  std::string interleave = "--benchmark_enable_random_interleaving=true";
+  args.insert(args.begin() + 1, interleave.data());
+  int argCount = static_cast<int>(args.size());
+  benchmark::Initialize(&argCount, args.data());
+  RegisterAll();
+  RecordingReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+
+  // Real time is what the user waits for; processor time shows the same on a busy machine.
+  std::printf("\nmedian real time (processor time) in ms, and the ratios to the floor:\n");
+  std::printf("%8s %18s %18s %18s %14s %14s\n", "files", "(3) floor", "(1) headless", "(2) with Qt", "(1)/(3)", "(2)/(3)");
+  std::size_t largest = 0;
+  for (std::size_t files : kSizes) {
+    const std::string suffix = std::string("/").append(std::to_string(files));
+    auto time = [&](const std::map<std::string, double>& from, const char* name) {
+      auto it = from.find(name + suffix);
+      return it == from.end() ? -1.0 : it->second;
+    };
+    auto cell = [&](const char* name) {
+      char text[40] = "-";
+      const double real = time(reporter.times, name), cpu = time(reporter.cpuTimes, name);
+      if (real > 0) std::snprintf(text, sizeof text, "%.1f (%.1f)", real, cpu);
+      return std::string(text);
+    };
+    auto ratio = [&](const char* name) {
+      char text[40] = "-";
+      const double real = time(reporter.times, name), cpu = time(reporter.cpuTimes, name);
+      const double floorReal = time(reporter.times, "floor"), floorCpu = time(reporter.cpuTimes, "floor");
+      if (real > 0 && floorReal > 0) std::snprintf(text, sizeof text, "%.2f (%.2f)", real / floorReal, cpu / floorCpu);
+      return std::string(text);
+    };
+    if (time(reporter.times, "floor") <= 0) continue;
+    largest = files;
+    std::printf("%8zu %18s %18s %18s %14s %14s\n", files, cell("floor").c_str(), cell("tally_headless").c_str(),
+                cell("tally_qt").c_str(), ratio("tally_headless").c_str(), ratio("tally_qt").c_str());
+  }
+
+  // The peak memory of one run over the largest folder measured.
+  if (largest != 0) {
+    const bench::DataSet& set = DataSetOf(largest);
+    const double answerMiB = static_cast<double>(set.answerBytes) / (1024.0 * 1024.0);
+    std::printf("\npeak memory of one run over %zu files (answer files %.1f MiB; 3 x that + 100 MiB = %.1f MiB):\n",
+                largest, answerMiB, 3 * answerMiB + 100);
+    std::printf("  headless: %.1f MiB\n", static_cast<double>(PeakMemoryKiB(set.startFolder, false)) / 1024.0);
+#ifdef TORIVO_BENCH_QT
+    std::printf("  with Qt:  %.1f MiB\n", static_cast<double>(PeakMemoryKiB(set.startFolder, true)) / 1024.0);
+#endif
+  }
+
+  fs::current_path(fs::temp_directory_path());
+  if (!keepData) fs::remove_all(DataRoot());
+  return 0;
+}

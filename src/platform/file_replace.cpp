@@ -1,0 +1,90 @@
+#include "platform/file_replace.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+#include "platform/errors.h"
+
+namespace platform {
+
+int FileCalls::open(const char* path, int flags, mode_t mode) { return ::open(path, flags, mode); }
+ssize_t FileCalls::write(int fd, const void* data, std::size_t size) { return ::write(fd, data, size); }
+int FileCalls::fsync(int fd) { return ::fsync(fd); }
+int FileCalls::close(int fd) { return ::close(fd); }
+int FileCalls::rename(const char* from, const char* to) { return ::rename(from, to); }
+int FileCalls::unlink(const char* path) { return ::unlink(path); }
+int FileCalls::mayWrite(const char* path) { return ::faccessat(AT_FDCWD, path, W_OK, AT_EACCESS); }
+
+namespace {
+
+FileCalls& SystemCalls() {
+  static FileCalls calls;
+  return calls;
+}
+
+FileCalls* current = nullptr;
+
+FileCalls& Calls() { return current != nullptr ? *current : SystemCalls(); }
+
+// A hidden name beside the file, unique to this process.
+Bytes TemporaryPathFor(const Bytes& path) {
+  const std::size_t slash = path.rfind('/');
+  const std::size_t nameStart = slash == Bytes::npos ? 0 : slash + 1;
+  Bytes temporary = path.substr(0, nameStart);
+  temporary += '.';
+  temporary.append(path, nameStart);
+  temporary += '.';
+  temporary += std::to_string(::getpid());
+  temporary += ".tmp";
+  return temporary;
+}
+
+void WriteAll(FileCalls& calls, int fd, std::string_view contents) {
+  while (!contents.empty()) {
+    const ssize_t written = calls.write(fd, contents.data(), contents.size());
+    if (written < 0) {
+      if (errno == EINTR) continue;
+      ThrowErrno(errno);
+    }
+    if (written == 0) ThrowErrno(ENOSPC);
+    contents.remove_prefix(static_cast<std::size_t>(written));
+  }
+}
+
+}  // namespace
+
+ScopedFileCalls::ScopedFileCalls(FileCalls& calls) : previous_(current) { current = &calls; }
+ScopedFileCalls::~ScopedFileCalls() { current = previous_; }
+
+void ReplaceFile(const Bytes& path, std::string_view contents) {
+  FileCalls& calls = Calls();
+
+  // A file that may not be written is not replaced either, as when it would be overwritten in place.
+  struct stat existing {};
+  const bool exists = ::stat(path.c_str(), &existing) == 0;
+  if (exists && calls.mayWrite(path.c_str()) != 0) ThrowErrno(errno);
+
+  const Bytes temporary = TemporaryPathFor(path);
+  const int fd = calls.open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0666);
+  if (fd < 0) ThrowErrno(errno);
+
+  bool open = true;
+  try {
+    // The replacement keeps the permissions of the file it replaces.
+    if (exists) ::fchmod(fd, existing.st_mode & 07777);
+    WriteAll(calls, fd, contents);
+    if (calls.fsync(fd) != 0) ThrowErrno(errno);
+    open = false;
+    if (calls.close(fd) != 0) ThrowErrno(errno);
+    if (calls.rename(temporary.c_str(), path.c_str()) != 0) ThrowErrno(errno);
+  } catch (...) {
+    if (open) calls.close(fd);
+    calls.unlink(temporary.c_str());
+    throw;
+  }
+}
+
+}  // namespace platform

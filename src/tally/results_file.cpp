@@ -1,0 +1,80 @@
+#include "tally/results_file.h"
+
+#include "platform/file_replace.h"
+#include "platform/fixed_texts.h"
+
+namespace tally {
+
+namespace {
+
+constexpr std::string_view kLineEnd = "\r\n";
+
+bool TakesPart(const app::QuestionRow& question) { return !question.text.empty(); }
+
+}  // namespace
+
+void AppendField(platform::Bytes& out, std::string_view field) {
+  bool plain = true;
+  for (char c : field) plain = plain && c != ',' && c != '"';
+  if (plain) {
+    out.append(field);
+  } else {
+    out.push_back('"');
+    for (char c : field) {
+      if (c == '"') out.push_back('"');
+      out.push_back(c);
+    }
+    out.push_back('"');
+  }
+  out.push_back(',');
+}
+
+platform::Bytes BuildResultsFile(const QuestionRows& questions, const app::RespondentRows& rows, std::size_t respondents) {
+  platform::Bytes out;
+
+  out.append(texts::kCsvQuestionHeader);
+  for (int q = 1; q <= 10; ++q) {
+    const app::QuestionRow& question = questions[static_cast<std::size_t>(q)];
+    if (!TakesPart(question)) continue;
+    AppendField(out, question.text);
+    for (std::size_t j = 1; j < 5; ++j) {
+      if (!question.choices[j].empty()) out.push_back(',');
+    }
+  }
+  out.append(kLineEnd);
+
+  out.append(texts::kCsvChoiceHeader);
+  for (int q = 1; q <= 10; ++q) {
+    const app::QuestionRow& question = questions[static_cast<std::size_t>(q)];
+    if (!TakesPart(question)) continue;
+    AppendField(out, question.choices[0]);
+    for (std::size_t j = 1; j < 5; ++j) {
+      if (!question.choices[j].empty()) AppendField(out, question.choices[j]);
+    }
+  }
+  out.append(kLineEnd);
+
+  const std::size_t headerSize = out.size();
+  for (std::size_t r = 0; r < respondents; ++r) {
+    // Room for every respondent line, estimated from the first, spares re-growing a large file.
+    if (r == 1) out.reserve(headerSize + (out.size() - headerSize) * respondents * 5 / 4);
+    AppendField(out, rows.get(r, 0));
+    AppendField(out, rows.get(r, 1));
+    for (int q = 1; q <= 10; ++q) {
+      const app::QuestionRow& question = questions[static_cast<std::size_t>(q)];
+      if (!TakesPart(question)) continue;
+      AppendField(out, rows.get(r, 5 * q));
+      for (int j = 2; j <= 5; ++j) {
+        if (!question.choices[static_cast<std::size_t>(j - 1)].empty()) AppendField(out, rows.get(r, 5 * q + j - 1));
+      }
+    }
+    out.append(kLineEnd);
+  }
+  return out;
+}
+
+void WriteResultsFile(const QuestionRows& questions, const app::RespondentRows& rows, std::size_t respondents) {
+  platform::ReplaceFile(platform::Bytes(kResultsFileName), BuildResultsFile(questions, rows, respondents));
+}
+
+}  // namespace tally

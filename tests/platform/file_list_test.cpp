@@ -1,0 +1,81 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <vector>
+
+#include "platform/controls.h"
+#include "platform/errors.h"
+#include "platform/files.h"
+#include "support/scratch_folder.h"
+
+namespace {
+
+using testing_support::ScratchFolder;
+
+std::vector<std::string> Items(const platform::FileList& list) {
+  std::vector<std::string> items;
+  for (std::size_t i = 0; i < list.count(); ++i) items.push_back(list.item(i));
+  return items;
+}
+
+class FileListTest : public ::testing::Test {
+ protected:
+  ScratchFolder folder;
+  platform::FileList list{"FileListBox1", nullptr, {}};
+  std::string data() const { return (folder.path() / "data").string(); }
+};
+
+TEST_F(FileListTest, TakesPlainAnswerFilesInCaseBlindOrder) {
+  folder.write("data/b.ans", "");
+  folder.write("data/A.ans", "");
+  folder.write("data/other.txt", "");
+  folder.write("data/.hidden.ans", "");
+  folder.write("data/c.ans.bak", "");
+  std::filesystem::create_directory(folder.path() / "data" / "x.ans");
+  std::filesystem::create_symlink(folder.path() / "data" / "b.ans", folder.path() / "data" / "link.ans");
+  std::filesystem::create_symlink(folder.path() / "data" / "x.ans", folder.path() / "data" / "dirlink.ans");
+
+  list.setMask("*.ans");
+  list.setDirectory(data());
+  EXPECT_EQ(Items(list), (std::vector<std::string>{"A.ans", "b.ans"}));
+}
+
+TEST_F(FileListTest, MaskIgnoresLetterCase) {
+  folder.write("data/one.ANS", "");
+  folder.write("data/two.Ans", "");
+  list.setMask("*.ans");
+  list.setDirectory(data());
+  EXPECT_EQ(Items(list), (std::vector<std::string>{"one.ANS", "two.Ans"}));
+}
+
+TEST_F(FileListTest, OrderIgnoresCaseAndBreaksTiesByBytes) {
+  for (const char* name : {"b10.ans", "B2.ans", "a.ans", "A.ans", "a1.ans", "_x.ans", "Z.ans"}) {
+    folder.write(std::string("data/") + name, "");
+  }
+  list.setMask("*.ans");
+  list.setDirectory(data());
+  // Compared in lower case, "_" (0x5F) sorts after the digits and before the letters.
+  EXPECT_EQ(Items(list), (std::vector<std::string>{"_x.ans", "A.ans", "a.ans", "a1.ans", "b10.ans", "B2.ans", "Z.ans"}));
+}
+
+TEST_F(FileListTest, ListingEntersTheFolder) {
+  folder.write("data/a.ans", "");
+  list.setMask("*.ans");
+  list.setDirectory(data());
+  EXPECT_EQ(std::filesystem::current_path(), std::filesystem::canonical(folder.path() / "data"));
+}
+
+TEST_F(FileListTest, MissingFolderRaisesFileNotFoundAndKeepsTheWorkingDirectory) {
+  const auto before = std::filesystem::current_path();
+  list.setMask("*.ans");
+  try {
+    list.setDirectory(data());
+    FAIL() << "no error";
+  } catch (const platform::FileError& error) {
+    EXPECT_EQ(error.code(), 2);
+  }
+  EXPECT_EQ(std::filesystem::current_path(), before);
+}
+
+}  // namespace

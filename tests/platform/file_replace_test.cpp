@@ -1,0 +1,155 @@
+#include "platform/file_replace.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <filesystem>
+
+#include "platform/errors.h"
+#include "platform/fixed_texts.h"
+#include "support/scratch_folder.h"
+
+namespace {
+
+using testing_support::ScratchFolder;
+
+// System calls that fail where a test asks them to.
+class FaultyCalls : public platform::FileCalls {
+ public:
+  int openError = 0;
+  int mayWriteError = 0;
+  int fsyncError = 0;
+  int closeError = 0;
+  int renameError = 0;
+  std::size_t writeLimit = static_cast<std::size_t>(-1);  // bytes accepted before writes fail
+  int writeError = ENOSPC;
+  std::size_t written = 0;
+  int closes = 0;
+
+  int open(const char* path, int flags, mode_t mode) override {
+    if (openError != 0) return fail(openError);
+    return FileCalls::open(path, flags, mode);
+  }
+  ssize_t write(int fd, const void* data, std::size_t size) override {
+    if (written >= writeLimit) return fail(writeError);
+    // Short writes: a few bytes at a time, as a slow device may.
+    size = std::min({size, writeLimit - written, std::size_t{7}});
+    const ssize_t done = FileCalls::write(fd, data, size);
+    if (done > 0) written += static_cast<std::size_t>(done);
+    return done;
+  }
+  int fsync(int fd) override { return fsyncError != 0 ? fail(fsyncError) : FileCalls::fsync(fd); }
+  int close(int fd) override {
+    ++closes;
+    const int rc = FileCalls::close(fd);
+    return closeError != 0 ? fail(closeError) : rc;
+  }
+  int rename(const char* from, const char* to) override {
+    return renameError != 0 ? fail(renameError) : FileCalls::rename(from, to);
+  }
+  int mayWrite(const char* path) override { return mayWriteError != 0 ? fail(mayWriteError) : FileCalls::mayWrite(path); }
+
+ private:
+  static int fail(int error) {
+    errno = error;
+    return -1;
+  }
+};
+
+class FileReplaceTest : public ::testing::Test {
+ protected:
+  ScratchFolder folder;
+  FaultyCalls calls;
+
+  // Entries of the folder other than the target: a failed or finished replace leaves none.
+  std::size_t strayFiles() const {
+    std::size_t n = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.path())) n += entry.path().filename() != "out.csv";
+    return n;
+  }
+  // Replaces out.csv through the faulty calls; the error's message, or empty.
+  std::string replace(std::string_view contents) {
+    platform::ScopedFileCalls scoped(calls);
+    try {
+      platform::ReplaceFile("out.csv", contents);
+      return "";
+    } catch (const platform::FileError& error) {
+      return error.message();
+    }
+  }
+};
+
+TEST_F(FileReplaceTest, WritesANewFileAndReplacesAnOldOne) {
+  EXPECT_EQ(replace("first\r\n"), "");
+  EXPECT_EQ(folder.read("out.csv"), "first\r\n");
+  EXPECT_EQ(replace(std::string(100000, 'x')), "");
+  EXPECT_EQ(folder.read("out.csv"), std::string(100000, 'x'));
+  EXPECT_EQ(replace(""), "");
+  EXPECT_EQ(folder.read("out.csv"), "");
+  EXPECT_EQ(strayFiles(), 0u);
+}
+
+TEST_F(FileReplaceTest, WorksWithTheSystemsOwnCalls) {
+  folder.write("sub/out.csv", "old");
+  platform::ReplaceFile((folder.path() / "sub" / "out.csv").string(), "new");
+  EXPECT_EQ(folder.read("sub/out.csv"), "new");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path() / "sub"), {}), 1);
+}
+
+struct Failure {
+  const char* name;
+  void (*arrange)(FaultyCalls&);
+  std::string message;
+};
+
+class FileReplaceFailure : public FileReplaceTest, public ::testing::WithParamInterface<Failure> {};
+
+TEST_P(FileReplaceFailure, LeavesThePreviousFileAndNoTemporary) {
+  folder.write("out.csv", "previous");
+  GetParam().arrange(calls);
+  EXPECT_EQ(replace(std::string(5000, 'n')), GetParam().message);
+  EXPECT_EQ(folder.read("out.csv"), "previous");
+  EXPECT_EQ(strayFiles(), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Steps, FileReplaceFailure,
+    ::testing::Values(
+        Failure{"DiskFullPartWay", [](FaultyCalls& c) { c.writeLimit = 1000; }, std::string(texts::kErrorDiskFull)},
+        Failure{"WriteIoError", [](FaultyCalls& c) { c.writeLimit = 10, c.writeError = EIO; },
+                std::string(texts::kErrorIoPrefix) + std::to_string(EIO) + std::string(texts::kErrorIoSuffix)},
+        Failure{"FolderNotWritable", [](FaultyCalls& c) { c.openError = EACCES; }, std::string(texts::kErrorAccessDenied)},
+        Failure{"FileReadOnly", [](FaultyCalls& c) { c.mayWriteError = EACCES; }, std::string(texts::kErrorAccessDenied)},
+        Failure{"FlushFails", [](FaultyCalls& c) { c.fsyncError = EIO; },
+                std::string(texts::kErrorIoPrefix) + std::to_string(EIO) + std::string(texts::kErrorIoSuffix)},
+        Failure{"CloseFails", [](FaultyCalls& c) { c.closeError = EDQUOT; }, std::string(texts::kErrorDiskFull)},
+        Failure{"RenameFails", [](FaultyCalls& c) { c.renameError = EBUSY; },
+                std::string(texts::kErrorIoPrefix) + std::to_string(EBUSY) + std::string(texts::kErrorIoSuffix)}),
+    [](const ::testing::TestParamInfo<Failure>& info) { return std::string(info.param.name); });
+
+TEST_F(FileReplaceTest, AFailedWriteClosesTheTemporaryOnce) {
+  calls.writeLimit = 3;
+  EXPECT_NE(replace("0123456789"), "");
+  EXPECT_EQ(calls.closes, 1);
+}
+
+TEST_F(FileReplaceTest, KeepsThePermissionsOfTheFileItReplaces) {
+  folder.write("out.csv", "old");
+  std::filesystem::permissions(folder.path() / "out.csv", std::filesystem::perms(0640));
+  EXPECT_EQ(replace("new"), "");
+  EXPECT_EQ(std::filesystem::status(folder.path() / "out.csv").permissions(), std::filesystem::perms(0640));
+}
+
+// The real thing, where the system refuses: only meaningful when not running as root.
+TEST_F(FileReplaceTest, UnwritableFolderOnTheRealSystem) {
+  if (::geteuid() == 0) GTEST_SKIP() << "root may write anyway; FolderNotWritable covers this through the calls";
+  folder.write("out.csv", "previous");
+  std::filesystem::permissions(folder.path(), std::filesystem::perms(0555));
+  EXPECT_EQ(replace("new"), std::string(texts::kErrorAccessDenied));
+  std::filesystem::permissions(folder.path(), std::filesystem::perms(0755));
+  EXPECT_EQ(folder.read("out.csv"), "previous");
+}
+
+}  // namespace

@@ -1,0 +1,77 @@
+#include "tally/answer_files.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "platform/errors.h"
+#include "tally/answer_walk.h"
+#include "support/scratch_folder.h"
+
+namespace {
+
+using testing_support::ScratchFolder;
+
+TEST(AnswerFiles, ListsTheDataFolderAndReadsByBareName) {
+  ScratchFolder folder;
+  folder.write("data/b.ans", "PC2\nN2\n");
+  folder.write("data/a.ANS", "PC1\r\nN1\r\n[Q1R]\r\n1");
+  folder.write("data/data0.txt", "");
+  platform::FileList list{"FileListBox1", nullptr, {}};
+  list.setMask("*.*");
+
+  ASSERT_EQ(tally::ListAnswerFiles(list, folder.path().string()), 2u);
+  EXPECT_EQ(list.mask(), "*.ans");
+  tally::AnswerFileReader reader;
+  const auto first = reader.read(list.item(0));
+  EXPECT_EQ(std::vector<std::string>(first.begin(), first.end()), (std::vector<std::string>{"PC1", "N1", "[Q1R]", "1"}));
+  const auto second = reader.read(list.item(1));
+  EXPECT_EQ(std::vector<std::string>(second.begin(), second.end()), (std::vector<std::string>{"PC2", "N2"}));
+}
+
+// Records the walk's reports as short lines, as in the walk's own tests.
+class Recorder : public tally::AnswerVisitor {
+ public:
+  void identity(std::string_view computerName, std::string_view name) override {
+    reports.push_back("id " + std::string(computerName) + "|" + std::string(name));
+  }
+  void choiceValue(int question, int choice, std::string_view text) override {
+    reports.push_back("v " + std::to_string(question) + "." + std::to_string(choice) + " " + std::string(text));
+  }
+  void choiceSectionEnd(int question) override { reports.push_back("end " + std::to_string(question)); }
+  void freeTextAnswer(int question, std::string_view text) override {
+    reports.push_back("t " + std::to_string(question) + " " + std::string(text));
+  }
+  std::vector<std::string> reports;
+};
+
+TEST(AnswerFiles, AShorterSecondFileNeverSeesTheFirstFilesLines) {
+  ScratchFolder folder;
+  folder.write("1.ans", "PC1\nN1\n[Q1R]\n1\n1\n[Q2T]\nX\n[Q3R]\n1\n[END]\n");
+  folder.write("2.ans", "PC2\nN2\n[Q1T]");
+  folder.write("3.ans", "PC3");
+  folder.write("4.ans", "");
+  tally::AnswerFileReader reader;
+  std::vector<std::vector<std::string>> walks;
+  for (const char* name : {"1.ans", "2.ans", "3.ans", "4.ans"}) {
+    Recorder recorder;
+    tally::WalkAnswerLines(reader.read(name), recorder);
+    walks.push_back(recorder.reports);
+  }
+  EXPECT_EQ(walks[1], (std::vector<std::string>{"id PC2|N2", "t 1 "}));
+  EXPECT_EQ(walks[2], (std::vector<std::string>{"id PC3|"}));
+  EXPECT_EQ(walks[3], (std::vector<std::string>{"id |"}));
+}
+
+TEST(AnswerFiles, AFileThatCannotBeOpenedRaisesFileError) {
+  ScratchFolder folder;
+  tally::AnswerFileReader reader;
+  try {
+    reader.read("gone.ans");
+    FAIL() << "no error";
+  } catch (const platform::FileError& error) {
+    EXPECT_EQ(error.code(), 2);
+  }
+}
+
+}  // namespace

@@ -1,0 +1,103 @@
+#include "tally/results_file.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/fixed_texts.h"
+#include "support/sjis.h"
+
+namespace {
+
+using testing_support::Sjis;
+
+const std::string kQuestionHeader(texts::kCsvQuestionHeader);
+const std::string kChoiceHeader(texts::kCsvChoiceHeader);
+
+class ResultsFileTest : public ::testing::Test {
+ protected:
+  tally::QuestionRows questions{};
+  app::RespondentRows rows;
+
+  void question(int q, const char* kind, std::string text, std::vector<std::string> choices = {}) {
+    app::QuestionRow& row = questions[static_cast<std::size_t>(q)];
+    row.kind = kind;
+    row.text = std::move(text);
+    for (std::size_t j = 0; j < choices.size(); ++j) row.choices[j] = choices[j];
+  }
+  void respondent(std::size_t r, std::vector<std::pair<int, std::string>> cells) {
+    rows.ensureRows(r + 1);
+    for (const auto& [c, text] : cells) rows.set(r, c, text);
+  }
+  std::string build(std::size_t respondents) { return tally::BuildResultsFile(questions, rows, respondents); }
+};
+
+TEST_F(ResultsFileTest, WorkedExample) {
+  question(1, "R", "Q1", {"A1", "A2", "A3"});
+  question(2, "T", "Q2");
+  respondent(0, {{0, "PC01"}, {1, "N1"}, {5, "0"}, {6, "1"}, {7, "0"}, {10, "X"}});
+  respondent(1, {{0, "PC02"}, {1, "N2"}, {5, "1"}, {6, "0"}, {7, "0"}, {10, ""}});
+  EXPECT_EQ(build(2), kQuestionHeader + "Q1,,,Q2,\r\n" + kChoiceHeader + "A1,A2,A3,,\r\n" +
+                          "PC01,N1,0,1,0,X,\r\n" + "PC02,N2,1,0,0,,\r\n");
+}
+
+TEST_F(ResultsFileTest, HeaderBytesAreTheFixedCp932Texts) {
+  EXPECT_EQ(build(0), Sjis("質問,,\r\nコンピュータ名,氏名等,\r\n"));
+}
+
+TEST_F(ResultsFileTest, EmptyWordingGetsNoGroupAndTheNextGroupsCloseUp) {
+  question(1, "R", "", {"A1", "A2"});
+  question(2, "C", "Q2", {"B1", "B2"});
+  respondent(0, {{0, "PC"}, {1, "N"}, {5, "1"}, {6, "0"}, {10, "0"}, {11, "1"}});
+  EXPECT_EQ(build(1), kQuestionHeader + "Q2,,\r\n" + kChoiceHeader + "B1,B2,\r\nPC,N,0,1,\r\n");
+}
+
+TEST_F(ResultsFileTest, FiveChoicesMakeAFiveColumnGroup) {
+  question(1, "C", "Q1", {"A", "B", "C", "D", "E"});
+  respondent(0, {{0, "PC"}, {1, "N"}, {5, "1"}, {6, "0"}, {7, "1"}, {8, "0"}, {9, "1"}, {10, "x"}});
+  EXPECT_EQ(build(1), kQuestionHeader + "Q1,,,,,\r\n" + kChoiceHeader + "A,B,C,D,E,\r\nPC,N,1,0,1,0,1,\r\n");
+}
+
+TEST_F(ResultsFileTest, ChoiceQuestionWithoutChoicesGetsOneColumn) {
+  question(1, "R", "Q1");
+  question(2, "T", "Q2");
+  respondent(0, {{0, "PC"}, {1, "N"}, {5, "1"}, {6, "1"}, {10, "t"}});
+  EXPECT_EQ(build(1), kQuestionHeader + "Q1,Q2,\r\n" + kChoiceHeader + ",,\r\nPC,N,1,t,\r\n");
+}
+
+TEST_F(ResultsFileTest, OnlyTheGivenRowsAreWritten) {
+  question(1, "T", "Q1");
+  respondent(0, {{0, "PC1"}, {1, "N1"}, {5, "a"}});
+  respondent(1, {{0, "PC2"}, {1, "N2"}, {5, "b"}});
+  EXPECT_EQ(build(1), kQuestionHeader + "Q1,\r\n" + kChoiceHeader + ",\r\nPC1,N1,a,\r\n");
+}
+
+TEST_F(ResultsFileTest, SurveyWithoutQuestions) {
+  respondent(0, {{0, "PC"}, {1, "N"}, {5, "1"}});
+  EXPECT_EQ(build(1), kQuestionHeader + "\r\n" + kChoiceHeader + "\r\nPC,N,\r\n");
+}
+
+TEST_F(ResultsFileTest, ChoiceGapsFollowTheWordingsNotTheCells) {
+  // Choices 2 and 4 are empty: the group has columns for choices 1, 3 and 5 only.
+  question(1, "C", "Q1", {"A", "", "C", "", "E"});
+  respondent(0, {{0, "PC"}, {1, "N"}, {5, "1"}, {6, "2"}, {7, "3"}, {8, "4"}, {9, "5"}});
+  EXPECT_EQ(build(1), kQuestionHeader + "Q1,,,\r\n" + kChoiceHeader + "A,C,E,\r\nPC,N,1,3,5,\r\n");
+}
+
+TEST_F(ResultsFileTest, CommasAndQuotesStayInTheirField) {
+  question(1, "R", "Q,1", {"A\"1\"", "A2"});
+  question(2, "T", "Q2");
+  respondent(0, {{0, "PC,01"}, {1, "\"N\""}, {5, "1"}, {6, "0"}, {10, "a, b"}});
+  EXPECT_EQ(build(1), kQuestionHeader + "\"Q,1\",,Q2,\r\n" + kChoiceHeader + "\"A\"\"1\"\"\",A2,,\r\n" +
+                          "\"PC,01\",\"\"\"N\"\"\",1,0,\"a, b\",\r\n");
+}
+
+TEST_F(ResultsFileTest, OtherBytesGoOutUnchanged) {
+  const std::string wording = Sjis("好きな表示は？ ") + "\x83R]'";
+  question(1, "T", wording);
+  respondent(0, {{0, " PC "}, {1, Sjis("山田")}, {5, "\t;"}});
+  EXPECT_EQ(build(1), kQuestionHeader + wording + ",\r\n" + kChoiceHeader + ",\r\n PC ," + Sjis("山田") + ",\t;,\r\n");
+}
+
+}  // namespace
