@@ -1,6 +1,7 @@
 // Switching between the overview and the enlarged view, and stepping with previous/next.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,8 @@ struct NavigationCase {
   std::vector<int> afterNext;      // CurrentQuestion after each "次へ" from question 1
   std::vector<int> afterPrevious;  // then after each "前へ"
 };
+
+void PrintTo(const NavigationCase& c, std::ostream* out) { *out << c.questions << " questions"; }
 
 class Navigation : public ::testing::TestWithParam<NavigationCase> {};
 
