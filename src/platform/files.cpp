@@ -148,6 +148,8 @@ std::vector<Bytes> ReadTextLines(const Bytes& path) {
   return lines;
 }
 
+bool RemoveFile(const Bytes& path) { return ::unlink(path.c_str()) == 0; }
+
 namespace {
 
 char AsciiLower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }

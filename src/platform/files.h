@@ -52,6 +52,10 @@ std::vector<Bytes> ReadTextLines(const Bytes& path);
 // sorted ascending without regard to letter case, ties broken by bytes.
 std::vector<Bytes> ListPlainFiles(const Bytes& folder, std::string_view mask);
 
+// Deletes the file by its full path (a symbolic link is removed itself, never followed). False when it
+// could not be deleted.
+bool RemoveFile(const Bytes& path);
+
 bool MatchesMask(std::string_view name, std::string_view mask);
 bool FileNameLess(std::string_view a, std::string_view b);
 

@@ -1,11 +1,28 @@
-// View switching, previous/next and the enlarged panel (filled in by the enlarged-view work).
+// The toggle between the overview of all question panels and the enlarged view of one question. The view
+// that is showing is told by the caption of Button3 alone.
 #include "app/form1.h"
+#include "platform/fixed_texts.h"
 
 namespace app {
 
-void TForm1::Button3Click() {}
-void TForm1::Button4Click() {}
-void TForm1::Button5Click() {}
-void TForm1::Button6Click() {}
+void TForm1::Button3Click() {
+  if (Button3->text() == texts::kOverviewCaption) {
+    Button3->setText(Bytes(texts::kEnlargedCaption));
+    for (int q = 1; q <= 10; ++q) panel(q).box->hide();
+    GroupBox11->show();
+    Button4->show();
+    Button5->show();
+    // Filled within the same command, so the panel's earlier contents never appear.
+    Button6Click();
+    return;
+  }
+  Button3->setText(Bytes(texts::kOverviewCaption));
+  GroupBox11->hide();
+  for (int q = 1; q <= 10; ++q) {
+    if (!state.QuestionTable[static_cast<std::size_t>(q)].kind.empty()) panel(q).box->show();
+  }
+  Button4->hide();
+  Button5->hide();
+}
 
 }  // namespace app

@@ -7,26 +7,13 @@
 #include "platform/errors.h"
 #include "tally/answer_walk.h"
 #include "support/scratch_folder.h"
+#include "support/walk_recorder.h"
 
 namespace {
 
 using testing_support::ScratchFolder;
 
-// Records the walk's reports as short lines, as in the walk's own tests.
-class Recorder : public tally::AnswerVisitor {
- public:
-  void identity(std::string_view computerName, std::string_view name) override {
-    reports.push_back("id " + std::string(computerName) + "|" + std::string(name));
-  }
-  void choiceValue(int question, int choice, std::string_view text) override {
-    reports.push_back("v " + std::to_string(question) + "." + std::to_string(choice) + " " + std::string(text));
-  }
-  void choiceSectionEnd(int question) override { reports.push_back("end " + std::to_string(question)); }
-  void freeTextAnswer(int question, std::string_view text) override {
-    reports.push_back("t " + std::to_string(question) + " " + std::string(text));
-  }
-  std::vector<std::string> reports;
-};
+using Recorder = testing_support::WalkRecorder;
 
 TEST(AnswerFiles, ListsTheDataFolderAndReadsByBareName) {
   ScratchFolder folder;

@@ -5,23 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "support/walk_recorder.h"
+
 namespace {
 
-// Records the walk's reports as short lines: "id PC|Name", "v q.j text", "end q", "t q text".
-class Recorder : public tally::AnswerVisitor {
- public:
-  void identity(std::string_view computerName, std::string_view name) override {
-    reports.push_back("id " + std::string(computerName) + "|" + std::string(name));
-  }
-  void choiceValue(int question, int choice, std::string_view text) override {
-    reports.push_back("v " + std::to_string(question) + "." + std::to_string(choice) + " " + std::string(text));
-  }
-  void choiceSectionEnd(int question) override { reports.push_back("end " + std::to_string(question)); }
-  void freeTextAnswer(int question, std::string_view text) override {
-    reports.push_back("t " + std::to_string(question) + " " + std::string(text));
-  }
-  std::vector<std::string> reports;
-};
+using Recorder = testing_support::WalkRecorder;
 
 std::vector<std::string> Walk(std::string_view contents) {
   Recorder recorder;

@@ -1,0 +1,325 @@
+#!/usr/bin/env python3
+"""End to end: starts the real program under Xvfb in a scratch copy of tests/e2e/fixture, clicks its buttons
+with xdotool and checks what a user sees and gets: the results file, the bars on the question panels and in
+the enlarged view (measured on screenshots), previous/next, and deleting the answer files with Enter and Esc.
+
+Usage: e2e_test.py PATH_TO_BINARY
+Exit codes: 0 passed, 1 failed, 77 skipped (xvfb-run, xdotool or import missing).
+"""
+import os
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+
+SKIP = 77
+HERE = os.path.dirname(os.path.abspath(__file__))
+FIXTURE = os.path.join(HERE, "fixture")
+WINDOW_NAME = "Torivo 3\u3000集計の表示"
+CONFIRM_CAPTION = "確認"
+RESULTS = "集計結果.csv"
+TIMEOUT = 10.0
+
+# Button centres in window client coordinates (left + width / 2, top + height / 2).
+BUTTON1 = (695 + 92, 51 + 20)  # アンケート集計
+BUTTON2 = (903 + 41, 51 + 20)  # データの消去
+BUTTON3 = (535 + 72, 51 + 20)  # １問ごと拡大表示 / 一覧表示
+BUTTON4 = (375 + 32, 51 + 20)  # 前へ
+BUTTON5 = (455 + 32, 51 + 20)  # 次へ
+
+BLUE, RED, LIME, FUCHSIA, AQUA = (0, 0, 255), (255, 0, 0), (0, 255, 0), (255, 0, 255), (0, 255, 255)
+ROW_COLOURS = [BLUE, RED, LIME, FUCHSIA, AQUA]
+
+# Question panels 1 to 8: group box left/top in the window; bar labels at (144, 32 + 16 r), 15 high.
+PANELS = {1: (8, 96), 2: (8, 240), 3: (8, 384), 4: (8, 528)}
+PANEL_WIDTH = 481
+# The enlarged panel at (8, 104), 977 wide; its bars at (176, 152 + 96 (r - 1)), 35 high.
+ENLARGED = (8, 104)
+ENLARGED_WIDTH = 977
+# The enlarged panel's caption "第N問目" sits on the group box's top edge.
+CAPTION_BOX = (8, 104, 200, 40)
+
+
+class Failure(Exception):
+    pass
+
+
+def run(*args, **kwargs):
+    return subprocess.run(args, check=True, capture_output=True, **kwargs)
+
+
+def wait_until(what, condition, timeout=TIMEOUT):
+    """Polls condition() until it returns something true; fails with `what` after the timeout."""
+    deadline = time.monotonic() + timeout
+    last = None
+    while time.monotonic() < deadline:
+        try:
+            last = condition()
+        except subprocess.CalledProcessError as error:
+            last = error
+        if last and not isinstance(last, Exception):
+            return last
+        time.sleep(0.05)
+    raise Failure(f"timed out waiting for {what} (last: {last!r})")
+
+
+# --- X helpers ---------------------------------------------------------------------------------------
+
+def visible_windows_of(pid):
+    result = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(pid)], capture_output=True)
+    ids = [int(line) for line in result.stdout.split()]
+    named = {}
+    for window in ids:
+        name = subprocess.run(["xdotool", "getwindowname", str(window)], capture_output=True)
+        if name.returncode == 0:
+            named[window] = name.stdout.decode("utf-8", "replace").rstrip("\n")
+    return named
+
+
+def window_named(pid, name):
+    for window, title in visible_windows_of(pid).items():
+        if title == name:
+            return window
+    return None
+
+
+def click(window, point):
+    run("xdotool", "mousemove", "--window", str(window), str(point[0]), str(point[1]), "click", "1")
+
+
+class Shot:
+    """A screenshot of one window as RGB rows (binary PPM from ImageMagick's import)."""
+
+    last = None  # the bytes of the latest screenshot, kept to be saved when a check fails
+
+    def __init__(self, window):
+        data = run("import", "-window", str(window), "-depth", "8", "ppm:-").stdout
+        Shot.last = data
+        fields, pos = [], 0
+        while len(fields) < 4:  # magic, width, height, maxval; comments start with '#'
+            while data[pos:pos + 1].isspace():
+                pos += 1
+            if data[pos:pos + 1] == b"#":
+                pos = data.index(b"\n", pos) + 1
+                continue
+            end = pos
+            while not data[end:end + 1].isspace():
+                end += 1
+            fields.append(data[pos:end])
+            pos = end
+        if fields[0] != b"P6" or fields[3] != b"255":
+            raise Failure(f"unexpected screenshot format {fields}")
+        self.width, self.height = int(fields[1]), int(fields[2])
+        self.pixels = data[pos + 1:]
+
+    def at(self, x, y):
+        i = (y * self.width + x) * 3
+        return tuple(self.pixels[i:i + 3])
+
+    def run_length(self, x, y, colour):
+        """Length of the run of `colour` pixels starting at (x, y) and going right."""
+        n = 0
+        while x + n < self.width and self.at(x + n, y) == colour:
+            n += 1
+        return n
+
+    def region(self, box):
+        left, top, width, height = box
+        return b"".join(self.pixels[((top + y) * self.width + left) * 3:((top + y) * self.width + left + width) * 3]
+                        for y in range(height))
+
+
+def panel_bar(shot, panel, row):
+    left, top = PANELS[panel]
+    return shot.run_length(left + 144, top + 32 + 16 * row + 7, ROW_COLOURS[row - 1])
+
+
+def enlarged_bar(shot, row):
+    left, top = ENLARGED
+    return shot.run_length(left + 176, top + 152 + 96 * (row - 1) + 17, ROW_COLOURS[row - 1])
+
+
+def enlarged_bars(shot):
+    return [enlarged_bar(shot, row) for row in range(1, 6)]
+
+
+# --- the scenario ------------------------------------------------------------------------------------
+
+def expected_results(respondents):
+    lines = ["質問,,朝ごはんを食べましたか？,,,好きな果物は？,,,,ひとことどうぞ,毎日の読書時間は？,,",
+             "コンピュータ名,氏名等,はい,いいえ,ときどき,りんご,みかん,ぶどう,もも,,60分,10分,"]
+    if respondents:
+        lines += ["PC-01,山田 太郎,1,0,0,1,1,0,0,元気です,1,0,",
+                  "PC-02,佐藤 花子,0,1,0,1,0,1,0,,0,1,",
+                  "PC-03,鈴木 一郎,1,0,0,0,0,0,1,ねむい,59,1,"]
+    return "".join(line + "\r\n" for line in lines).encode("cp932")
+
+
+def check(condition, message):
+    if not condition:
+        raise Failure(message)
+
+
+def scenario(binary, scratch):
+    data = os.path.join(scratch, "data")
+    results = os.path.join(scratch, RESULTS)
+    # A symbolic link that looks like an answer file: never listed, never followed.
+    with open(os.path.join(scratch, "outside.ans"), "wb") as f:
+        f.write(b"outside\r\n")
+    os.symlink(os.path.join(scratch, "outside.ans"), os.path.join(data, "link.ans"))
+    answers = ["a01.ans", "A02.ans", "b03.ans"]
+    kept = ["data0.txt", "notes.txt", ".hidden.ans"]
+
+    env = dict(os.environ)
+    env["QT_QPA_PLATFORM"] = "xcb"
+    env.pop("QT_SCALE_FACTOR", None)
+    env["QT_ENABLE_HIGHDPI_SCALING"] = "0"
+    program = subprocess.Popen([binary], cwd=scratch, env=env, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
+    try:
+        main = wait_until("the main window", lambda: program.poll() is None and window_named(program.pid, WINDOW_NAME))
+        print(f"window {main} is up")
+
+        # The overview before any tally: no bars yet.
+        shot = wait_until("the question panels", lambda: (lambda s: s if s.at(PANELS[1][0] + 1, PANELS[1][1] + 30) ==
+                                                           (255, 255, 255) else None)(Shot(main)))
+        check(panel_bar(shot, 1, 1) == 0, "a bar shows before the first tally")
+
+        # アンケート集計: the results file, then 8 px per unit on the panels, cut at the panel's edge.
+        click(main, BUTTON1)
+        wait_until("the results file", lambda: os.path.exists(results) and
+                   open(results, "rb").read() == expected_results(True))
+        print("results file after the tally is right")
+        shot = wait_until("the bars of panel 1", lambda: (lambda s: s if panel_bar(s, 1, 1) == 16 else None)(Shot(main)))
+        bars = {(1, 1): 16, (1, 2): 8, (1, 3): 0, (2, 1): 16, (2, 2): 8, (2, 3): 8, (2, 4): 8, (4, 2): 16}
+        for (panel, row), length in bars.items():
+            measured = panel_bar(shot, panel, row)
+            check(measured == length, f"panel {panel} row {row}: bar of {measured} px, expected {length}")
+        cut = panel_bar(shot, 4, 1)
+        right_edge = PANELS[4][0] + PANEL_WIDTH - (PANELS[4][0] + 144)
+        check(right_edge - 4 <= cut <= right_edge, f"panel 4 row 1: a count of 60 gives {cut} px, expected the "
+                                                   f"bar cut at the panel's edge ({right_edge} px)")
+        print("bars on the question panels are right")
+
+        # １問ごと拡大表示: question 1 in large type, 18 px per unit.
+        click(main, BUTTON3)
+        shot = wait_until("the enlarged view", lambda: (lambda s: s if enlarged_bar(s, 1) == 36 else None)(Shot(main)))
+        check(enlarged_bars(shot) == [36, 18, 0, 0, 0], f"question 1 enlarged: bars {enlarged_bars(shot)}")
+        caption_q1 = shot.region(CAPTION_BOX)
+
+        # 次へ: question 2 (four counted choices), then the free-text question 3 (the list covers the rows),
+        # then question 4 with its long bar cut at the enlarged panel's edge.
+        click(main, BUTTON5)
+        shot = wait_until("question 2", lambda: (lambda s: s if enlarged_bars(s) == [36, 18, 18, 18, 0] else None)(Shot(main)))
+        check(shot.region(CAPTION_BOX) != caption_q1, "the caption did not change from question 1 to 2")
+        click(main, BUTTON5)
+        shot = wait_until("question 3", lambda: (lambda s: s if enlarged_bars(s) == [0, 0, 0, 0, 0] else None)(Shot(main)))
+        click(main, BUTTON5)
+        enlarged_edge = ENLARGED_WIDTH - 176
+        shot = wait_until("question 4", lambda: (lambda s: s if enlarged_bar(s, 1) > 700 else None)(Shot(main)))
+        cut = enlarged_bar(shot, 1)
+        check(enlarged_edge - 6 <= cut <= enlarged_edge, f"question 4 enlarged: a count of 60 gives {cut} px, "
+                                                         f"expected the bar cut at the panel's edge ({enlarged_edge} px)")
+        check(enlarged_bar(shot, 2) == 36, f"question 4 row 2: {enlarged_bar(shot, 2)} px")
+        # 次へ on the last question stays there: one 前へ then reaches question 3.
+        click(main, BUTTON5)
+        click(main, BUTTON4)
+        wait_until("question 3 again", lambda: enlarged_bars(Shot(main)) == [0, 0, 0, 0, 0])
+        click(main, BUTTON4)
+        click(main, BUTTON4)
+        shot = wait_until("question 1 again", lambda: (lambda s: s if enlarged_bars(s) == [36, 18, 0, 0, 0] else None)(Shot(main)))
+        check(shot.region(CAPTION_BOX) == caption_q1, "the caption of question 1 differs after 前へ")
+        # 前へ on the first question stays there: one 次へ then reaches question 2.
+        click(main, BUTTON4)
+        click(main, BUTTON5)
+        wait_until("question 2 again", lambda: enlarged_bars(Shot(main)) == [36, 18, 18, 18, 0])
+        click(main, BUTTON4)
+        wait_until("question 1 once more", lambda: enlarged_bars(Shot(main)) == [36, 18, 0, 0, 0])
+        print("previous/next in the enlarged view are right")
+
+        # データの消去, answered with Esc: nothing goes.
+        def confirmation():
+            return window_named(program.pid, CONFIRM_CAPTION)
+
+        click(main, BUTTON2)
+        box = wait_until("the confirmation box", confirmation)
+        run("xdotool", "windowfocus", "--sync", str(box))
+        run("xdotool", "key", "Escape")
+        wait_until("the box to close after Esc", lambda: confirmation() is None)
+        # The next box opens only after the first command has ended.
+        click(main, BUTTON2)
+        box = wait_until("the confirmation box again", confirmation)
+        for name in answers + kept:
+            check(os.path.exists(os.path.join(data, name)), f"Esc deleted {name}")
+
+        # Enter answers Yes: the answer files go, everything else stays.
+        run("xdotool", "windowfocus", "--sync", str(box))
+        run("xdotool", "key", "Return")
+        wait_until("the answer files to go", lambda: not any(os.path.exists(os.path.join(data, n)) for n in answers))
+        for name in kept:
+            check(os.path.exists(os.path.join(data, name)), f"Enter deleted {name}")
+        check(os.path.islink(os.path.join(data, "link.ans")), "the symbolic link was deleted")
+        check(open(os.path.join(scratch, "outside.ans"), "rb").read() == b"outside\r\n", "the link's target changed")
+        check(open(results, "rb").read() == expected_results(True), "the results file changed on deleting")
+        print("deleting the answer files is right")
+
+        # A tally now finds no files: two header lines, and the enlarged view is redrawn without bars.
+        click(main, BUTTON1)
+        wait_until("the results file of no answers", lambda: open(results, "rb").read() == expected_results(False))
+        wait_until("the enlarged view redrawn", lambda: enlarged_bars(Shot(main)) == [0, 0, 0, 0, 0])
+        click(main, BUTTON3)
+        wait_until("the overview without bars", lambda: (lambda s: panel_bar(s, 1, 1) == 0 and
+                                                         s.at(PANELS[1][0] + 1, PANELS[1][1] + 30) == (255, 255, 255))(Shot(main)))
+        print("a tally after deleting is right")
+        check(program.poll() is None, "the program ended by itself")
+    finally:
+        if program.poll() is None:
+            program.send_signal(signal.SIGTERM)
+            try:
+                program.wait(timeout=5)
+            except subprocess.TimeoutExpired:
+                program.kill()
+                program.wait()
+        errors = program.stderr.read().decode("utf-8", "replace").strip()
+        if errors:
+            print("program's stderr:\n" + errors)
+
+
+def main():
+    if len(sys.argv) != 2:
+        print(__doc__)
+        return 2
+    binary = os.path.abspath(sys.argv[1])
+    missing = [tool for tool in ("xvfb-run", "xdotool", "import") if shutil.which(tool) is None]
+    if missing:
+        print("SKIP: end-to-end test needs " + ", ".join(missing) + " (Debian packages xvfb, xdotool, imagemagick)")
+        return SKIP
+    if os.environ.get("TORIVO_E2E_DISPLAY") != "1":
+        # Re-run inside a fresh X server of our own.
+        env = dict(os.environ, TORIVO_E2E_DISPLAY="1")
+        command = ["xvfb-run", "-a", "-s", "-screen 0 1280x1024x24 -dpi 96 -nolisten tcp",
+                   sys.executable, os.path.abspath(__file__), binary]
+        return subprocess.run(command, env=env).returncode
+
+    started = time.monotonic()
+    scratch = tempfile.mkdtemp(prefix="torivo-e2e-")
+    try:
+        shutil.copytree(FIXTURE, scratch, dirs_exist_ok=True, symlinks=True)
+        scenario(binary, scratch)
+    except Failure as failure:
+        print(f"FAILED: {failure}")
+        if Shot.last is not None:
+            saved = os.path.join(tempfile.gettempdir(), "torivo-e2e-failure.ppm")
+            with open(saved, "wb") as f:
+                f.write(Shot.last)
+            print(f"latest screenshot: {saved}")
+        return 1
+    finally:
+        shutil.rmtree(scratch, ignore_errors=True)
+    print(f"end-to-end test passed in {time.monotonic() - started:.1f} s")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
