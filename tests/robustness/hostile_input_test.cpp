@@ -142,6 +142,12 @@ TEST_F(HostileInput, TotalsBeyondThirtyTwoBitsNeitherWrapNorBuildHugeBars) {
   EXPECT_EQ(program.shownCount(1, 3), Count(2000000000));
   EXPECT_EQ(program.bar(1, 3).text(), std::string(tally::kMaxBarCells, ' '));
   EXPECT_EQ(program.bar(1, 1).text(), std::string(tally::kMaxBarCells, ' '));
+
+  // The enlarged view of question 1 shows the same.
+  program.form().Button3->click();
+  ASSERT_TRUE(program.dialogs().errors.empty());
+  EXPECT_EQ(program.form().Lbln111_115[2]->text(), Count(2000000000));
+  EXPECT_EQ(program.form().Lblg111_115[2]->text(), std::string(tally::kMaxBarCells, ' '));
 }
 
 }  // namespace
