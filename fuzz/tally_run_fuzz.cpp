@@ -3,9 +3,10 @@
 //
 //   <fault byte> <data0.txt> SEP <answer file 1> SEP <answer file 2> ...    SEP = three Ctrl-Z bytes
 //
-// A fault byte of 0x80 or more lets the results file take (byte - 0x80) * 16 bytes before the disk is
-// full. Checks: at most one error box, and only for a bad value or the full disk; after a run without one,
-// the results file holds the two header lines and one line per answer file, each ending in CR LF; after
+// Fault byte: bit 7 set, the results file may take (byte & 0x3F) * 64 bytes before the disk is full; bit 6
+// set, the enlarged view is showing when the run starts. Checks: at most one error box, and only for a
+// bad value or the full disk; after a run without one, the results file holds the two header lines and
+// one line per answer file, each ending in CR LF, and an enlarged view shows what panel 1 shows; after
 // one, the previous results file is still there unchanged. Either way no temporary file is left.
 #include <stdlib.h>
 #include <unistd.h>
@@ -142,10 +143,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   form.create();
   Check(dialogs.errors.empty());
 
+  const bool diskFills = (fault & 0x80) != 0;
+  const bool enlarged = (fault & 0x40) != 0;
+  if (enlarged) {
+    form.Button3->click();
+    Check(dialogs.errors.empty());
+  }
   {
-    FullDisk disk(static_cast<std::size_t>(fault - 0x80) * 16);
+    FullDisk disk(static_cast<std::size_t>(fault & 0x3F) * 64);
     std::optional<platform::ScopedFileCalls> faulty;
-    if (fault >= 0x80) faulty.emplace(disk);
+    if (diskFills) faulty.emplace(disk);
     form.Button1->click();
   }
 
@@ -164,12 +171,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       if (results[i] == '\n') Check(i > 0 && results[i - 1] == '\r');
     }
     Check(EndsWith(results, "\r\n") && lines == 2 + files);
+    if (enlarged) {
+      // Redrawn from question 1's panel at the end of the run.
+      const app::QuestionPanel& panel = form.panel(1);
+      if (state.QuestionTable[1].kind == "T") {
+        Check(form.ListBox11->items() == panel.answers->items());
+      } else {
+        for (std::size_t k = 0; k < 5; ++k) {
+          Check(form.Lbln111_115[k]->text() == panel.count[k]->text());
+          Check(form.Lblg111_115[k]->text() == panel.bar[k]->text());
+        }
+      }
+    }
   } else {
     const platform::ScriptedDialogs::Shown& box = dialogs.errors.front();
     Check(box.caption == texts::kAppTitle);
     const bool badValue = box.message.starts_with(texts::kNotIntegerPrefix) &&
                           EndsWith(box.message, std::string(texts::kNotIntegerSuffix) + ".");
-    const bool diskFull = fault >= 0x80 && box.message == std::string(texts::kErrorDiskFull) + ".";
+    const bool diskFull = diskFills && box.message == std::string(texts::kErrorDiskFull) + ".";
     Check(badValue || diskFull);
     Check(results == kPreviousResults);
   }
