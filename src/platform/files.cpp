@@ -154,7 +154,7 @@ namespace {
 
 char AsciiLower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 
-bool MatchFrom(std::string_view name, std::string_view mask) {
+bool MatchWildcards(std::string_view name, std::string_view mask) {
   // Iterative wildcard match with backtracking to the last '*'.
   std::size_t n = 0, m = 0, starMask = std::string_view::npos, starName = 0;
   while (n < name.size()) {
@@ -184,23 +184,11 @@ bool IsPlainFile(int folderFd, const dirent& entry) {
 
 }  // namespace
 
-bool MatchesMask(std::string_view name, std::string_view mask) { return MatchFrom(name, mask); }
-
-bool FileNameLess(std::string_view a, std::string_view b) {
-  const std::size_t common = std::min(a.size(), b.size());
-  for (std::size_t i = 0; i < common; ++i) {
-    const auto x = static_cast<unsigned char>(AsciiLower(a[i]));
-    const auto y = static_cast<unsigned char>(AsciiLower(b[i]));
-    if (x != y) return x < y;
-  }
-  if (a.size() != b.size()) return a.size() < b.size();
-  return a < b;
-}
-
 std::vector<Bytes> ListPlainFiles(const Bytes& folder, std::string_view mask) {
   std::unique_ptr<DIR, int (*)(DIR*)> dir(::opendir(folder.c_str()), ::closedir);
   if (!dir) ThrowErrno(errno);
-  // Each name with its lower-case form, so that sorting compares plain bytes (the order of FileNameLess).
+  // Each name with its lower-case form, so that sorting compares plain bytes: ascending without regard to
+  // letter case, ties broken by the names' bytes.
   struct Keyed {
     Bytes key;
     Bytes name;
@@ -210,7 +198,7 @@ std::vector<Bytes> ListPlainFiles(const Bytes& folder, std::string_view mask) {
   while (const dirent* entry = ::readdir(dir.get())) {
     const std::string_view name(entry->d_name);
     if (name.empty() || name.front() == '.') continue;
-    if (MatchesMask(name, mask) && IsPlainFile(::dirfd(dir.get()), *entry)) {
+    if (MatchWildcards(name, mask) && IsPlainFile(::dirfd(dir.get()), *entry)) {
       Bytes key(name);
       for (char& c : key) c = AsciiLower(c);
       found.push_back({std::move(key), Bytes(name)});

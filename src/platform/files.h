@@ -56,7 +56,4 @@ std::vector<Bytes> ListPlainFiles(const Bytes& folder, std::string_view mask);
 // could not be deleted.
 bool RemoveFile(const Bytes& path);
 
-bool MatchesMask(std::string_view name, std::string_view mask);
-bool FileNameLess(std::string_view a, std::string_view b);
-
 }  // namespace platform
