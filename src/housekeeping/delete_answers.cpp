@@ -3,6 +3,7 @@
 #include "app/form1.h"
 #include "platform/files.h"
 #include "platform/fixed_texts.h"
+#include "tally/answer_files.h"
 
 namespace app {
 
@@ -13,10 +14,8 @@ void TForm1::Button2Click() {
 
   // The same listing as the tally: plain files only, so a folder, a hidden file or a symbolic link
   // is never touched. Listing makes the data folder the working directory and leaves it there.
-  const Bytes folder = platform::JoinPath(state.StartDir, "data");
-  FileListBox1->setMask("*.ans");
-  FileListBox1->setDirectory(folder);
-  const std::size_t n = FileListBox1->count();
+  const std::size_t n = tally::ListAnswerFiles(*FileListBox1, state.StartDir);
+  const Bytes folder = tally::DataFolder(state.StartDir);
   for (std::size_t i = 0; i < n; ++i) {
     // A file that cannot be deleted stays where it is, without a word; the others still go.
     platform::RemoveFile(platform::JoinPath(folder, FileListBox1->item(i)));
