@@ -21,10 +21,10 @@
 
 #include "app/form1.h"
 #include "bench_data.h"
-#include "platform/application.h"
-#include "platform/dialogs.h"
-#include "platform/files.h"
-#include "platform/fixed_texts.h"
+#include "toolkit/application.h"
+#include "support/scripted_dialogs.h"
+#include "base/files.h"
+#include "app/window_texts.h"
 
 #ifdef TORIVO_BENCH_QT
 #include <QApplication>
@@ -67,7 +67,7 @@ const bench::DataSet& DataSetOf(std::size_t files) {
 
 // The program's window on headless controls, created in a start folder as at start-up.
 struct Program {
-  platform::ScriptedDialogs dialogs;
+  testing_support::ScriptedDialogs dialogs;
   platform::Application application{dialogs};
   app::AppState state;
   std::unique_ptr<app::TForm1> form;

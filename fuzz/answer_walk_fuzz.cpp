@@ -12,8 +12,8 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/bytes.h"
-#include "platform/files.h"
+#include "base/bytes.h"
+#include "base/files.h"
 #include "tally/answer_files.h"
 #include "tally/answer_walk.h"
 

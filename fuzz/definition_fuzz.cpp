@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "app/form1.h"
-#include "platform/dialogs.h"
-#include "platform/files.h"
+#include "support/scripted_dialogs.h"
+#include "base/files.h"
 #include "survey/definition_loader.h"
 
 namespace {
@@ -23,7 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::vector<platform::Bytes> lines;
   lines.resize(platform::SplitTextLines(bytes, lines));
 
-  platform::ScriptedDialogs dialogs;
+  testing_support::ScriptedDialogs dialogs;
   platform::Application application(dialogs);
   app::AppState state;
   app::TForm1 form(state, application);

@@ -24,9 +24,10 @@
 #include <vector>
 
 #include "app/form1.h"
-#include "platform/dialogs.h"
-#include "platform/file_replace.h"
-#include "platform/fixed_texts.h"
+#include "support/scripted_dialogs.h"
+#include "base/file_replace.h"
+#include "app/window_texts.h"
+#include "base/error_texts.h"
 #include "tally/results_file.h"
 
 namespace {
@@ -135,7 +136,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   WriteFile(resultsPath, kPreviousResults);
   fs::current_path(start);
 
-  platform::ScriptedDialogs dialogs;
+  testing_support::ScriptedDialogs dialogs;
   platform::Application application(dialogs);
   application.setTitle(std::string(texts::kAppTitle));
   app::AppState state;
@@ -184,7 +185,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       }
     }
   } else {
-    const platform::ScriptedDialogs::Shown& box = dialogs.errors.front();
+    const testing_support::ScriptedDialogs::Shown& box = dialogs.errors.front();
     Check(box.caption == texts::kAppTitle);
     const bool badValue = box.message.starts_with(texts::kNotIntegerPrefix) &&
                           EndsWith(box.message, std::string(texts::kNotIntegerSuffix) + ".");

@@ -5,8 +5,8 @@
 
 #include "app/form1.h"
 #include "app/state.h"
-#include "platform/application.h"
-#include "platform/fixed_texts.h"
+#include "toolkit/application.h"
+#include "app/window_texts.h"
 #include "qt/form_view.h"
 #include "qt/qt_dialogs.h"
 

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "app/state.h"
-#include "platform/application.h"
-#include "platform/controls.h"
+#include "toolkit/application.h"
+#include "toolkit/controls.h"
 
 namespace app {
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "app/form1.h"
-#include "platform/fixed_texts.h"
+#include "app/window_texts.h"
 
 namespace app {
 

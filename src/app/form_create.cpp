@@ -1,6 +1,6 @@
 // Window creation: the start-up steps, then the survey definition.
 #include "app/form1.h"
-#include "platform/files.h"
+#include "base/files.h"
 #include "survey/definition_loader.h"
 
 namespace app {

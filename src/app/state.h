@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/bytes.h"
+#include "base/bytes.h"
 
 namespace app {
 

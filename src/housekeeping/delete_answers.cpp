@@ -1,8 +1,8 @@
 // Deleting the answer files of the data folder after a confirmation, so that the next survey starts
 // without old answers. The survey definition, other files and the results file stay.
 #include "app/form1.h"
-#include "platform/files.h"
-#include "platform/fixed_texts.h"
+#include "base/files.h"
+#include "app/window_texts.h"
 #include "tally/answer_files.h"
 
 namespace app {

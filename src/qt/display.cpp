@@ -9,8 +9,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/fixed_texts.h"
-#include "platform/text.h"
+#include "qt/qt_texts.h"
+#include "base/text.h"
 
 namespace qt {
 

@@ -7,7 +7,7 @@
 #include <cstddef>
 #include <string_view>
 
-#include "platform/controls.h"
+#include "toolkit/controls.h"
 
 namespace qt {
 

@@ -7,7 +7,7 @@
 #include <memory>
 #include <vector>
 
-#include "platform/controls.h"
+#include "toolkit/controls.h"
 
 class QListView;
 class QPushButton;

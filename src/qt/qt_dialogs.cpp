@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/fixed_texts.h"
-#include "platform/text.h"
+#include "qt/qt_texts.h"
+#include "base/text.h"
 #include "qt/display.h"
 
 namespace qt {

@@ -1,7 +1,7 @@
 #pragma once
 // The program's message boxes as real Qt boxes. Before a box opens, the window is brought up to date, so
 // that it shows what the command has done so far.
-#include "platform/dialogs.h"
+#include "toolkit/dialogs.h"
 #include "qt/peers.h"
 
 class QWidget;

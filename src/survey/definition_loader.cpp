@@ -3,8 +3,8 @@
 #include <array>
 
 #include "app/form1.h"
-#include "platform/files.h"
-#include "platform/text.h"
+#include "base/files.h"
+#include "base/text.h"
 
 namespace survey {
 

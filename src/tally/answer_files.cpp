@@ -1,6 +1,6 @@
 #include "tally/answer_files.h"
 
-#include "platform/files.h"
+#include "base/files.h"
 
 namespace tally {
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "platform/bytes.h"
-#include "platform/controls.h"
+#include "base/bytes.h"
+#include "toolkit/controls.h"
 
 namespace tally {
 

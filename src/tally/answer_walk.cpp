@@ -4,8 +4,8 @@
 #include <string>
 #include <utility>
 
-#include "platform/files.h"
-#include "platform/text.h"
+#include "base/files.h"
+#include "base/text.h"
 
 namespace tally {
 

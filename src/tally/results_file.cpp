@@ -1,7 +1,7 @@
 #include "tally/results_file.h"
 
-#include "platform/file_replace.h"
-#include "platform/fixed_texts.h"
+#include "base/file_replace.h"
+#include "tally/results_texts.h"
 
 namespace tally {
 

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "app/state.h"
-#include "platform/bytes.h"
+#include "base/bytes.h"
 
 namespace tally {
 

@@ -5,8 +5,8 @@
 #include <iterator>
 
 #include "app/form1.h"
-#include "platform/fixed_texts.h"
-#include "platform/text.h"
+#include "app/window_texts.h"
+#include "base/text.h"
 
 namespace tally {
 

@@ -3,9 +3,9 @@
 #include <array>
 
 #include "app/form1.h"
-#include "platform/files.h"
-#include "platform/fixed_texts.h"
-#include "platform/text.h"
+#include "base/files.h"
+#include "app/window_texts.h"
+#include "base/text.h"
 #include "tally/answer_files.h"
 #include "tally/answer_walk.h"
 #include "tally/results_file.h"

@@ -2,8 +2,8 @@
 // of drawing. Only the wording comes from QuestionTable; everything else is copied from the panel's
 // labels and answer list, which hold the displayed results.
 #include "app/form1.h"
-#include "platform/fixed_texts.h"
-#include "platform/text.h"
+#include "app/window_texts.h"
+#include "base/text.h"
 
 namespace app {
 

@@ -1,7 +1,7 @@
 // The toggle between the overview of all question panels and the enlarged view of one question. The view
 // that is showing is told by the caption of Button3 alone.
 #include "app/form1.h"
-#include "platform/fixed_texts.h"
+#include "app/window_texts.h"
 
 namespace app {
 

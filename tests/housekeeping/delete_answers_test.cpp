@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <string>
 
-#include "platform/files.h"
+#include "base/files.h"
 #include "support/form_fixture.h"
 #include "support/sjis.h"
 

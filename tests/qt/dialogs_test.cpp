@@ -9,7 +9,7 @@
 #include <QTimer>
 #include <functional>
 
-#include "platform/fixed_texts.h"
+#include "app/window_texts.h"
 #include "qt/peers.h"
 #include "qt/qt_dialogs.h"
 #include "support/sjis.h"

@@ -4,7 +4,7 @@
 #include <QFontInfo>
 #include <string>
 
-#include "platform/fixed_texts.h"
+
 #include "qt/display.h"
 #include "support/sjis.h"
 

@@ -7,7 +7,7 @@
 #include <QPushButton>
 #include <string>
 
-#include "platform/text.h"
+#include "base/text.h"
 #include "qt/display.h"
 #include "qt/peers.h"
 #include "support/sjis.h"

@@ -5,7 +5,7 @@
 
 #include <filesystem>
 
-#include "platform/fixed_texts.h"
+#include "base/error_texts.h"
 #include "robustness/program_in_folder.h"
 #include "support/change_hook.h"
 #include "support/permissions.h"

@@ -7,7 +7,7 @@
 #include <random>
 #include <string>
 
-#include "platform/fixed_texts.h"
+#include "base/error_texts.h"
 #include "robustness/program_in_folder.h"
 #include "support/scratch_folder.h"
 #include "tally/tally_display.h"

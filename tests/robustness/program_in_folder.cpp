@@ -6,7 +6,7 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "platform/fixed_texts.h"
+#include "app/window_texts.h"
 #include "tally/results_file.h"
 
 namespace robustness {

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "app/form1.h"
-#include "platform/dialogs.h"
+#include "support/scripted_dialogs.h"
 
 namespace robustness {
 
@@ -57,11 +57,11 @@ class ProgramInFolder {
   std::string shownCount(int q, int j) { return count(q, j).visible() ? count(q, j).text() : std::string(); }
   std::string cell(std::size_t row, int c) const { return std::string(state_.RespondentTable.get(row, c)); }
 
-  platform::ScriptedDialogs& dialogs() { return dialogs_; }
+  testing_support::ScriptedDialogs& dialogs() { return dialogs_; }
 
  private:
   std::filesystem::path start_;
-  platform::ScriptedDialogs dialogs_;
+  testing_support::ScriptedDialogs dialogs_;
   platform::Application application_{dialogs_};
   app::AppState state_;
   std::unique_ptr<app::TForm1> form_;

@@ -11,8 +11,8 @@
 #include <iostream>
 #include <optional>
 
-#include "platform/file_replace.h"
-#include "platform/fixed_texts.h"
+#include "base/file_replace.h"
+#include "base/error_texts.h"
 #include "robustness/program_in_folder.h"
 #include "robustness/small_disk.h"
 #include "support/change_hook.h"

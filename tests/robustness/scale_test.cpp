@@ -11,7 +11,7 @@
 #include <iostream>
 #include <string>
 
-#include "platform/fixed_texts.h"
+
 #include "robustness/program_in_folder.h"
 #include "support/scratch_folder.h"
 #include "tally/tally_display.h"

@@ -4,7 +4,7 @@
 // has listed the answer files (it then sets the summary text) and before it reads the first of them.
 #include <functional>
 
-#include "platform/controls.h"
+#include "toolkit/controls.h"
 
 namespace testing_support {
 

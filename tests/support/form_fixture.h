@@ -4,15 +4,15 @@
 #include <memory>
 
 #include "app/form1.h"
-#include "platform/dialogs.h"
-#include "platform/fixed_texts.h"
+#include "support/scripted_dialogs.h"
+#include "app/window_texts.h"
 #include "support/scratch_folder.h"
 
 namespace testing_support {
 
 struct FormFixture {
   ScratchFolder folder;
-  platform::ScriptedDialogs dialogs;
+  testing_support::ScriptedDialogs dialogs;
   platform::Application application{dialogs};
   app::AppState state;
   std::unique_ptr<app::TForm1> form;

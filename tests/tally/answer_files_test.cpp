@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-#include "platform/errors.h"
+#include "base/errors.h"
 #include "tally/answer_walk.h"
 #include "support/scratch_folder.h"
 #include "support/walk_recorder.h"

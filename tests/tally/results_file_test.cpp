@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/fixed_texts.h"
+#include "tally/results_texts.h"
 #include "support/sjis.h"
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include <limits>
 
-#include "platform/fixed_texts.h"
+#include "app/window_texts.h"
 
 namespace {
 

@@ -8,8 +8,10 @@
 #include <vector>
 
 #include "app/form1.h"
-#include "platform/file_replace.h"
-#include "platform/fixed_texts.h"
+#include "base/file_replace.h"
+#include "app/window_texts.h"
+#include "base/error_texts.h"
+#include "tally/results_texts.h"
 #include "support/form_fixture.h"
 #include "tally/results_file.h"
 

@@ -6,7 +6,7 @@
 
 #include <string_view>
 
-#include "platform/bytes.h"
+#include "base/bytes.h"
 
 namespace platform {
 

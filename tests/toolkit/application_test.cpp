@@ -1,9 +1,10 @@
-#include "platform/application.h"
+#include "toolkit/application.h"
 
 #include <gtest/gtest.h>
 
-#include "platform/errors.h"
-#include "platform/text.h"
+#include "base/errors.h"
+#include "base/text.h"
+#include "support/scripted_dialogs.h"
 #include "support/sjis.h"
 
 using testing_support::Sjis;
@@ -22,7 +23,7 @@ TEST(ErrorBox, FullStopOnlyAfterACharacterThatSortsAfterIt) {
 }
 
 TEST(Dispatch, ReportsAnErrorInTheBoxAndCarriesOn) {
-  platform::ScriptedDialogs dialogs;
+  testing_support::ScriptedDialogs dialogs;
   platform::Application application(dialogs);
   application.setTitle(Sjis("Torivo 3 集計用紙"));
   int ranAfter = 0;

@@ -1,10 +1,10 @@
-#include "platform/text.h"
+#include "base/text.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
 
-#include "platform/errors.h"
+#include "base/errors.h"
 #include "support/sjis.h"
 
 using testing_support::Sjis;

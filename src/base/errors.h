@@ -2,7 +2,7 @@
 // Errors that end a command. The application object reports them in the standard error box.
 #include <exception>
 
-#include "platform/bytes.h"
+#include "base/bytes.h"
 
 namespace platform {
 

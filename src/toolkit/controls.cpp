@@ -1,6 +1,6 @@
-#include "platform/controls.h"
+#include "toolkit/controls.h"
 
-#include "platform/files.h"
+#include "base/files.h"
 
 namespace platform {
 
@@ -97,12 +97,5 @@ void FileList::update() {
 }
 
 Window::Window(std::string name, Rect clientArea) : Control(ControlKind::Window, std::move(name), nullptr, clientArea) {}
-
-std::vector<Control*> Window::allControls() const {
-  std::vector<Control*> all;
-  all.reserve(owned_.size());
-  for (const auto& control : owned_) all.push_back(control.get());
-  return all;
-}
 
 }  // namespace platform

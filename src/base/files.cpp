@@ -1,4 +1,4 @@
-#include "platform/files.h"
+#include "base/files.h"
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -10,7 +10,7 @@
 #include <climits>
 #include <memory>
 
-#include "platform/errors.h"
+#include "base/errors.h"
 
 namespace platform {
 

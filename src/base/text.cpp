@@ -1,8 +1,8 @@
-#include "platform/text.h"
+#include "base/text.h"
 
 #include <limits>
 
-#include "platform/errors.h"
+#include "base/errors.h"
 
 namespace platform {
 

@@ -3,8 +3,8 @@
 // it raises in the standard error box, after which the program carries on.
 #include <functional>
 
-#include "platform/bytes.h"
-#include "platform/dialogs.h"
+#include "base/bytes.h"
+#include "toolkit/dialogs.h"
 
 namespace platform {
 

@@ -1,9 +1,9 @@
-#include "platform/application.h"
+#include "toolkit/application.h"
 
 #include <new>
 
-#include "platform/errors.h"
-#include "platform/text.h"
+#include "base/errors.h"
+#include "base/text.h"
 
 namespace platform {
 

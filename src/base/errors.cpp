@@ -1,9 +1,9 @@
-#include "platform/errors.h"
+#include "base/errors.h"
 
 #include <cerrno>
 
-#include "platform/fixed_texts.h"
-#include "platform/text.h"
+#include "base/error_texts.h"
+#include "base/text.h"
 
 namespace platform {
 

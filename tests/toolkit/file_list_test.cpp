@@ -4,9 +4,9 @@
 #include <filesystem>
 #include <vector>
 
-#include "platform/controls.h"
-#include "platform/errors.h"
-#include "platform/files.h"
+#include "toolkit/controls.h"
+#include "base/errors.h"
+#include "base/files.h"
 #include "support/scratch_folder.h"
 
 namespace {

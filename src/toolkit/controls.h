@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/bytes.h"
+#include "base/bytes.h"
 
 namespace platform {
 
@@ -85,7 +85,6 @@ class Control {
 
   // The control's own font if it has one, else its parent's.
   Font font() const;
-  bool hasOwnFont() const { return font_.has_value(); }
   void setFont(Font font);
 
   // The control's own background colour if it has one, else its parent's.
@@ -194,8 +193,6 @@ class Window : public Control {
     owned_.push_back(std::move(control));
     return raw;
   }
-  // Every control of the window, in creation order.
-  std::vector<Control*> allControls() const;
 
  private:
   std::vector<std::unique_ptr<Control>> owned_;

@@ -1,9 +1,9 @@
-// Every fixed text's bytes are the CP932 encoding of its readable form.
+// Every fixed text's bytes, in every layer, are the CP932 encoding of its readable form.
 #include <gtest/gtest.h>
 
 #include <string_view>
 
-#include "platform/fixed_texts.h"
+#include "app/window_texts.h"
 #include "support/sjis.h"
 
 namespace {
@@ -16,7 +16,10 @@ struct FixedTextEntry {
 
 constexpr FixedTextEntry kEntries[] = {
 #define FIXED_TEXT(name, readable, bytes) {#name, readable, std::string_view(bytes, sizeof(bytes) - 1)},
-#include "platform/fixed_texts.def"
+#include "base/error_texts.def"
+#include "tally/results_texts.def"
+#include "app/window_texts.def"
+#include "qt/qt_texts.def"
 #undef FIXED_TEXT
 };
 

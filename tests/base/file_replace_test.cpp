@@ -1,4 +1,4 @@
-#include "platform/file_replace.h"
+#include "base/file_replace.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -7,8 +7,8 @@
 #include <cerrno>
 #include <filesystem>
 
-#include "platform/errors.h"
-#include "platform/fixed_texts.h"
+#include "base/errors.h"
+#include "base/error_texts.h"
 #include "support/permissions.h"
 #include "support/scratch_folder.h"
 

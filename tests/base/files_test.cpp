@@ -1,10 +1,10 @@
-#include "platform/files.h"
+#include "base/files.h"
 
 #include <gtest/gtest.h>
 
 #include <cerrno>
 
-#include "platform/errors.h"
+#include "base/errors.h"
 #include "support/scratch_folder.h"
 #include "support/sjis.h"
 

@@ -1,0 +1,18 @@
+#pragma once
+// The modal message boxes the program shows. The Qt layer implements them with real boxes; tests script
+// them.
+#include "base/bytes.h"
+
+namespace platform {
+
+class Dialogs {
+ public:
+  virtual ~Dialogs() = default;
+  // The standard error box: error icon, OK button.
+  virtual void showError(const Bytes& caption, const Bytes& message) = 0;
+  // The standard Yes/No confirmation ("確認", question icon, Yes the default, No the cancel button).
+  // True only for Yes.
+  virtual bool confirmYesNo(const Bytes& message) = 0;
+};
+
+}  // namespace platform
