@@ -14,6 +14,11 @@
 
 namespace platform {
 
+namespace {
+// What the user is told of an entry that is no regular file: what a folder in its place gives.
+constexpr int kNotAFileCode = 5;
+}  // namespace
+
 Bytes GetCurrentDir() {
   std::string buffer(PATH_MAX, '\0');
   while (::getcwd(buffer.data(), buffer.size()) == nullptr) {
@@ -53,27 +58,24 @@ class FileDescriptor {
 
 }  // namespace
 
-void ReadWholeFile(const Bytes& path, std::string& buffer) {
+FileStamp ReadWholeFile(const Bytes& path, std::string& buffer, Links links) {
   buffer.clear();
-  FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-  if (fd.get() < 0) ThrowErrno(errno);
-  // Read until a read returns nothing. No size is asked for first: answer files are small and many, and a
-  // call per file counts. A file that fills the first room is asked for its size then, and gets room for
-  // all of it at once: doubling would copy a large file over and over and take up to twice its size.
-  // Beyond that (a file that grows while it is read) the room doubles. A folder fails the read with EISDIR.
-  constexpr std::size_t kFirstRoom = 4096;
+  const int noFollow = links == Links::Refuse ? O_NOFOLLOW : 0;
+  FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | noFollow));
+  if (fd.get() < 0) {
+    if (errno == ELOOP && noFollow != 0) throw FileError(kNotAFileCode);  // a symbolic link
+    ThrowErrno(errno);
+  }
+  struct stat info {};
+  if (::fstat(fd.get(), &info) != 0) ThrowErrno(errno);
+  if (!S_ISREG(info.st_mode)) throw FileError(kNotAFileCode);
+
+  // Room for the whole file at once; a file that shrank meanwhile ends the read early.
+  const auto size = static_cast<std::size_t>(info.st_size);
+  buffer.resize(size);
   std::size_t used = 0;
-  buffer.resize(kFirstRoom);
-  for (;;) {
-    if (used == buffer.size()) {
-      std::size_t room = buffer.size() * 2;
-      struct stat info {};
-      if (used == kFirstRoom && ::fstat(fd.get(), &info) == 0 && info.st_size > 0) {
-        room = std::max(room, static_cast<std::size_t>(info.st_size) + 1);  // one more byte to meet the end
-      }
-      buffer.resize(room);
-    }
-    const ssize_t got = ::read(fd.get(), buffer.data() + used, buffer.size() - used);
+  while (used < size) {
+    const ssize_t got = ::read(fd.get(), buffer.data() + used, size - used);
     if (got < 0) {
       if (errno == EINTR) continue;
       const int err = errno;
@@ -84,6 +86,8 @@ void ReadWholeFile(const Bytes& path, std::string& buffer) {
     used += static_cast<std::size_t>(got);
   }
   buffer.resize(used);
+  return FileStamp{static_cast<std::int64_t>(info.st_size), static_cast<std::int64_t>(info.st_mtim.tv_sec),
+                   static_cast<std::int64_t>(info.st_mtim.tv_nsec)};
 }
 
 bool TextLineCursor::next(std::string_view& line) {
@@ -140,9 +144,9 @@ std::size_t SplitTextLines(std::string_view data, std::vector<Bytes>& store) {
   return count;
 }
 
-std::vector<Bytes> ReadTextLines(const Bytes& path) {
+std::vector<Bytes> ReadTextLines(const Bytes& path, Links links) {
   std::string buffer;
-  ReadWholeFile(path, buffer);
+  ReadWholeFile(path, buffer, links);
   std::vector<Bytes> lines;
   lines.resize(SplitTextLines(buffer, lines));
   return lines;

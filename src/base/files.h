@@ -1,6 +1,7 @@
 #pragma once
 // File services: the working directory, reading text files under the program's line rules, listing a
 // folder. Every failure raises FileError with the program's code for the operating system's error.
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -14,8 +15,23 @@ void SetCurrentDir(const Bytes& path);
 // The folder's path joined with a name (the platform's separator).
 Bytes JoinPath(std::string_view folder, std::string_view name);
 
-// Reads the whole file into `buffer` (its capacity is reused from call to call).
-void ReadWholeFile(const Bytes& path, std::string& buffer);
+// What a read saw of a file: its size and modification time, enough to tell later whether it changed.
+struct FileStamp {
+  std::int64_t size = 0;
+  std::int64_t modifiedSeconds = 0;
+  std::int64_t modifiedNanoseconds = 0;
+  bool operator==(const FileStamp&) const = default;
+};
+
+// Whether the last part of a path may be a symbolic link: yes for a path the user chose (the survey
+// definition), no for a file someone else dropped into the data folder.
+enum class Links { Follow, Refuse };
+
+// Reads the whole file into `buffer` (its capacity is reused from call to call). Files come from other
+// people: the open never blocks (a named pipe), and only a regular file is read; anything else, or a
+// symbolic link where links are refused, fails as a folder does ("access denied"). At most the size the
+// file has when it is opened is read, so a file that grows while it is read cannot make the read endless.
+FileStamp ReadWholeFile(const Bytes& path, std::string& buffer, Links links);
 
 // Splits file contents into lines: a line ends at LF; a CR right before the LF is not part of it; a CR
 // not followed by LF is dropped and does not end the line; Ctrl-Z at the start of a line ends the file,
@@ -45,7 +61,7 @@ class TextLineCursor {
 std::size_t SplitTextLinesInPlace(std::string& contents, std::vector<std::string_view>& lines);
 
 // ReadWholeFile + SplitTextLines into a fresh vector.
-std::vector<Bytes> ReadTextLines(const Bytes& path);
+std::vector<Bytes> ReadTextLines(const Bytes& path, Links links);
 
 // Names of the plain (regular, not symbolic link) files of `folder` that match `mask` (wildcards * and ?,
 // letters compared without regard to case), leaving out hidden files (a name that begins with "."),

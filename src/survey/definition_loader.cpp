@@ -38,7 +38,7 @@ class DefinitionLines {
 }  // namespace
 
 void LoadSurveyDefinition(app::TForm1& form) {
-  const std::vector<Bytes> lines = platform::ReadTextLines(Bytes(kDefinitionPath));
+  const std::vector<Bytes> lines = platform::ReadTextLines(Bytes(kDefinitionPath), platform::Links::Follow);
   ApplySurveyDefinition(form, lines);
 }
 

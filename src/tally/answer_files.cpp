@@ -13,7 +13,7 @@ std::size_t ListAnswerFiles(platform::FileList& list, const platform::Bytes& sta
 }
 
 std::string& AnswerFileReader::read(const platform::Bytes& name) {
-  platform::ReadWholeFile(name, contents_);
+  stamp_ = platform::ReadWholeFile(name, contents_, platform::Links::Refuse);
   return contents_;
 }
 

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "base/bytes.h"
+#include "base/files.h"
 #include "toolkit/controls.h"
 
 namespace tally {
@@ -24,11 +25,15 @@ std::size_t ListAnswerFiles(platform::FileList& list, const platform::Bytes& sta
 // just read are ever seen, and no store grows with a file's number of lines.
 class AnswerFileReader {
  public:
-  // The bytes of the named file (relative to the working directory); valid until the next read.
+  // The bytes of the named file (relative to the working directory); valid until the next read. A symbolic
+  // link or anything but a regular file is refused.
   std::string& read(const platform::Bytes& name);
+  // The size and modification time the last read saw.
+  const platform::FileStamp& stamp() const { return stamp_; }
 
  private:
   std::string contents_;
+  platform::FileStamp stamp_;
 };
 
 }  // namespace tally

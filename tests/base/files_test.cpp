@@ -56,7 +56,7 @@ TEST(Files, ReadTextLinesReadsAWholeFile) {
   testing_support::ScratchFolder folder;
   std::string big(1 << 20, 'a');
   folder.write("f.txt", "first\r\n" + big + "\r\nlast");
-  const auto lines = platform::ReadTextLines("f.txt");
+  const auto lines = platform::ReadTextLines("f.txt", platform::Links::Follow);
   ASSERT_EQ(lines.size(), 3u);
   EXPECT_EQ(lines[1].size(), big.size());
   EXPECT_EQ(lines[2], "last");
@@ -65,7 +65,7 @@ TEST(Files, ReadTextLinesReadsAWholeFile) {
 TEST(Files, FailuresCarryTheProgramsMessage) {
   testing_support::ScratchFolder folder;
   try {
-    platform::ReadTextLines("missing.txt");
+    platform::ReadTextLines("missing.txt", platform::Links::Follow);
     FAIL() << "no error raised";
   } catch (const platform::FileError& error) {
     EXPECT_EQ(error.code(), 2);
@@ -73,7 +73,7 @@ TEST(Files, FailuresCarryTheProgramsMessage) {
   }
   EXPECT_THROW(platform::SetCurrentDir((folder.path() / "nowhere").string()), platform::FileError);
   folder.write("dir/x", "");
-  EXPECT_THROW(platform::ReadTextLines("dir"), platform::FileError);
+  EXPECT_THROW(platform::ReadTextLines("dir", platform::Links::Follow), platform::FileError);
 }
 
 struct ErrnoCase {

@@ -41,6 +41,13 @@ ProgramInFolder::ProgramInFolder(const fs::path& start, std::string_view survey)
   if (!dialogs_.errors.empty()) throw std::runtime_error("start-up failed");
 }
 
+ProgramInFolder::ProgramInFolder(const fs::path& start, AsFound) : start_(start) {
+  application_.setTitle(std::string(texts::kAppTitle));
+  fs::current_path(start_);
+  form_ = std::make_unique<app::TForm1>(state_, application_);
+  form_->create();
+}
+
 fs::path ProgramInFolder::resultsPath() const { return start_ / std::string(tally::kResultsFileName); }
 
 void ProgramInFolder::answer(const std::string& name, std::string_view bytes) const { WriteBytes(data() / name, bytes); }

@@ -34,6 +34,10 @@ class ProgramInFolder {
  public:
   // Writes data/data0.txt into `start`, makes `start` the working directory and creates the window there.
   explicit ProgramInFolder(const std::filesystem::path& start, std::string_view survey = kSurvey);
+  // Starts in `start` with the data folder as the test left it; an error box of the start-up stays in
+  // dialogs().errors.
+  struct AsFound {};
+  ProgramInFolder(const std::filesystem::path& start, AsFound);
 
   app::TForm1& form() { return *form_; }
   const std::filesystem::path& start() const { return start_; }
