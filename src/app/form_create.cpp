@@ -1,7 +1,9 @@
 // Window creation: the start-up steps, then the survey definition.
 #include "app/form1.h"
+#include "base/errors.h"
 #include "base/files.h"
 #include "survey/definition_loader.h"
+#include "tally/answer_files.h"
 
 namespace app {
 
@@ -17,7 +19,11 @@ void TForm1::FormCreate() {
   Button6->hide();
   GroupBox11->hide();
   state.CurrentQuestion = 1;
-  state.StartDir = platform::GetCurrentDir();
+  try {
+    state.StartDir = platform::GetCurrentDir();
+  } catch (const platform::FileError&) {
+    tally::ThrowStartFolderUnknown();  // StartDir stays empty: the commands refuse with the same box
+  }
   panel(1).box->hide();
   survey::LoadSurveyDefinition(*this);
 }

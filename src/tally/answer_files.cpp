@@ -1,10 +1,17 @@
 #include "tally/answer_files.h"
 
+#include "base/error_texts.h"
+#include "base/errors.h"
 #include "base/files.h"
 
 namespace tally {
 
-platform::Bytes DataFolder(const platform::Bytes& startDir) { return platform::JoinPath(startDir, kDataFolderName); }
+void ThrowStartFolderUnknown() { throw platform::AppError(platform::Bytes(texts::kErrorStartFolder)); }
+
+platform::Bytes DataFolder(const platform::Bytes& startDir) {
+  if (startDir.empty()) ThrowStartFolderUnknown();
+  return platform::JoinPath(startDir, kDataFolderName);
+}
 
 std::size_t ListAnswerFiles(platform::FileList& list, const platform::Bytes& startDir) {
   list.setMask(platform::Bytes(kAnswerFileMask));

@@ -13,8 +13,13 @@ namespace tally {
 inline constexpr std::string_view kDataFolderName = "data";
 inline constexpr std::string_view kAnswerFileMask = "*.ans";
 
-// The data folder: the start folder's "data".
+// The data folder: the start folder's "data". An empty start folder is one that could not be captured at
+// start-up (removed, no access): every command that would touch the data folder refuses with the same
+// error as the start-up, rather than act on some other folder.
 platform::Bytes DataFolder(const platform::Bytes& startDir);
+
+// The error for a start folder that could not be captured.
+[[noreturn]] void ThrowStartFolderUnknown();
 
 // Points the file list at the data folder with the answer-file mask (entering the folder) and returns
 // the number of answer files. Raises FileError when the folder cannot be entered or read.

@@ -57,6 +57,7 @@ class TallyRun final : public tally::AnswerVisitor {
 }  // namespace
 
 void TForm1::Button1Click() {
+  tally::DataFolder(state.StartDir);  // refuses before anything changes when the start folder is unknown
   tally::TallyDisplay display(*this);  // widths, earlier counts and bars cleared, count labels shown
   TallyRun run(*this, display);
   for (int q = 1; q <= 10; ++q) panel(q).answers->clear();
