@@ -1,14 +1,17 @@
-// Torivo 3 集計: the program entry. Sets the application title, creates the main window (which reads the
-// survey definition; a failure is reported before the window appears), shows it and runs the message loop.
-// The program takes no command line.
+// Torivo 3 集計: the program entry. Answers the command line and settles the start folder, then sets the
+// application title, creates the main window (which reads the survey definition; a failure is reported
+// before the window appears), shows it and runs the message loop.
 #include <QApplication>
+#include <iostream>
 
 #include "app/form1.h"
 #include "app/state.h"
 #include "toolkit/application.h"
 #include "app/window_texts.h"
 #include "qt/form_view.h"
+#include "program/start.h"
 #include "qt/qt_dialogs.h"
+#include "qt/qt_folder_dialogs.h"
 
 namespace {
 
@@ -19,12 +22,21 @@ app::AppState& ProcessState() {
 
 }  // namespace
 
-int main(int, char** argv) {
-  // Qt sees only the program's name, so no argument changes anything.
+int main(int argc, char** argv) {
+  // Help, version and a wrong command line need no display.
+  const program::CommandLine line = program::ParseCommandLine({argv + 1, argv + argc});
+  if (const auto exitCode = program::StartFromTerminal(line, std::cout, std::cerr)) return *exitCode;
+
+  // Qt sees only the program's name: the command line is the program's own.
   static int qtArgc = 1;
   static char* qtArgv[] = {argv[0], nullptr};
   QApplication qtApplication(qtArgc, qtArgv);
   QGuiApplication::setDesktopFileName(QStringLiteral("torivo3-syuukei"));
+
+  if (line.fromDesktop) {
+    qt::QtFolderDialogs folderDialogs;
+    if (const auto exitCode = program::StartFromDesktop(line, folderDialogs)) return *exitCode;
+  }
 
   qt::FlushQueue queue;
   qt::QtDialogs dialogs(queue);

@@ -28,26 +28,32 @@ QString BoxText(std::string_view message) {
   return DisplayText(message, kHalf) + QChar(0x2026) + DisplayText(message.substr(tail));
 }
 
-// Texts from files are shown as plain text, never as markup. The boxes use the proportional Gothic face
-// at 12 px, the size of the system's message boxes at 96 dpi, so Japanese is drawn in a Japanese face.
 void Prepare(QMessageBox& box, const platform::Bytes& caption, const platform::Bytes& message) {
-  box.setFont(QtFont({platform::FontFace::Proportional, 12, false}));
-  box.setWindowTitle(DisplayText(caption));
-  box.setTextFormat(Qt::PlainText);
-  box.setText(WithLineBreaks(BoxText(message)));
+  PrepareBox(box, DisplayText(caption), WithLineBreaks(BoxText(message)));
 }
 
 }  // namespace
+
+void PrepareBox(QMessageBox& box, const QString& caption, const QString& text) {
+  box.setFont(QtFont({platform::FontFace::Proportional, 12, false}));
+  box.setWindowTitle(caption);
+  box.setTextFormat(Qt::PlainText);
+  box.setText(text);
+}
+
+void ShowErrorBox(QWidget* parent, const QString& caption, const QString& text) {
+  QMessageBox box(parent);
+  box.setIcon(QMessageBox::Critical);
+  PrepareBox(box, caption, text);
+  box.setStandardButtons(QMessageBox::Ok);
+  box.exec();
+}
 
 QWidget* QtDialogs::owner() const { return parent_ != nullptr && parent_->isVisible() ? parent_ : nullptr; }
 
 void QtDialogs::showError(const platform::Bytes& caption, const platform::Bytes& message) {
   queue_.flush();
-  QMessageBox box(owner());
-  box.setIcon(QMessageBox::Critical);
-  Prepare(box, caption, message);
-  box.setStandardButtons(QMessageBox::Ok);
-  box.exec();
+  ShowErrorBox(owner(), DisplayText(caption), WithLineBreaks(BoxText(message)));
 }
 
 bool QtDialogs::confirmYesNo(const platform::Bytes& message) {

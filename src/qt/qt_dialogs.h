@@ -4,9 +4,18 @@
 #include "toolkit/dialogs.h"
 #include "qt/peers.h"
 
+class QMessageBox;
+class QString;
 class QWidget;
 
 namespace qt {
+
+// Every box of the program looks alike: texts shown as plain text, never as markup, in the proportional
+// Gothic face at 12 px (the size of the system's message boxes at 96 dpi), so Japanese is drawn in a
+// Japanese face.
+void PrepareBox(QMessageBox& box, const QString& caption, const QString& text);
+// The standard error box: error icon, OK button.
+void ShowErrorBox(QWidget* parent, const QString& caption, const QString& text);
 
 class QtDialogs : public platform::Dialogs {
  public:

@@ -13,6 +13,7 @@
 #include "qt/peers.h"
 #include "qt/qt_dialogs.h"
 #include "support/sjis.h"
+#include "when_modal_opens.h"
 #include "window_fixture.h"
 
 using testing_support::Sjis;
@@ -21,18 +22,7 @@ namespace {
 
 // Runs `inspect` on the message box once it is open; the box must be closed by `inspect`.
 void WhenBoxOpens(std::function<void(QMessageBox&)> inspect) {
-  QTimer::singleShot(0, [inspect = std::move(inspect)] {
-    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    if (box == nullptr) {
-      ADD_FAILURE() << "no message box is open";
-      return;
-    }
-    inspect(*box);
-    if (box->isVisible()) {
-      ADD_FAILURE() << "the box was left open";
-      box->done(0);
-    }
-  });
+  testing_support::WhenModalOpens<QMessageBox>(std::move(inspect));
 }
 
 void PressKey(QWidget& widget, int key) {

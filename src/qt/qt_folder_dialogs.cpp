@@ -1,0 +1,31 @@
+#include "qt/qt_folder_dialogs.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+
+#include <cstring>
+
+#include "app/window_texts.h"
+#include "qt/qt_texts.h"
+#include "qt/display.h"
+#include "qt/qt_dialogs.h"
+
+namespace qt {
+
+std::optional<std::string> QtFolderDialogs::chooseFolder() {
+  const QString title = DisplayText(texts::kChooserTitle);
+  const QString folder = QFileDialog::getExistingDirectory(nullptr, title, QDir::homePath());
+  if (folder.isEmpty()) return std::nullopt;
+  return QFile::encodeName(folder).toStdString();
+}
+
+void QtFolderDialogs::showFolderError(const std::string& folder, int error) {
+  // The system's reason in the user's language, as the C library gives it once Qt has set the locale.
+  const QString text = DisplayText(texts::kFolderErrorPrefix) + QFile::decodeName(QByteArray::fromStdString(folder)) +
+                       DisplayText(texts::kFolderErrorSuffix) + QLatin1Char('\n') +
+                       QString::fromLocal8Bit(std::strerror(error));
+  ShowErrorBox(nullptr, DisplayText(texts::kAppTitle), text);
+}
+
+}  // namespace qt

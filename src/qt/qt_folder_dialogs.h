@@ -1,0 +1,14 @@
+#pragma once
+// The dialogs of a start from the desktop with Qt: the folder chooser opens in the home folder, and a
+// folder that cannot be opened is reported in the program's error box.
+#include "toolkit/folder_dialogs.h"
+
+namespace qt {
+
+class QtFolderDialogs : public platform::FolderDialogs {
+ public:
+  std::optional<std::string> chooseFolder() override;
+  void showFolderError(const std::string& folder, int error) override;
+};
+
+}  // namespace qt

@@ -1,0 +1,18 @@
+#pragma once
+// The dialogs of a start from the desktop, before the main window exists: the folder chooser and the box
+// that reports a folder that cannot be opened. The Qt layer implements them; tests script them.
+#include <optional>
+#include <string>
+
+namespace platform {
+
+class FolderDialogs {
+ public:
+  virtual ~FolderDialogs() = default;
+  // The folder the user picks (a path in the file system's encoding), or nothing when the user cancels.
+  virtual std::optional<std::string> chooseFolder() = 0;
+  // Names the folder and the system's reason (an errno).
+  virtual void showFolderError(const std::string& folder, int error) = 0;
+};
+
+}  // namespace platform
