@@ -8,6 +8,7 @@ packages=(
   fonts-ipafont-gothic
   xvfb xauth xdotool imagemagick
   clang libclang-rt-14-dev
+  dpkg-dev lintian desktop-file-utils appstream man-db
 )
 
 missing=()
