@@ -20,6 +20,11 @@ run_suite() {
 }
 
 run_suite build/release -DCMAKE_BUILD_TYPE=RelWithDebInfo
+
+# The Debian package of the release build: installed, checked, and started as the desktop starts it
+# (77: skipped, no root or sudo to install it).
+deb=$(scripts/package.sh build/release)
+python3 tests/package/package_test.py "$deb" || [ $? -eq 77 ]
 run_suite build/asan -DCMAKE_BUILD_TYPE=Debug -DTORIVO_SANITIZE=ON
 
 # Each fuzz target for 30 seconds, so that they keep building and running clean.

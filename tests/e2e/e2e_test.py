@@ -145,6 +145,59 @@ def enlarged_bars(shot):
     return [enlarged_bar(shot, row) for row in range(1, 6)]
 
 
+# --- the program under the X server ----------------------------------------------------------------------
+
+def program_env():
+    """The environment the program runs in: the X server at 96 dpi, without Qt's scaling."""
+    env = dict(os.environ)
+    env["QT_QPA_PLATFORM"] = "xcb"
+    env.pop("QT_SCALE_FACTOR", None)
+    env["QT_ENABLE_HIGHDPI_SCALING"] = "0"
+    return env
+
+
+def stop(program):
+    """Ends the program if it still runs and prints what it wrote on standard error (when piped)."""
+    if program.poll() is None:
+        program.send_signal(signal.SIGTERM)
+        try:
+            program.wait(timeout=5)
+        except subprocess.TimeoutExpired:
+            program.kill()
+            program.wait()
+    if program.stderr is not None:
+        errors = program.stderr.read().decode("utf-8", "replace").strip()
+        if errors:
+            print("program's stderr:\n" + errors)
+
+
+def missing_tools():
+    """The message that skips the test when a tool it drives the X server with is missing, else None."""
+    missing = [tool for tool in ("xvfb-run", "xdotool", "import") if shutil.which(tool) is None]
+    if missing:
+        return "SKIP: end-to-end test needs " + ", ".join(missing) + " (Debian packages xvfb, xdotool, imagemagick)"
+    return None
+
+
+def rerun_in_own_x_server(script, *args):
+    """Runs `script` again inside a fresh X server of its own and gives its exit code; None when this
+    process already runs inside it."""
+    if os.environ.get("TORIVO_E2E_DISPLAY") == "1":
+        return None
+    env = dict(os.environ, TORIVO_E2E_DISPLAY="1")
+    command = ["xvfb-run", "-a", "-s", "-screen 0 1280x1024x24 -dpi 96 -nolisten tcp",
+               sys.executable, os.path.abspath(script), *args]
+    return subprocess.run(command, env=env).returncode
+
+
+def save_last_shot():
+    if Shot.last is not None:
+        saved = os.path.join(tempfile.gettempdir(), "torivo-e2e-failure.ppm")
+        with open(saved, "wb") as f:
+            f.write(Shot.last)
+        print(f"latest screenshot: {saved}")
+
+
 # --- the scenario ------------------------------------------------------------------------------------
 
 def expected_results(respondents):
@@ -172,11 +225,8 @@ def scenario(binary, scratch):
     answers = ["a01.ans", "A02.ans", "b03.ans"]
     kept = ["data0.txt", "notes.txt", ".hidden.ans"]
 
-    env = dict(os.environ)
-    env["QT_QPA_PLATFORM"] = "xcb"
-    env.pop("QT_SCALE_FACTOR", None)
-    env["QT_ENABLE_HIGHDPI_SCALING"] = "0"
-    program = subprocess.Popen([binary], cwd=scratch, env=env, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
+    program = subprocess.Popen([binary], cwd=scratch, env=program_env(), stdout=subprocess.DEVNULL,
+                               stderr=subprocess.PIPE)
     try:
         main = wait_until("the main window", lambda: program.poll() is None and window_named(program.pid, WINDOW_NAME))
         print(f"window {main} is up")
@@ -274,16 +324,7 @@ def scenario(binary, scratch):
         print("a tally after deleting is right")
         check(program.poll() is None, "the program ended by itself")
     finally:
-        if program.poll() is None:
-            program.send_signal(signal.SIGTERM)
-            try:
-                program.wait(timeout=5)
-            except subprocess.TimeoutExpired:
-                program.kill()
-                program.wait()
-        errors = program.stderr.read().decode("utf-8", "replace").strip()
-        if errors:
-            print("program's stderr:\n" + errors)
+        stop(program)
 
 
 def main():
@@ -291,16 +332,13 @@ def main():
         print(__doc__)
         return 2
     binary = os.path.abspath(sys.argv[1])
-    missing = [tool for tool in ("xvfb-run", "xdotool", "import") if shutil.which(tool) is None]
-    if missing:
-        print("SKIP: end-to-end test needs " + ", ".join(missing) + " (Debian packages xvfb, xdotool, imagemagick)")
+    skip = missing_tools()
+    if skip:
+        print(skip)
         return SKIP
-    if os.environ.get("TORIVO_E2E_DISPLAY") != "1":
-        # Re-run inside a fresh X server of our own.
-        env = dict(os.environ, TORIVO_E2E_DISPLAY="1")
-        command = ["xvfb-run", "-a", "-s", "-screen 0 1280x1024x24 -dpi 96 -nolisten tcp",
-                   sys.executable, os.path.abspath(__file__), binary]
-        return subprocess.run(command, env=env).returncode
+    rerun = rerun_in_own_x_server(__file__, binary)
+    if rerun is not None:
+        return rerun
 
     started = time.monotonic()
     scratch = tempfile.mkdtemp(prefix="torivo-e2e-")
@@ -309,11 +347,7 @@ def main():
         scenario(binary, scratch)
     except Failure as failure:
         print(f"FAILED: {failure}")
-        if Shot.last is not None:
-            saved = os.path.join(tempfile.gettempdir(), "torivo-e2e-failure.ppm")
-            with open(saved, "wb") as f:
-                f.write(Shot.last)
-            print(f"latest screenshot: {saved}")
+        save_last_shot()
         return 1
     finally:
         shutil.rmtree(scratch, ignore_errors=True)

@@ -1,0 +1,288 @@
+#!/usr/bin/env python3
+"""The Debian package as a user gets it: installs it with apt-get, checks what lintian,
+desktop-file-validate, appstreamcli and man say of it, runs the installed program's command line without a
+display, then starts it under Xvfb the way the desktop does (the desktop entry's Exec line): from the menu
+through the folder chooser (a typed path and Enter; Cancel), and from a file manager with a folder.
+
+Usage: package_test.py PATH_TO_DEB
+Exit codes: 0 passed, 1 failed, 77 skipped (no root or sudo to install, or a tool missing).
+Installs the package system-wide: meant for a throwaway machine (CI) or a developer's own one.
+"""
+import glob
+import os
+import re
+import shlex
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(HERE, "..", "e2e"))
+import e2e_test as e2e  # noqa: E402  (the helpers that drive the program under Xvfb)
+
+PROGRAM = "/usr/bin/torivo3-syuukei"
+DESKTOP_FILE = "/usr/share/applications/torivo3-syuukei.desktop"
+MAN_PAGE = "usr/share/man/man1/torivo3-syuukei.1.gz"  # read from the package: some images leave out manuals
+CHOOSER_TITLE = "アンケートのフォルダーを選択"
+ERROR_BOX_CAPTION = "Torivo 3 集計用紙"
+TITLE_BOX = (0, 0, 480, 30)  # the survey's title, Label1, at the window's top left
+Failure, check, wait_until = e2e.Failure, e2e.check, e2e.wait_until
+
+
+def sudo():
+    return [] if os.geteuid() == 0 else ["sudo", "-n"]
+
+
+def output(*command, env=None):
+    result = subprocess.run(command, capture_output=True, env=env)
+    return result.returncode, result.stdout.decode("utf-8", "replace"), result.stderr.decode("utf-8", "replace")
+
+
+# --- the package and its files -----------------------------------------------------------------------
+
+def install(deb):
+    # --reinstall: the same version built anew must replace the one installed.
+    command = sudo() + ["apt-get", "install", "-y", "--reinstall", "-o", "DPkg::Lock::Timeout=300", deb]
+    result = subprocess.run(command, capture_output=True, env=dict(os.environ, DEBIAN_FRONTEND="noninteractive"))
+    check(result.returncode == 0, "apt-get install failed:\n" + result.stdout.decode() + result.stderr.decode())
+    print(f"installed {os.path.basename(deb)}")
+
+
+def check_package(deb):
+    code, out, err = output("lintian", "--fail-on", "error", deb)
+    tags = [line for line in out.splitlines() if re.match(r"^[EWIXOP]: ", line)]
+    print("lintian:" + "".join("\n  " + tag for tag in tags) if tags else "lintian: nothing to report")
+    check(code == 0 and not any(tag.startswith("E: ") for tag in tags), f"lintian reports errors:\n{out}{err}")
+
+    code, depends, _ = output("dpkg-deb", "--field", deb, "Depends")
+    for package in ("fonts-ipafont-gothic", "libqt6widgets6", "libc6"):
+        check(re.search(rf"(^|, ){re.escape(package)}\b", depends), f"Depends lacks {package}: {depends}")
+
+    code, out, err = output("desktop-file-validate", DESKTOP_FILE)
+    check(code == 0 and out + err == "", f"desktop-file-validate reports:\n{out}{err}")
+
+    metainfo = glob.glob("/usr/share/metainfo/*.metainfo.xml")
+    metainfo = [path for path in metainfo if "torivo3-syuukei.desktop" in open(path, encoding="utf-8").read()]
+    check(len(metainfo) == 1, f"one AppStream file should launch the desktop entry: {metainfo}")
+    code, out, err = output("appstreamcli", "validate", "--no-net", "--pedantic", metainfo[0])
+    check(code == 0 and not re.search(r"^[EWIP]: ", out + err, re.M), f"appstreamcli reports:\n{out}{err}")
+
+    # The page as man shows it in a plain and in a UTF-8 terminal, and as lintian formats it.
+    with tempfile.TemporaryDirectory() as unpacked:
+        subprocess.run(["dpkg-deb", "--extract", deb, unpacked], check=True)
+        page = os.path.join(unpacked, MAN_PAGE)
+        for locale in ("C", "C.UTF-8"):
+            env = {"PATH": os.environ["PATH"], "LC_ALL": locale, "MANWIDTH": "80"}
+            code, out, err = output("man", "--warnings", "-l", page, env=env)
+            check(code == 0 and err == "" and "torivo3-syuukei [OPTION]... [FOLDER]" in out,
+                  f"man -l in the {locale} locale: exit {code}, warnings:\n{err}")
+        code, out, err = output("man", "--warnings", "-E", "UTF-8", "-l", "-Tutf8", "-Z", page,
+                                env={"PATH": os.environ["PATH"], "LC_ALL": "C.UTF-8"})
+        check(code == 0 and err == "", f"man -Tutf8 warns:\n{err}")
+
+    code, sections, _ = output("readelf", "--section-headers", PROGRAM)
+    check(code == 0 and ".symtab" not in sections and ".debug_info" not in sections, "the program is not stripped")
+    print("package checks passed: desktop entry, AppStream metadata, manual page, stripped program")
+
+
+def check_terminal():
+    """The installed command line, without a display: no window can open, and none is needed."""
+    env = {k: v for k, v in os.environ.items() if k not in ("DISPLAY", "WAYLAND_DISPLAY")}
+    hint = "Try 'torivo3-syuukei --help' for more information.\n"
+    cases = [
+        (["--help"], 0, "Usage: torivo3-syuukei [OPTION]... [FOLDER]\n", None),
+        (["--version"], 0, "torivo3-syuukei ", None),
+        (["--bogus"], 2, "", "torivo3-syuukei: unrecognized option '--bogus'\n" + hint),
+        (["/tmp", "/"], 2, "", "torivo3-syuukei: extra operand '/': only one folder can be given\n" + hint),
+        (["/nonexistent-survey"], 2, "",
+         "torivo3-syuukei: cannot open folder '/nonexistent-survey': No such file or directory\n"),
+    ]
+    for arguments, code, out, err in cases:
+        result = subprocess.run([PROGRAM, *arguments], capture_output=True, env=env, timeout=30)
+        got_out, got_err = result.stdout.decode(), result.stderr.decode()
+        check(result.returncode == code, f"{arguments}: exit {result.returncode}, expected {code}")
+        check(got_out.startswith(out) and (out != "" or got_out == ""), f"{arguments}: stdout {got_out!r}")
+        check(got_err == (err or ""), f"{arguments}: stderr {got_err!r}, expected {err!r}")
+    print("the installed command line answers on the terminal without a display")
+
+
+# --- started as the desktop starts it ----------------------------------------------------------------
+
+def exec_line(folder=None):
+    """The desktop entry's Exec line as a launcher expands it: %f is the folder, or nothing from the menu."""
+    with open(DESKTOP_FILE, encoding="utf-8") as f:
+        line = next(l.split("=", 1)[1].strip() for l in f if l.startswith("Exec="))
+    command = []
+    for word in shlex.split(line):
+        if word == "%f":
+            command += [folder] if folder is not None else []
+        else:
+            command.append(word.replace("%%", "%"))
+    return command
+
+
+class Desktop:
+    """Folders for one run: survey/ and other/ (two surveys of different titles), an empty home folder where
+    the chooser opens, and an empty folder the launcher starts the program in."""
+
+    def __init__(self, scratch):
+        self.scratch = scratch
+        self.survey = os.path.join(scratch, "survey")
+        self.other = os.path.join(scratch, "other")
+        self.home = os.path.join(scratch, "home")
+        self.launch_folder = os.path.join(scratch, "launcher")
+        for folder in (self.survey, self.other):
+            shutil.copytree(e2e.FIXTURE, folder, symlinks=True)
+        definition = os.path.join(self.other, "data", "data0.txt")
+        lines = open(definition, "rb").read().split(b"\r\n")
+        lines[0] = "別のアンケート".encode("cp932")
+        open(definition, "wb").write(b"\r\n".join(lines))
+        os.makedirs(self.home)
+        os.makedirs(self.launch_folder)
+
+    def start(self, folder=None):
+        env = dict(e2e.program_env(), HOME=self.home)
+        return subprocess.Popen(exec_line(folder), cwd=self.launch_folder, env=env,
+                                stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
+
+    def results_folders(self):
+        found = []
+        for folder, _, files in os.walk(self.scratch):
+            if e2e.RESULTS in files:
+                found.append(os.path.relpath(folder, self.scratch))
+        return found
+
+
+def main_window(program):
+    return wait_until("the main window", lambda: program.poll() is None and
+                      e2e.window_named(program.pid, e2e.WINDOW_NAME))
+
+
+def survey_title(window):
+    """The title's pixels once the window has painted it (dark text on the window's green)."""
+    def painted():
+        shot = e2e.Shot(window)
+        region = shot.region(TITLE_BOX)
+        return region if any(region[i] < 64 for i in range(0, len(region), 3)) else None
+    return wait_until("the survey title", painted)
+
+
+def tally_into(desktop, program, window):
+    results = os.path.join(desktop.survey, e2e.RESULTS)
+    e2e.click(window, e2e.BUTTON1)
+    wait_until("the results file", lambda: os.path.exists(results) and
+               open(results, "rb").read() == e2e.expected_results(True))
+    check(desktop.results_folders() == ["survey"], f"results files in {desktop.results_folders()}")
+    os.remove(results)
+
+
+def ends_without_main_window(program, code):
+    """Waits for the program to end with `code`, never having shown its main window."""
+    def ended():
+        check(e2e.window_named(program.pid, e2e.WINDOW_NAME) is None, "the main window opened")
+        return program.poll() is not None
+    wait_until("the program to end", ended)
+    check(program.returncode == code, f"exit {program.returncode}, expected {code}")
+
+
+def desktop_scenarios(scratch):
+    desktop = Desktop(scratch)
+
+    # A file manager's "Open With" on the survey's data folder: no chooser, the survey, a tally there.
+    program = desktop.start(os.path.join(desktop.survey, "data"))
+    try:
+        window = main_window(program)
+        check(e2e.window_named(program.pid, CHOOSER_TITLE) is None, "a chooser opened for a given folder")
+        title = survey_title(window)
+        tally_into(desktop, program, window)
+    finally:
+        e2e.stop(program)
+    program = desktop.start(desktop.other)
+    try:
+        check(survey_title(main_window(program)) != title, "two surveys show the same title")
+    finally:
+        e2e.stop(program)
+    print("a folder from the file manager opens its survey without the chooser")
+
+    # The menu: the chooser, a typed path and Enter; then the same survey as from the file manager.
+    program = desktop.start()
+    try:
+        chooser = wait_until("the folder chooser", lambda: program.poll() is None and
+                             e2e.window_named(program.pid, CHOOSER_TITLE))
+        e2e.run("xdotool", "windowfocus", "--sync", str(chooser))
+        e2e.run("xdotool", "type", "--delay", "20", desktop.survey)
+        e2e.run("xdotool", "key", "Return")
+        window = main_window(program)
+        check(survey_title(window) == title, "the survey picked in the chooser is not the one shown")
+        tally_into(desktop, program, window)
+    finally:
+        e2e.stop(program)
+    print("from the menu the chooser opens the survey typed into it")
+
+    # The menu, then Cancel (Esc): the program ends without a window.
+    program = desktop.start()
+    try:
+        chooser = wait_until("the folder chooser", lambda: e2e.window_named(program.pid, CHOOSER_TITLE))
+        e2e.run("xdotool", "windowfocus", "--sync", str(chooser))
+        e2e.run("xdotool", "key", "Escape")
+        ends_without_main_window(program, 0)
+    finally:
+        e2e.stop(program)
+    print("Cancel in the chooser ends the program without a window")
+
+    # A folder that cannot be opened: a box names it; OK ends the program with exit 2.
+    missing = os.path.join(scratch, "missing")
+    program = desktop.start(missing)
+    try:
+        box = wait_until("the error box", lambda: program.poll() is None and
+                         e2e.window_named(program.pid, ERROR_BOX_CAPTION))
+        e2e.run("xdotool", "windowfocus", "--sync", str(box))
+        e2e.run("xdotool", "key", "Return")
+        ends_without_main_window(program, 2)
+    finally:
+        e2e.stop(program)
+    check(desktop.results_folders() == [], f"results files in {desktop.results_folders()}")
+    print("a folder that cannot be opened is reported in a box, and no window opens")
+
+
+def main():
+    if len(sys.argv) == 2 and sys.argv[1] == "--in-x-server":
+        scratch = tempfile.mkdtemp(prefix="torivo-package-")
+        try:
+            desktop_scenarios(scratch)
+        except Failure as failure:
+            print(f"FAILED: {failure}")
+            e2e.save_last_shot()
+            return 1
+        finally:
+            shutil.rmtree(scratch, ignore_errors=True)
+        return 0
+    if len(sys.argv) != 2:
+        print(__doc__)
+        return 2
+    deb = os.path.abspath(sys.argv[1])
+    if os.geteuid() != 0 and subprocess.run(["sudo", "-n", "true"], capture_output=True).returncode != 0:
+        print("SKIP: installing the package needs root or sudo without a password")
+        return e2e.SKIP
+    skip = e2e.missing_tools()
+    if skip:
+        print(skip)
+        return e2e.SKIP
+    started = time.monotonic()
+    try:
+        install(deb)
+        check_package(deb)
+        check_terminal()
+    except Failure as failure:
+        print(f"FAILED: {failure}")
+        return 1
+    code = e2e.rerun_in_own_x_server(__file__, "--in-x-server")
+    if code == 0:
+        print(f"package test passed in {time.monotonic() - started:.1f} s")
+    return code
+
+
+if __name__ == "__main__":
+    sys.exit(main())
