@@ -1,14 +1,12 @@
-// Fuzzes the survey definition: any bytes as data0.txt, laid out on a fresh window. Checks that the
-// questions fill rows 1..N without gaps and that the panels follow them.
+// Fuzzes the survey definition: any bytes as data0.txt, parsed, then laid out on a fresh window. Checks
+// that the questions fill rows 1..N without gaps and that the panels follow them.
 #include <cstdint>
 #include <cstdlib>
-#include <string_view>
-#include <vector>
+#include <string>
 
 #include "app/form1.h"
 #include "support/scripted_dialogs.h"
-#include "base/files.h"
-#include "survey/definition_loader.h"
+#include "survey/definition.h"
 
 namespace {
 
@@ -19,20 +17,20 @@ void Check(bool condition) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-  std::vector<platform::Bytes> lines;
-  lines.resize(platform::SplitTextLines(bytes, lines));
+  std::string contents(reinterpret_cast<const char*>(data), size);
+  const survey::Survey survey = survey::ParseSurvey(contents);
 
   testing_support::ScriptedDialogs dialogs;
   platform::Application application(dialogs);
   app::AppState state;
   app::TForm1 form(state, application);
-  survey::ApplySurveyDefinition(form, lines);
+  state.QuestionTable = survey.questions;
+  form.showSurvey(survey);
 
   bool gap = false;
   for (int q = 1; q <= 12; ++q) {
-    const app::QuestionRow& row = state.QuestionTable[static_cast<std::size_t>(q)];
-    if (row.kind.empty()) {
+    const survey::Question& row = state.QuestionTable[q];
+    if (!row.defined()) {
       gap = true;
       Check(row.text.empty());
       for (const auto& choice : row.choices) Check(choice.empty());
@@ -40,13 +38,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       continue;
     }
     Check(!gap && q <= 10);
-    Check(row.kind == "R" || row.kind == "C" || row.kind == "T");
+    Check(row.kind == survey::QuestionKind::OneChoice || row.kind == survey::QuestionKind::SeveralChoices ||
+          row.kind == survey::QuestionKind::FreeText);
     Check(form.panel(q).box->visible());
-    Check(form.panel(q).answers->visible() == (row.kind == "T"));
+    Check(form.panel(q).answers->visible() == row.isFreeText());
     bool choiceGap = false;
     for (const auto& choice : row.choices) {
       if (choice.empty()) choiceGap = true;
-      Check(choice.empty() || (!choiceGap && row.kind != "T"));
+      Check(choice.empty() || (!choiceGap && !row.isFreeText()));
     }
   }
   return 0;

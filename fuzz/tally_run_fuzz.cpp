@@ -175,12 +175,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (enlarged) {
       // Redrawn from question 1's panel at the end of the run.
       const app::QuestionPanel& panel = form.panel(1);
-      if (state.QuestionTable[1].kind == "T") {
+      if (state.QuestionTable[1].isFreeText()) {
         Check(form.ListBox11->items() == panel.answers->items());
       } else {
         for (std::size_t k = 0; k < 5; ++k) {
-          Check(form.Lbln111_115[k]->text() == panel.count[k]->text());
-          Check(form.Lblg111_115[k]->text() == panel.bar[k]->text());
+          Check(form.enlargedPanel().count[k]->text() == panel.count[k]->text());
+          Check(form.enlargedPanel().bar[k]->text() == panel.bar[k]->text());
         }
       }
     }

@@ -1,12 +1,13 @@
 #pragma once
 // TForm1, the main window of module Syuukei: its controls (built from the layout in form1_layout.cpp),
 // the state it works on, and its event handlers. Each handler is defined in the folder of its subsystem:
-// FormCreate in app/ and survey/, Button1Click in tally/, Button2Click in housekeeping/, Button3Click to
-// Button6Click in view/.
+// FormCreate in app/, Button1Click in app/tally_command.cpp, Button2Click in housekeeping/, Button3Click to
+// Button6Click in view/. The survey and the tally compute; the handlers show what they give.
 #include <array>
 #include <vector>
 
 #include "app/state.h"
+#include "survey/survey.h"
 #include "toolkit/application.h"
 #include "toolkit/controls.h"
 
@@ -19,14 +20,21 @@ using platform::GroupBox;
 using platform::Label;
 using platform::ListBox;
 
-// The controls of one question panel (panel n shows question n).
+// The controls of one question panel (panel n shows question n), and of the enlarged panel, which has the
+// same shape. The names' keys: Lbl = choice, Lbln = count, Lblg = bar, ListBox = the free-text answers;
+// then the panel's digit (panel 10 uses 0, the enlarged panel 11) and the row 1 to 5.
 struct QuestionPanel {
-  GroupBox* box = nullptr;
-  Label* question = nullptr;  // LblQ01..LblQ08; panels 9 and 10 show the question in the box's caption
-  std::array<Label*, 5> choice{};
-  std::array<Label*, 5> count{};
-  std::array<Label*, 5> bar{};
-  ListBox* answers = nullptr;
+  GroupBox* box = nullptr;      // GroupBox1..GroupBox10, GroupBox11
+  Label* question = nullptr;    // LblQ01..LblQ08, Lbl110; panels 9 and 10 show the question in the box's caption
+  std::array<Label*, survey::kChoices> choice{};  // Lbl<p>1..Lbl<p>5: the choice texts
+  std::array<Label*, survey::kChoices> count{};   // Lbln<p>1..: "<count>人", hidden for a count below 1
+  std::array<Label*, survey::kChoices> bar{};     // Lblg<p>1..: one space per unit of count, coloured
+  ListBox* answers = nullptr;   // ListBox1..ListBox10, ListBox11: free-text answers in file order
+
+  // Row 1 to 5.
+  Label& choiceOf(int row) const { return *choice.at(static_cast<std::size_t>(row - 1)); }
+  Label& countOf(int row) const { return *count.at(static_cast<std::size_t>(row - 1)); }
+  Label& barOf(int row) const { return *bar.at(static_cast<std::size_t>(row - 1)); }
 };
 
 class TForm1 : public platform::Window {
@@ -45,8 +53,19 @@ class TForm1 : public platform::Window {
   void Button5Click();  // next question
   void Button6Click();  // drawing the enlarged panel
 
-  QuestionPanel& panel(int number) { return panels_.at(static_cast<std::size_t>(number - 1)); }  // 1..10
+  // Lays the survey out: title, description, and each defined question's panel; the others are hidden.
+  void showSurvey(const survey::Survey& survey);
+
+  // Question panel 1 to 10.
+  QuestionPanel& panel(int number) { return panels_.at(static_cast<std::size_t>(number - 1)); }
   const QuestionPanel& panel(int number) const { return panels_.at(static_cast<std::size_t>(number - 1)); }
+  // The enlarged panel GroupBox11, a larger copy of one question panel.
+  QuestionPanel& enlargedPanel() { return enlarged_; }
+  const QuestionPanel& enlargedPanel() const { return enlarged_; }
+
+  // Whether the enlarged view is showing. The view is recorded only in Button3's caption: "１問ごと拡大表示"
+  // offers the enlarged view, so the overview is showing; any other caption means the enlarged view.
+  bool enlargedViewShowing() const;
 
   // The window's direct children, bottom to top, and the keyboard focus order.
   const std::vector<Control*>& stackingOrder() const { return stackingOrder_; }
@@ -55,28 +74,26 @@ class TForm1 : public platform::Window {
   AppState& state;
   platform::Application& application;
 
-  Label* Label1 = nullptr;
-  Label* Label2 = nullptr;
-  Label* LblSum = nullptr;
-  Button* Button1 = nullptr;
-  Button* Button2 = nullptr;
-  Button* Button3 = nullptr;
-  Button* Button4 = nullptr;
-  Button* Button5 = nullptr;
-  Button* Button6 = nullptr;
-  FileList* FileListBox1 = nullptr;
+  Label* Label1 = nullptr;        // the survey's title (definition line 1)
+  Label* Label2 = nullptr;        // the survey's description (definition line 2)
+  Label* LblSum = nullptr;        // the summary: "<n>人のデータを集計しました" after a tally
+  Button* Button1 = nullptr;      // "アンケート集計": the tally run
+  Button* Button2 = nullptr;      // "データの消去": deleting the answer files
+  Button* Button3 = nullptr;      // the view toggle; its caption is the view state (see enlargedViewShowing)
+  Button* Button4 = nullptr;      // "前へ": previous question, in the enlarged view only
+  Button* Button5 = nullptr;      // "次へ": next question, in the enlarged view only
+  Button* Button6 = nullptr;      // never visible: its handler redraws the enlarged panel
+  FileList* FileListBox1 = nullptr;  // never visible: lists the answer files of the data folder
 
-  // The enlarged panel.
+  // The enlarged panel's box, question label and answer list (also in enlargedPanel()).
   GroupBox* GroupBox11 = nullptr;
   Label* Lbl110 = nullptr;
-  std::array<Label*, 5> Lbl111_115{};
-  std::array<Label*, 5> Lbln111_115{};
-  std::array<Label*, 5> Lblg111_115{};
   ListBox* ListBox11 = nullptr;
 
  private:
   void buildLayout();
-  std::array<QuestionPanel, 10> panels_{};
+  std::array<QuestionPanel, survey::kQuestions> panels_{};
+  QuestionPanel enlarged_{};
   std::vector<Control*> stackingOrder_;
   std::vector<Control*> focusOrder_;
 };

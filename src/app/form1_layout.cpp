@@ -19,13 +19,13 @@ namespace {
 constexpr Font Proportional(int px, bool bold = false) { return {FontFace::Proportional, px, bold}; }
 constexpr Font FixedPitch(int px) { return {FontFace::FixedPitch, px, false}; }
 
-constexpr std::array<Color, 5> kRowColors = {colors::kBlue, colors::kRed, colors::kLime, colors::kFuchsia,
+constexpr std::array<Color, survey::kChoices> kRowColors = {colors::kBlue, colors::kRed, colors::kLime, colors::kFuchsia,
                                              colors::kAqua};
 
 struct PanelPlace {
   int left, top, height;
 };
-constexpr std::array<PanelPlace, 10> kPanelPlaces = {{{8, 96, 137},
+constexpr std::array<PanelPlace, survey::kQuestions> kPanelPlaces = {{{8, 96, 137},
                                                       {8, 240, 137},
                                                       {8, 384, 137},
                                                       {8, 528, 137},
@@ -37,8 +37,8 @@ constexpr std::array<PanelPlace, 10> kPanelPlaces = {{{8, 96, 137},
                                                       {504, 528, 113}}};
 constexpr int kPanelWidth = 481;
 
-constexpr std::array<int, 5> kEnlargedChoiceTops = {112, 206, 300, 394, 488};
-constexpr std::array<int, 5> kEnlargedRowTops = {152, 248, 344, 440, 536};
+constexpr std::array<int, survey::kChoices> kEnlargedChoiceTops = {112, 206, 300, 394, 488};
+constexpr std::array<int, survey::kChoices> kEnlargedRowTops = {152, 248, 344, 440, 536};
 
 // Panel 10 uses the digit 0 in its control names.
 std::string PanelDigit(int panel) { return std::to_string(panel % 10); }
@@ -55,6 +55,11 @@ void TForm1::buildLayout() {
   setColor(colors::kMoneyGreen);
   setFont(Proportional(12));
 
+  // The order in which controls are made is load-bearing: inside a panel it is their stacking order (the
+  // Qt peers are made in this order, and a later sibling covers an earlier one). The choice labels come
+  // first, then the counts, the bars, the question and last the answer list, which covers the rows on a
+  // free-text panel; in the enlarged panel ListBox11 covers the rows the same way. The window's own
+  // children are stacked by stackingOrder_ instead (set at the end).
   auto label = [this](const std::string& name, Control* parent, Rect bounds, SizeMode mode,
                       std::string_view text) {
     Label* l = make<Label>(name, parent, bounds, mode);
@@ -88,7 +93,7 @@ void TForm1::buildLayout() {
   FileListBox1 = make<FileList>("FileListBox1", this, Rect{176, 8, 161, 73});
   FileListBox1->setMask("*.ans");
 
-  for (int n = 1; n <= 10; ++n) {
+  for (int n = 1; n <= survey::kQuestions; ++n) {
     const PanelPlace& place = kPanelPlaces[static_cast<std::size_t>(n - 1)];
     const bool lower = n >= 9;  // panels 9 and 10 show the question in their caption
     const std::string digit = PanelDigit(n);
@@ -129,29 +134,30 @@ void TForm1::buildLayout() {
     p.answers->setColor(colors::kWindow);
   }
 
-  GroupBox11 = make<GroupBox>("GroupBox11", this, Rect{8, 104, 977, 585});
-  GroupBox11->setColor(colors::kWhite);
-  GroupBox11->setFont(Proportional(32));
-  Lbl110 = label("Lbl110", GroupBox11, {8, 40, 953, 65}, SizeMode::Wrapped, "");
-  Lbl110->setFont(Proportional(29));
-  Lbl110->setColor(colors::kButtonFace);
+  QuestionPanel& big = enlarged_;
+  big.box = GroupBox11 = make<GroupBox>("GroupBox11", this, Rect{8, 104, 977, 585});
+  big.box->setColor(colors::kWhite);
+  big.box->setFont(Proportional(32));
+  big.question = Lbl110 = label("Lbl110", big.box, {8, 40, 953, 65}, SizeMode::Wrapped, "");
+  big.question->setFont(Proportional(29));
+  big.question->setColor(colors::kButtonFace);
   for (std::size_t i = 0; i < 5; ++i) {
     const std::string row = std::to_string(i + 1);
-    Lbl111_115[i] = label("Lbl11" + row, GroupBox11, {16, kEnlargedChoiceTops[i], 81, 29}, SizeMode::Auto, "");
-    Lbl111_115[i]->setFont(Proportional(29));
+    big.choice[i] = label("Lbl11" + row, big.box, {16, kEnlargedChoiceTops[i], 81, 29}, SizeMode::Auto, "");
+    big.choice[i]->setFont(Proportional(29));
   }
   for (std::size_t i = 0; i < 5; ++i) {
     const std::string row = std::to_string(i + 1);
-    Lbln111_115[i] = label("Lbln11" + row, GroupBox11, {48, kEnlargedRowTops[i], 81, 29}, SizeMode::Auto, "");
-    Lbln111_115[i]->setFont(Proportional(29));
+    big.count[i] = label("Lbln11" + row, big.box, {48, kEnlargedRowTops[i], 81, 29}, SizeMode::Auto, "");
+    big.count[i]->setFont(Proportional(29));
   }
   for (std::size_t i = 0; i < 5; ++i) {
     const std::string row = std::to_string(i + 1);
-    Lblg111_115[i] = label("Lblg11" + row, GroupBox11, {176, kEnlargedRowTops[i], 81, 35}, SizeMode::Auto, "");
-    Lblg111_115[i]->setFont(FixedPitch(35));
-    Lblg111_115[i]->setColor(kRowColors[i]);
+    big.bar[i] = label("Lblg11" + row, big.box, {176, kEnlargedRowTops[i], 81, 35}, SizeMode::Auto, "");
+    big.bar[i]->setFont(FixedPitch(35));
+    big.bar[i]->setColor(kRowColors[i]);
   }
-  ListBox11 = make<ListBox>("ListBox11", GroupBox11, Rect{8, 112, 953, 465});
+  big.answers = ListBox11 = make<ListBox>("ListBox11", big.box, Rect{8, 112, 953, 465});
   ListBox11->setFont(Proportional(35));
   ListBox11->setColor(colors::kWindow);
 
@@ -172,6 +178,8 @@ void TForm1::buildLayout() {
                  panel(7).answers, panel(8).answers,  Button2,          Button3,          Button4,
                  Button5,          ListBox11,         Button6};
 }
+
+bool TForm1::enlargedViewShowing() const { return Button3->text() != texts::kOverviewCaption; }
 
 void TForm1::create() {
   application.dispatch([this] { FormCreate(); });

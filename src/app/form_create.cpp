@@ -2,16 +2,16 @@
 #include "app/form1.h"
 #include "base/errors.h"
 #include "base/files.h"
-#include "survey/definition_loader.h"
+#include "survey/definition.h"
 #include "tally/answer_files.h"
 
 namespace app {
 
 void TForm1::FormCreate() {
-  for (int n = 1; n <= 10; ++n) {
+  for (int n = 1; n <= survey::kQuestions; ++n) {
     for (Label* count : panel(n).count) count->hide();
   }
-  for (int n = 1; n <= 10; ++n) {
+  for (int n = 1; n <= survey::kQuestions; ++n) {
     for (Label* bar : panel(n).bar) bar->hide();
   }
   Button4->hide();
@@ -25,7 +25,10 @@ void TForm1::FormCreate() {
     tally::ThrowStartFolderUnknown();  // StartDir stays empty: the commands refuse with the same box
   }
   panel(1).box->hide();
-  survey::LoadSurveyDefinition(*this);
+  // Read whole before anything changes: a definition that cannot be read leaves the window as it is.
+  const survey::Survey survey = survey::ReadSurvey();
+  state.QuestionTable = survey.questions;
+  showSurvey(survey);
 }
 
 }  // namespace app

@@ -135,23 +135,6 @@ std::size_t SplitTextLinesInPlace(std::string& contents, std::vector<std::string
   return count;
 }
 
-std::size_t SplitTextLines(std::string_view data, std::vector<Bytes>& store) {
-  std::string contents(data);
-  std::vector<std::string_view> lines;
-  const std::size_t count = SplitTextLinesInPlace(contents, lines);
-  if (store.size() < count) store.resize(count);
-  for (std::size_t i = 0; i < count; ++i) store[i].assign(lines[i]);
-  return count;
-}
-
-std::vector<Bytes> ReadTextLines(const Bytes& path, Links links) {
-  std::string buffer;
-  ReadWholeFile(path, buffer, links);
-  std::vector<Bytes> lines;
-  lines.resize(SplitTextLines(buffer, lines));
-  return lines;
-}
-
 bool RemoveFile(const Bytes& path) { return ::unlink(path.c_str()) == 0; }
 
 namespace {

@@ -33,15 +33,12 @@ enum class Links { Follow, Refuse };
 // file has when it is opened is read, so a file that grows while it is read cannot make the read endless.
 FileStamp ReadWholeFile(const Bytes& path, std::string& buffer, Links links);
 
-// Splits file contents into lines: a line ends at LF; a CR right before the LF is not part of it; a CR
-// not followed by LF is dropped and does not end the line; Ctrl-Z at the start of a line ends the file,
-// inside a line it ends that line's text (the rest up to the LF is skipped); the last line needs no line
-// end, and a line end at the very end adds no empty line.
-// The lines go to store[0..n-1], reusing the strings already there; the store grows as needed and
-// entries from n on are left as they were. Returns n.
-std::size_t SplitTextLines(std::string_view data, std::vector<Bytes>& store);
-
-// Takes the lines of file contents one at a time under the same rules, in place, without a copy per line:
+// The line rules: a line ends at LF; a CR right before the LF is not part of it; a CR not followed by LF
+// is dropped and does not end the line; Ctrl-Z at the start of a line ends the file, inside a line it ends
+// that line's text (the rest up to the LF is skipped); the last line needs no line end, and a line end at
+// the very end adds no empty line.
+//
+// Takes the lines of file contents one at a time under these rules, in place, without a copy per line:
 // `contents` is rewritten as the cursor goes so that each line is a run of its bytes, and each line handed
 // out views that run (valid while `contents` lives unchanged). Nothing is kept of the lines handed out, so
 // a text of millions of lines costs no memory per line.
@@ -59,9 +56,6 @@ class TextLineCursor {
 // All lines at once, in place: lines[0..n-1] view the runs of `contents` (see TextLineCursor); entries
 // from n on are left as they were. Returns n.
 std::size_t SplitTextLinesInPlace(std::string& contents, std::vector<std::string_view>& lines);
-
-// ReadWholeFile + SplitTextLines into a fresh vector.
-std::vector<Bytes> ReadTextLines(const Bytes& path, Links links);
 
 // Names of the plain (regular, not symbolic link) files of `folder` that match `mask` (wildcards * and ?,
 // letters compared without regard to case), leaving out hidden files (a name that begins with "."),

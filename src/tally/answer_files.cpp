@@ -13,12 +13,6 @@ platform::Bytes DataFolder(const platform::Bytes& startDir) {
   return platform::JoinPath(startDir, kDataFolderName);
 }
 
-std::size_t ListAnswerFiles(platform::FileList& list, const platform::Bytes& startDir) {
-  list.setMask(platform::Bytes(kAnswerFileMask));
-  list.setDirectory(DataFolder(startDir));
-  return list.count();
-}
-
 std::string& AnswerFileReader::read(const platform::Bytes& name) {
   stamp_ = platform::ReadWholeFile(name, contents_, platform::Links::Refuse);
   return contents_;

@@ -1,12 +1,11 @@
 #pragma once
-// The answer files of a tally run: listed once from the data folder, which the listing makes the working
-// directory, then read one by one by their bare names.
+// The answer files of a tally run: where they are, and reading them one by one by their bare names from
+// the data folder (the listing, through the window's file list, makes it the working directory).
 #include <string>
 #include <string_view>
 
 #include "base/bytes.h"
 #include "base/files.h"
-#include "toolkit/controls.h"
 
 namespace tally {
 
@@ -20,10 +19,6 @@ platform::Bytes DataFolder(const platform::Bytes& startDir);
 
 // The error for a start folder that could not be captured.
 [[noreturn]] void ThrowStartFolderUnknown();
-
-// Points the file list at the data folder with the answer-file mask (entering the folder) and returns
-// the number of answer files. Raises FileError when the folder cannot be entered or read.
-std::size_t ListAnswerFiles(platform::FileList& list, const platform::Bytes& startDir);
 
 // Reads answer files whole, one after another, into a buffer reused from file to file. The tally walks
 // each with WalkAnswerContents, which splits the lines in place as it goes: only the lines of the file

@@ -6,13 +6,14 @@
 
 #include "base/files.h"
 #include "base/text.h"
+#include "survey/survey.h"
 
 namespace tally {
 
 namespace {
 
-constexpr int kQuestions = 10;
-constexpr int kChoices = 5;
+using survey::kChoices;
+using survey::kQuestions;
 
 // The lines of one file, numbered from 1, taken from `next` as the walk asks for them. The walk is one
 // forward pass: it asks only for the line it looked at last or a later one, so that line is all that is

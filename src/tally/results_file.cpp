@@ -9,7 +9,7 @@ namespace {
 
 constexpr std::string_view kLineEnd = "\r\n";
 
-bool TakesPart(const app::QuestionRow& question) { return !question.text.empty(); }
+bool TakesPart(const survey::Question& question) { return !question.text.empty(); }
 
 }  // namespace
 
@@ -29,27 +29,27 @@ void AppendField(platform::Bytes& out, std::string_view field) {
   out.push_back(',');
 }
 
-platform::Bytes BuildResultsFile(const QuestionRows& questions, const app::RespondentRows& rows, std::size_t respondents) {
+platform::Bytes BuildResultsFile(const survey::QuestionTable& questions, const RespondentRows& rows, std::size_t respondents) {
   platform::Bytes out;
 
   out.append(texts::kCsvQuestionHeader);
-  for (int q = 1; q <= 10; ++q) {
-    const app::QuestionRow& question = questions[static_cast<std::size_t>(q)];
+  for (int q = 1; q <= survey::kQuestions; ++q) {
+    const survey::Question& question = questions[q];
     if (!TakesPart(question)) continue;
     AppendField(out, question.text);
-    for (std::size_t j = 1; j < 5; ++j) {
-      if (!question.choices[j].empty()) out.push_back(',');
+    for (int j = 2; j <= survey::kChoices; ++j) {
+      if (!question.choice(j).empty()) out.push_back(',');
     }
   }
   out.append(kLineEnd);
 
   out.append(texts::kCsvChoiceHeader);
-  for (int q = 1; q <= 10; ++q) {
-    const app::QuestionRow& question = questions[static_cast<std::size_t>(q)];
+  for (int q = 1; q <= survey::kQuestions; ++q) {
+    const survey::Question& question = questions[q];
     if (!TakesPart(question)) continue;
-    AppendField(out, question.choices[0]);
-    for (std::size_t j = 1; j < 5; ++j) {
-      if (!question.choices[j].empty()) AppendField(out, question.choices[j]);
+    AppendField(out, question.choice(1));
+    for (int j = 2; j <= survey::kChoices; ++j) {
+      if (!question.choice(j).empty()) AppendField(out, question.choice(j));
     }
   }
   out.append(kLineEnd);
@@ -58,14 +58,14 @@ platform::Bytes BuildResultsFile(const QuestionRows& questions, const app::Respo
   for (std::size_t r = 0; r < respondents; ++r) {
     // Room for every respondent line, estimated from the first, spares re-growing a large file.
     if (r == 1) out.reserve(headerSize + (out.size() - headerSize) * respondents * 5 / 4);
-    AppendField(out, rows.get(r, 0));
-    AppendField(out, rows.get(r, 1));
-    for (int q = 1; q <= 10; ++q) {
-      const app::QuestionRow& question = questions[static_cast<std::size_t>(q)];
+    AppendField(out, rows.get(r, kComputerNameCell));
+    AppendField(out, rows.get(r, kNameCell));
+    for (int q = 1; q <= survey::kQuestions; ++q) {
+      const survey::Question& question = questions[q];
       if (!TakesPart(question)) continue;
-      AppendField(out, rows.get(r, 5 * q));
-      for (int j = 2; j <= 5; ++j) {
-        if (!question.choices[static_cast<std::size_t>(j - 1)].empty()) AppendField(out, rows.get(r, 5 * q + j - 1));
+      AppendField(out, rows.get(r, RespondentCell(q, 1)));
+      for (int j = 2; j <= survey::kChoices; ++j) {
+        if (!question.choice(j).empty()) AppendField(out, rows.get(r, RespondentCell(q, j)));
       }
     }
     out.append(kLineEnd);
@@ -73,7 +73,7 @@ platform::Bytes BuildResultsFile(const QuestionRows& questions, const app::Respo
   return out;
 }
 
-void WriteResultsFile(const QuestionRows& questions, const app::RespondentRows& rows, std::size_t respondents) {
+void WriteResultsFile(const survey::QuestionTable& questions, const RespondentRows& rows, std::size_t respondents) {
   platform::ReplaceFile(platform::Bytes(kResultsFileName), BuildResultsFile(questions, rows, respondents));
 }
 

@@ -1,29 +1,27 @@
 #pragma once
 // The results file "集計結果.csv": the questions as column groups, one line per respondent, for a
 // spreadsheet. Every field is followed by a comma, every line by CR LF.
-#include <array>
 #include <string_view>
 
-#include "app/state.h"
 #include "base/bytes.h"
+#include "survey/survey.h"
+#include "tally/respondent_rows.h"
 
 namespace tally {
 
 // The name on disk, in the file system's encoding (UTF-8); the contents are CP932 bytes.
 inline constexpr std::string_view kResultsFileName = "集計結果.csv";
 
-using QuestionRows = std::array<app::QuestionRow, 13>;
-
 // The whole file: the question header line, the choice header line and the lines of respondent rows 0 to
 // respondents - 1. A question takes part when its wording is not empty; its group has one column for
 // choice 1 and one for each further choice that is not empty.
-platform::Bytes BuildResultsFile(const QuestionRows& questions, const app::RespondentRows& rows, std::size_t respondents);
+platform::Bytes BuildResultsFile(const survey::QuestionTable& questions, const RespondentRows& rows, std::size_t respondents);
 
 // Appends one field and its comma. A field holding a comma or a double quote is quoted, its double quotes
 // doubled, so that it stays one column; any other field goes out byte for byte.
 void AppendField(platform::Bytes& out, std::string_view field);
 
 // Writes the file into the working directory, replacing the previous one only once it is complete.
-void WriteResultsFile(const QuestionRows& questions, const app::RespondentRows& rows, std::size_t respondents);
+void WriteResultsFile(const survey::QuestionTable& questions, const RespondentRows& rows, std::size_t respondents);
 
 }  // namespace tally

@@ -80,6 +80,12 @@ void ListBox::add(Bytes item) {
   changed(Aspect::Items);
 }
 
+void ListBox::setItems(std::vector<Bytes> items) {
+  if (items_.empty() && items.empty()) return;
+  items_ = std::move(items);
+  changed(Aspect::Items);
+}
+
 FileList::FileList(std::string name, Control* parent, Rect bounds)
     : Control(ControlKind::FileList, std::move(name), parent, bounds) {
   Control::setVisible(false);

@@ -140,6 +140,8 @@ class ListBox : public Control {
   ListBox(std::string name, Control* parent, Rect bounds) : Control(ControlKind::ListBox, std::move(name), parent, bounds) {}
   void clear();
   void add(Bytes item);
+  // Replaces every item at once.
+  void setItems(std::vector<Bytes> items);
   std::size_t count() const { return items_.size(); }
   const Bytes& item(std::size_t index) const { return items_.at(index); }
   const std::vector<Bytes>& items() const { return items_; }

@@ -9,28 +9,31 @@ namespace app {
 
 void TForm1::Button6Click() {
   const int q = state.CurrentQuestion;
-  GroupBox11->setText(Bytes(texts::kEnlargedCaptionPrefix) + platform::IntToStr(q) +
-                      Bytes(texts::kEnlargedCaptionSuffix));
+  QuestionPanel& enlarged = enlargedPanel();
+  enlarged.box->setText(Bytes(texts::kEnlargedCaptionPrefix) + platform::IntToStr(q) +
+                        Bytes(texts::kEnlargedCaptionSuffix));
 
-  if (q >= 1 && q <= 10) {
-    const QuestionRow& row = state.QuestionTable[static_cast<std::size_t>(q)];
+  if (q >= 1 && q <= survey::kQuestions) {
     const QuestionPanel& source = panel(q);
-    Lbl110->setText(row.text);
-    if (row.kind == "T") {
+    enlarged.question->setText(state.QuestionTable[q].text);
+    if (state.QuestionTable[q].isFreeText()) {
       // The rows stay as they are underneath the list, which covers them.
-      ListBox11->show();
-      ListBox11->clear();
-      for (const Bytes& answer : source.answers->items()) ListBox11->add(answer);
+      enlarged.answers->show();
+      enlarged.answers->setItems(source.answers->items());
     } else {
-      ListBox11->hide();  // its items stay until the next free-text question empties it
-      for (std::size_t k = 0; k < 5; ++k) Lbl111_115[k]->setText(source.choice[k]->text());
-      for (std::size_t k = 0; k < 5; ++k) Lbln111_115[k]->setText(source.count[k]->text());
-      for (std::size_t k = 0; k < 5; ++k) Lblg111_115[k]->setText(source.bar[k]->text());
+      enlarged.answers->hide();  // its items stay until the next free-text question empties it
+      for (int row = 1; row <= survey::kChoices; ++row) {
+        enlarged.choiceOf(row).setText(source.choiceOf(row).text());
+        enlarged.countOf(row).setText(source.countOf(row).text());
+        enlarged.barOf(row).setText(source.barOf(row).text());
+      }
     }
   }
 
   // A row shows its bar exactly when it has a count text; the tally empties the texts of a row it hides.
-  for (std::size_t k = 0; k < 5; ++k) Lblg111_115[k]->setVisible(!Lbln111_115[k]->text().empty());
+  for (int row = 1; row <= survey::kChoices; ++row) {
+    enlarged.barOf(row).setVisible(!enlarged.countOf(row).text().empty());
+  }
 }
 
 }  // namespace app

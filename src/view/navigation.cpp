@@ -7,9 +7,9 @@ namespace app {
 void TForm1::Button5Click() {
   int& current = state.CurrentQuestion;
   ++current;
-  if (current > 10) current = 10;
+  if (current > survey::kQuestions) current = survey::kQuestions;
   // The defined questions fill rows 1 to N without gaps, so one step back from an empty row lands on N.
-  if (state.QuestionTable[static_cast<std::size_t>(current)].kind.empty()) --current;
+  if (!state.QuestionTable[current].defined()) --current;
   Button6Click();
 }
 

@@ -1,14 +1,14 @@
 // The toggle between the overview of all question panels and the enlarged view of one question. The view
-// that is showing is told by the caption of Button3 alone.
+// that is showing is told by the caption of Button3 alone (enlargedViewShowing).
 #include "app/form1.h"
 #include "app/window_texts.h"
 
 namespace app {
 
 void TForm1::Button3Click() {
-  if (Button3->text() == texts::kOverviewCaption) {
+  if (!enlargedViewShowing()) {
     Button3->setText(Bytes(texts::kEnlargedCaption));
-    for (int q = 1; q <= 10; ++q) panel(q).box->hide();
+    for (int q = 1; q <= survey::kQuestions; ++q) panel(q).box->hide();
     GroupBox11->show();
     Button4->show();
     Button5->show();
@@ -18,8 +18,8 @@ void TForm1::Button3Click() {
   }
   Button3->setText(Bytes(texts::kOverviewCaption));
   GroupBox11->hide();
-  for (int q = 1; q <= 10; ++q) {
-    if (!state.QuestionTable[static_cast<std::size_t>(q)].kind.empty()) panel(q).box->show();
+  for (int q = 1; q <= survey::kQuestions; ++q) {
+    if (state.QuestionTable[q].defined()) panel(q).box->show();
   }
   Button4->hide();
   Button5->hide();

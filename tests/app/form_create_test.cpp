@@ -54,7 +54,7 @@ TEST(StartUp, MissingDefinitionShowsOneErrorBoxThenTheWindowAsFarAsItGot) {
   EXPECT_EQ(form.panel(9).box->text(), "GroupBox1");
   EXPECT_EQ(form.panel(1).choice[0]->text(), "Lbl11");
   EXPECT_EQ(form.panel(1).bar[0]->text(), "123456789012345678901234567890123456789012");
-  for (int q = 1; q <= 12; ++q) EXPECT_TRUE(fixture.state.QuestionTable[static_cast<std::size_t>(q)].kind.empty());
+  for (int q = 1; q <= 12; ++q) EXPECT_FALSE(fixture.state.QuestionTable[q].defined());
   EXPECT_FALSE(form.GroupBox11->visible());
 }
 

@@ -12,6 +12,20 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
+// The lines of file contents under the line rules, as strings.
+Lines SplitLines(std::string contents) {
+  std::vector<std::string_view> lines;
+  lines.resize(platform::SplitTextLinesInPlace(contents, lines));
+  return Lines(lines.begin(), lines.end());
+}
+
+// A whole file's lines.
+Lines ReadLines(const std::string& path) {
+  std::string contents;
+  platform::ReadWholeFile(path, contents, platform::Links::Follow);
+  return SplitLines(std::move(contents));
+}
+
 struct SplitCase {
   const char* what;
   std::string data;
@@ -38,25 +52,24 @@ TEST(TextLines, FollowTheLineRules) {
       {"double-byte text with 0x0A-free bytes", "\x83\x41\x83\x93\n", {"\x83\x41\x83\x93"}},
   };
   for (const SplitCase& c : cases) {
-    std::vector<std::string> store;
-    const std::size_t n = platform::SplitTextLines(c.data, store);
-    EXPECT_EQ(Lines(store.begin(), store.begin() + static_cast<std::ptrdiff_t>(n)), c.lines) << c.what;
+    EXPECT_EQ(SplitLines(c.data), c.lines) << c.what;
   }
 }
 
 TEST(TextLines, StoreIsReusedAndOnlyTheCountBelongsToTheFile) {
-  std::vector<std::string> store;
-  EXPECT_EQ(platform::SplitTextLines("one\ntwo\nthree\n", store), 3u);
-  EXPECT_EQ(platform::SplitTextLines("x\n", store), 1u);
+  std::vector<std::string_view> store;
+  std::string first = "one\ntwo\nthree\n", second = "x\n", empty;
+  EXPECT_EQ(platform::SplitTextLinesInPlace(first, store), 3u);
+  EXPECT_EQ(platform::SplitTextLinesInPlace(second, store), 1u);
   EXPECT_EQ(store[0], "x");
-  EXPECT_EQ(platform::SplitTextLines("", store), 0u);
+  EXPECT_EQ(platform::SplitTextLinesInPlace(empty, store), 0u);
 }
 
-TEST(Files, ReadTextLinesReadsAWholeFile) {
+TEST(Files, ReadsAWholeFile) {
   testing_support::ScratchFolder folder;
   std::string big(1 << 20, 'a');
   folder.write("f.txt", "first\r\n" + big + "\r\nlast");
-  const auto lines = platform::ReadTextLines("f.txt", platform::Links::Follow);
+  const auto lines = ReadLines("f.txt");
   ASSERT_EQ(lines.size(), 3u);
   EXPECT_EQ(lines[1].size(), big.size());
   EXPECT_EQ(lines[2], "last");
@@ -65,7 +78,7 @@ TEST(Files, ReadTextLinesReadsAWholeFile) {
 TEST(Files, FailuresCarryTheProgramsMessage) {
   testing_support::ScratchFolder folder;
   try {
-    platform::ReadTextLines("missing.txt", platform::Links::Follow);
+    ReadLines("missing.txt");
     FAIL() << "no error raised";
   } catch (const platform::FileError& error) {
     EXPECT_EQ(error.code(), 2);
@@ -73,7 +86,7 @@ TEST(Files, FailuresCarryTheProgramsMessage) {
   }
   EXPECT_THROW(platform::SetCurrentDir((folder.path() / "nowhere").string()), platform::FileError);
   folder.write("dir/x", "");
-  EXPECT_THROW(platform::ReadTextLines("dir", platform::Links::Follow), platform::FileError);
+  EXPECT_THROW(ReadLines("dir"), platform::FileError);
 }
 
 struct ErrnoCase {

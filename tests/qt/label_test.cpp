@@ -30,7 +30,7 @@ class LabelsOnScreen : public ::testing::Test {
 TEST_F(LabelsOnScreen, BarOfNSpacesIsNCellsLong) {
   app::TForm1& form = window.form();
   platform::Label* panelBar = form.panel(1).bar[1];
-  platform::Label* enlargedBar = form.Lblg111_115[1];
+  platform::Label* enlargedBar = form.enlargedPanel().bar[1];
   for (std::size_t n : {1u, 2u, 7u, 42u, 50u, 60u, 400u}) {
     SCOPED_TRACE(n);
     panelBar->setText(platform::StringOfChar(' ', n));

@@ -10,7 +10,7 @@
 #include "base/error_texts.h"
 #include "robustness/program_in_folder.h"
 #include "support/scratch_folder.h"
-#include "tally/tally_display.h"
+#include "app/tally_display.h"
 
 namespace {
 
@@ -140,14 +140,14 @@ TEST_F(HostileInput, TotalsBeyondThirtyTwoBitsNeitherWrapNorBuildHugeBars) {
   EXPECT_EQ(program.shownCount(1, 1), Count(4294967294LL));
   EXPECT_EQ(program.shownCount(1, 2), "");
   EXPECT_EQ(program.shownCount(1, 3), Count(2000000000));
-  EXPECT_EQ(program.bar(1, 3).text(), std::string(tally::kMaxBarCells, ' '));
-  EXPECT_EQ(program.bar(1, 1).text(), std::string(tally::kMaxBarCells, ' '));
+  EXPECT_EQ(program.bar(1, 3).text(), std::string(app::kMaxBarCells, ' '));
+  EXPECT_EQ(program.bar(1, 1).text(), std::string(app::kMaxBarCells, ' '));
 
   // The enlarged view of question 1 shows the same.
   program.form().Button3->click();
   ASSERT_TRUE(program.dialogs().errors.empty());
-  EXPECT_EQ(program.form().Lbln111_115[2]->text(), Count(2000000000));
-  EXPECT_EQ(program.form().Lblg111_115[2]->text(), std::string(tally::kMaxBarCells, ' '));
+  EXPECT_EQ(program.form().enlargedPanel().count[2]->text(), Count(2000000000));
+  EXPECT_EQ(program.form().enlargedPanel().bar[2]->text(), std::string(app::kMaxBarCells, ' '));
 }
 
 }  // namespace

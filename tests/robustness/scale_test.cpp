@@ -14,7 +14,7 @@
 
 #include "robustness/program_in_folder.h"
 #include "support/scratch_folder.h"
-#include "tally/tally_display.h"
+#include "app/tally_display.h"
 
 namespace {
 
@@ -127,7 +127,7 @@ TEST(ManyAnswerFiles, AHundredThousand) {
   EXPECT_EQ(program.form().LblSum->text(), Summary(kFiles));
   EXPECT_EQ(program.shownCount(1, 1), Count(kFiles));
   EXPECT_EQ(program.shownCount(1, 2), Count(kFiles / 2));
-  EXPECT_EQ(program.bar(1, 1).text(), std::string(tally::kMaxBarCells, ' '));
+  EXPECT_EQ(program.bar(1, 1).text(), std::string(app::kMaxBarCells, ' '));
   EXPECT_EQ(program.form().panel(2).answers->count(), static_cast<std::size_t>(kFiles));
   const std::string last = "PC" + std::to_string(kFiles - 1);
   EXPECT_EQ(program.cell(kFiles - 1, 0), last);

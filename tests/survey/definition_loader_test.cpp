@@ -1,5 +1,5 @@
 // The survey definition loader over a table of definition files, checked on the real window's controls.
-#include "survey/definition_loader.h"
+#include "survey/definition.h"
 
 #include <gtest/gtest.h>
 
@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "support/form_fixture.h"
+#include "support/question_kind.h"
 #include "support/sjis.h"
 
 using testing_support::FormFixture;
@@ -98,17 +99,17 @@ TEST(DefinitionLoader, TableOfDefinitionFiles) {
     EXPECT_EQ(form.Label2->text(), Sjis(c.description));
 
     for (int q = 1; q <= 12; ++q) {
-      const app::QuestionRow& row = fixture.state.QuestionTable[static_cast<std::size_t>(q)];
+      const survey::Question& row = fixture.state.QuestionTable[q];
       const bool defined = static_cast<std::size_t>(q) <= c.questions.size();
       if (q <= 10) {
         EXPECT_EQ(form.panel(q).box->visible(), defined) << "panel " << q;
       }
       if (!defined) {
-        EXPECT_TRUE(row.kind.empty() && row.text.empty()) << "row " << q;
+        EXPECT_TRUE(!row.defined() && row.text.empty()) << "row " << q;
         continue;
       }
       const Question& expected = c.questions[static_cast<std::size_t>(q - 1)];
-      EXPECT_EQ(row.kind, expected.kind) << "row " << q;
+      EXPECT_EQ(row.kind, testing_support::KindOfLetter(expected.kind)) << "row " << q;
       EXPECT_EQ(row.text, Sjis(expected.text)) << "row " << q;
       const app::QuestionPanel& panel = form.panel(q);
       const platform::Bytes& shown = panel.question != nullptr ? panel.question->text() : panel.box->text();

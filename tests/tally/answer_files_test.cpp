@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "app/answer_listing.h"
 #include "base/errors.h"
 #include "tally/answer_walk.h"
 #include "support/scratch_folder.h"
@@ -23,7 +24,7 @@ TEST(AnswerFiles, ListsTheDataFolderAndReadsByBareName) {
   platform::FileList list{"FileListBox1", nullptr, {}};
   list.setMask("*.*");
 
-  ASSERT_EQ(tally::ListAnswerFiles(list, folder.path().string()), 2u);
+  ASSERT_EQ(app::ListAnswerFiles(list, folder.path().string()), 2u);
   EXPECT_EQ(list.mask(), "*.ans");
   tally::AnswerFileReader reader;
   EXPECT_EQ(reader.read(list.item(0)), "PC1\r\nN1\r\n[Q1R]\r\n1");

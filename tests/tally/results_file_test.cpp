@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "tally/results_texts.h"
+#include "support/question_kind.h"
 #include "support/sjis.h"
 
 namespace {
@@ -17,12 +18,12 @@ const std::string kChoiceHeader(texts::kCsvChoiceHeader);
 
 class ResultsFileTest : public ::testing::Test {
  protected:
-  tally::QuestionRows questions{};
-  app::RespondentRows rows;
+  survey::QuestionTable questions{};
+  tally::RespondentRows rows;
 
   void question(int q, const char* kind, std::string text, std::vector<std::string> choices = {}) {
-    app::QuestionRow& row = questions[static_cast<std::size_t>(q)];
-    row.kind = kind;
+    survey::Question& row = questions[q];
+    row.kind = testing_support::KindOfLetter(kind);
     row.text = std::move(text);
     for (std::size_t j = 0; j < choices.size(); ++j) row.choices[j] = choices[j];
   }

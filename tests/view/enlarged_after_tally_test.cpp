@@ -54,19 +54,19 @@ TEST_F(EnlargedAfterTally, ChoiceRowsFollowTheLatestCountsAndDropTheirBarsAtZero
   answers("2.ans", Answers("B", "010", "", ""));
   form->Button3->click();
   form->Button1->click();
-  EXPECT_EQ(form->Lbln111_115[0]->text(), Sjis("1人"));
-  EXPECT_EQ(form->Lblg111_115[1]->text(), " ");
-  EXPECT_TRUE(form->Lblg111_115[0]->visible());
-  EXPECT_TRUE(form->Lblg111_115[1]->visible());
+  EXPECT_EQ(form->enlargedPanel().count[0]->text(), Sjis("1人"));
+  EXPECT_EQ(form->enlargedPanel().bar[1]->text(), " ");
+  EXPECT_TRUE(form->enlargedPanel().bar[0]->visible());
+  EXPECT_TRUE(form->enlargedPanel().bar[1]->visible());
 
   // Choice 1 is no longer picked: its row shows neither the old count nor a bar.
   removeAnswers("1.ans");
   answers("3.ans", Answers("C", "010", "", ""));
   form->Button1->click();
-  EXPECT_EQ(form->Lbln111_115[0]->text(), "");
-  EXPECT_FALSE(form->Lblg111_115[0]->visible());
-  EXPECT_EQ(form->Lbln111_115[1]->text(), Sjis("2人"));
-  EXPECT_EQ(form->Lblg111_115[1]->text(), "  ");
+  EXPECT_EQ(form->enlargedPanel().count[0]->text(), "");
+  EXPECT_FALSE(form->enlargedPanel().bar[0]->visible());
+  EXPECT_EQ(form->enlargedPanel().count[1]->text(), Sjis("2人"));
+  EXPECT_EQ(form->enlargedPanel().bar[1]->text(), "  ");
 }
 
 TEST_F(EnlargedAfterTally, RunInTheOverviewLeavesTheEnlargedPanelUntilItIsShownAgain) {
@@ -74,19 +74,19 @@ TEST_F(EnlargedAfterTally, RunInTheOverviewLeavesTheEnlargedPanelUntilItIsShownA
   form->Button3->click();
   answers("1.ans", Answers("A", "001", "", ""));
   form->Button1->click();
-  EXPECT_EQ(form->Lbln111_115[2]->text(), "");
-  EXPECT_FALSE(form->Lblg111_115[2]->visible());
+  EXPECT_EQ(form->enlargedPanel().count[2]->text(), "");
+  EXPECT_FALSE(form->enlargedPanel().bar[2]->visible());
 
   form->Button3->click();
-  EXPECT_EQ(form->Lbln111_115[2]->text(), Sjis("1人"));
-  EXPECT_TRUE(form->Lblg111_115[2]->visible());
+  EXPECT_EQ(form->enlargedPanel().count[2]->text(), Sjis("1人"));
+  EXPECT_TRUE(form->enlargedPanel().bar[2]->visible());
 }
 
 TEST_F(EnlargedAfterTally, RunStoppedByAnErrorDoesNotRedraw) {
   form->Button3->click();
   answers("1.ans", Answers("A", "100", "", ""));
   form->Button1->click();
-  ASSERT_EQ(form->Lbln111_115[0]->text(), Sjis("1人"));
+  ASSERT_EQ(form->enlargedPanel().count[0]->text(), Sjis("1人"));
 
   // Question 1's section is complete; question 3's holds a value that is no whole number.
   answers("2.ans", Sjis("PC\nB\n[Q1R]\n1\n0\n0\n[Q2T]\n\n[Q3C]\nx\n[END]\n"));
@@ -94,10 +94,10 @@ TEST_F(EnlargedAfterTally, RunStoppedByAnErrorDoesNotRedraw) {
   ASSERT_EQ(fx.dialogs.errors.size(), 1u);
   // The hidden panel counts both files; the enlarged panel still shows the last drawing.
   EXPECT_EQ(form->panel(1).count[0]->text(), Sjis("2人"));
-  EXPECT_EQ(form->Lbln111_115[0]->text(), Sjis("1人"));
+  EXPECT_EQ(form->enlargedPanel().count[0]->text(), Sjis("1人"));
   form->Button5->click();
   form->Button4->click();
-  EXPECT_EQ(form->Lbln111_115[0]->text(), Sjis("2人"));
+  EXPECT_EQ(form->enlargedPanel().count[0]->text(), Sjis("2人"));
 }
 
 }  // namespace

@@ -57,9 +57,9 @@ TEST_F(EnlargedPanel, ChoiceQuestionBeforeAnyTallyShowsChoicesWithoutCountsOrBar
   show(1);
   EXPECT_EQ(form->GroupBox11->text(), Sjis("第1問目"));
   EXPECT_EQ(form->Lbl110->text(), Sjis("どのメニュー？"));
-  EXPECT_EQ(Texts(form->Lbl111_115), (std::vector<std::string>{Sjis("定食A"), Sjis("定食B"), Sjis("麺類"), "", ""}));
-  EXPECT_EQ(Texts(form->Lbln111_115), std::vector<std::string>(5, ""));
-  EXPECT_EQ(Shown(form->Lblg111_115), std::vector<bool>(5, false));
+  EXPECT_EQ(Texts(form->enlargedPanel().choice), (std::vector<std::string>{Sjis("定食A"), Sjis("定食B"), Sjis("麺類"), "", ""}));
+  EXPECT_EQ(Texts(form->enlargedPanel().count), std::vector<std::string>(5, ""));
+  EXPECT_EQ(Shown(form->enlargedPanel().bar), std::vector<bool>(5, false));
   EXPECT_FALSE(form->ListBox11->visible());
 }
 
@@ -67,12 +67,12 @@ TEST_F(EnlargedPanel, TalliedChoiceQuestionShowsCountsAndBarsOfTheCountedRowsOnl
   ShowCount(form->panel(1), 2, 3);
   ShowCount(form->panel(1), 1, 1);
   show(1);
-  EXPECT_EQ(Texts(form->Lbln111_115), (std::vector<std::string>{Sjis("1人"), Sjis("3人"), "", "", ""}));
-  EXPECT_EQ(Texts(form->Lblg111_115), (std::vector<std::string>{" ", "   ", "", "", ""}));
-  EXPECT_EQ(Shown(form->Lblg111_115), (std::vector<bool>{true, true, false, false, false}));
+  EXPECT_EQ(Texts(form->enlargedPanel().count), (std::vector<std::string>{Sjis("1人"), Sjis("3人"), "", "", ""}));
+  EXPECT_EQ(Texts(form->enlargedPanel().bar), (std::vector<std::string>{" ", "   ", "", "", ""}));
+  EXPECT_EQ(Shown(form->enlargedPanel().bar), (std::vector<bool>{true, true, false, false, false}));
   // Choice and count labels are never hidden; a row without text simply shows nothing.
-  EXPECT_EQ(Shown(form->Lbl111_115), std::vector<bool>(5, true));
-  EXPECT_EQ(Shown(form->Lbln111_115), std::vector<bool>(5, true));
+  EXPECT_EQ(Shown(form->enlargedPanel().choice), std::vector<bool>(5, true));
+  EXPECT_EQ(Shown(form->enlargedPanel().count), std::vector<bool>(5, true));
 }
 
 TEST_F(EnlargedPanel, CopiesTextsOnlyNotVisibilityWidthOrColour) {
@@ -82,11 +82,11 @@ TEST_F(EnlargedPanel, CopiesTextsOnlyNotVisibilityWidthOrColour) {
   p.bar[3]->hide();
   p.bar[3]->setWidth(5);
   show(3);
-  EXPECT_EQ(form->Lbln111_115[3]->text(), Sjis("2人"));
-  EXPECT_TRUE(form->Lblg111_115[3]->visible());
-  EXPECT_TRUE(form->Lblg111_115[3]->sizesToText());
-  EXPECT_EQ(form->Lblg111_115[3]->color(), platform::colors::kFuchsia);
-  EXPECT_EQ(form->Lblg111_115[3]->font(), (platform::Font{platform::FontFace::FixedPitch, 35, false}));
+  EXPECT_EQ(form->enlargedPanel().count[3]->text(), Sjis("2人"));
+  EXPECT_TRUE(form->enlargedPanel().bar[3]->visible());
+  EXPECT_TRUE(form->enlargedPanel().bar[3]->sizesToText());
+  EXPECT_EQ(form->enlargedPanel().bar[3]->color(), platform::colors::kFuchsia);
+  EXPECT_EQ(form->enlargedPanel().bar[3]->font(), (platform::Font{platform::FontFace::FixedPitch, 35, false}));
 }
 
 TEST_F(EnlargedPanel, WordingComesFromTheQuestionTableNotThePanel) {
@@ -99,9 +99,9 @@ TEST_F(EnlargedPanel, LongBarIsCopiedUnscaled) {
   // 60 cells of 18 px run past the panel's right edge, where the panel cuts them; nothing wraps or scales.
   ShowCount(form->panel(1), 1, 60);
   show(1);
-  EXPECT_EQ(form->Lblg111_115[0]->text(), std::string(60, ' '));
-  EXPECT_TRUE(form->Lblg111_115[0]->visible());
-  EXPECT_EQ(form->Lblg111_115[0]->bounds().left, 176);
+  EXPECT_EQ(form->enlargedPanel().bar[0]->text(), std::string(60, ' '));
+  EXPECT_TRUE(form->enlargedPanel().bar[0]->visible());
+  EXPECT_EQ(form->enlargedPanel().bar[0]->bounds().left, 176);
 }
 
 TEST_F(EnlargedPanel, FreeTextQuestionShowsItsAnswersInOrderWithRepeats) {
@@ -128,22 +128,22 @@ TEST_F(EnlargedPanel, TransitionsBetweenChoiceAndFreeTextQuestions) {
   form->panel(4).answers->add(Sjis("答え4b"));
 
   show(1);
-  const std::vector<std::string> rowsOfQuestion1 = Texts(form->Lbl111_115);
+  const std::vector<std::string> rowsOfQuestion1 = Texts(form->enlargedPanel().choice);
 
   form->Button5Click();  // to free-text question 2: the rows of question 1 stay underneath the list
   EXPECT_TRUE(form->ListBox11->visible());
   EXPECT_EQ(Items(*form->ListBox11), std::vector<std::string>{Sjis("答え2")});
-  EXPECT_EQ(Texts(form->Lbl111_115), rowsOfQuestion1);
-  EXPECT_EQ(form->Lbln111_115[0]->text(), Sjis("2人"));
-  EXPECT_EQ(Shown(form->Lblg111_115), (std::vector<bool>{true, false, false, false, false}));
+  EXPECT_EQ(Texts(form->enlargedPanel().choice), rowsOfQuestion1);
+  EXPECT_EQ(form->enlargedPanel().count[0]->text(), Sjis("2人"));
+  EXPECT_EQ(Shown(form->enlargedPanel().bar), (std::vector<bool>{true, false, false, false, false}));
 
   form->Button5Click();  // to choice question 3: the list hides and keeps its items, every row is rewritten
   EXPECT_FALSE(form->ListBox11->visible());
   EXPECT_EQ(Items(*form->ListBox11), std::vector<std::string>{Sjis("答え2")});
-  EXPECT_EQ(Texts(form->Lbl111_115),
+  EXPECT_EQ(Texts(form->enlargedPanel().choice),
             (std::vector<std::string>{Sjis("スープ"), Sjis("サラダ"), Sjis("パン"), Sjis("ご飯"), Sjis("果物")}));
-  EXPECT_EQ(Texts(form->Lbln111_115), (std::vector<std::string>{"", "", "", "", Sjis("4人")}));
-  EXPECT_EQ(Shown(form->Lblg111_115), (std::vector<bool>{false, false, false, false, true}));
+  EXPECT_EQ(Texts(form->enlargedPanel().count), (std::vector<std::string>{"", "", "", "", Sjis("4人")}));
+  EXPECT_EQ(Shown(form->enlargedPanel().bar), (std::vector<bool>{false, false, false, false, true}));
 
   form->Button5Click();  // to free-text question 4: emptied and refilled
   EXPECT_TRUE(form->ListBox11->visible());
@@ -154,11 +154,11 @@ TEST_F(EnlargedPanel, TransitionsBetweenChoiceAndFreeTextQuestions) {
   form->Button5Click();  // stays on 4 (the last question): free text to free text
   EXPECT_EQ(fx.state.CurrentQuestion, 4);
   EXPECT_EQ(Items(*form->ListBox11), std::vector<std::string>{Sjis("新しい答え")});
-  EXPECT_EQ(Texts(form->Lbl111_115)[0], Sjis("スープ"));
+  EXPECT_EQ(Texts(form->enlargedPanel().choice)[0], Sjis("スープ"));
 
   form->Button4Click();  // back to choice question 3
   EXPECT_FALSE(form->ListBox11->visible());
-  EXPECT_EQ(Texts(form->Lbln111_115)[4], Sjis("4人"));
+  EXPECT_EQ(Texts(form->enlargedPanel().count)[4], Sjis("4人"));
 }
 
 TEST_F(EnlargedPanel, ChangesNoQuestionPanelNorTheView) {
@@ -178,7 +178,7 @@ TEST(EnlargedCaption, TenthQuestionHasNoLeadingZero) {
   for (int i = 0; i < 9; ++i) form.Button5->click();
   EXPECT_EQ(form.GroupBox11->text(), Sjis("第10問目"));
   EXPECT_EQ(form.Lbl110->text(), Sjis("質問10"));
-  EXPECT_EQ(form.Lbl111_115[1]->text(), Sjis("いいえ"));
+  EXPECT_EQ(form.enlargedPanel().choice[1]->text(), Sjis("いいえ"));
 }
 
 TEST(EnlargedCaption, NoQuestionAtAllTakesTheChoicePathWithPanelOnesLabels) {
@@ -189,9 +189,9 @@ TEST(EnlargedCaption, NoQuestionAtAllTakesTheChoicePathWithPanelOnesLabels) {
   EXPECT_EQ(form.Lbl110->text(), "");
   EXPECT_FALSE(form.ListBox11->visible());
   for (std::size_t k = 0; k < 5; ++k) {
-    EXPECT_EQ(form.Lbl111_115[k]->text(), form.panel(1).choice[k]->text());
-    EXPECT_EQ(form.Lbln111_115[k]->text(), form.panel(1).count[k]->text());
-    EXPECT_EQ(form.Lblg111_115[k]->text(), form.panel(1).bar[k]->text());
+    EXPECT_EQ(form.enlargedPanel().choice[k]->text(), form.panel(1).choice[k]->text());
+    EXPECT_EQ(form.enlargedPanel().count[k]->text(), form.panel(1).count[k]->text());
+    EXPECT_EQ(form.enlargedPanel().bar[k]->text(), form.panel(1).bar[k]->text());
   }
 }
 

@@ -61,7 +61,7 @@ TEST_P(Navigation, StepsWithinTheDefinedQuestionsAndRedrawsEveryTime) {
     button->click();
     EXPECT_EQ(fx.state.CurrentQuestion, expected);
     EXPECT_EQ(form.GroupBox11->text(), Caption(expected));
-    EXPECT_EQ(form.Lbl110->text(), fx.state.QuestionTable[static_cast<std::size_t>(expected)].text);
+    EXPECT_EQ(form.Lbl110->text(), fx.state.QuestionTable[expected].text);
   };
   for (int expected : c.afterNext) step(form.Button5, expected);
   for (int expected : c.afterPrevious) step(form.Button4, expected);
@@ -133,7 +133,7 @@ TEST(ViewSwitch, KeepsTheEnlargedContentsWhenSwitchingBack) {
   form.Button3->click();
   EXPECT_EQ(form.GroupBox11->text(), Caption(2));
   EXPECT_EQ(form.Lbl110->text(), Sjis("質問2"));
-  EXPECT_EQ(form.Lbl111_115[0]->text(), Sjis("はい"));
+  EXPECT_EQ(form.enlargedPanel().choice[0]->text(), Sjis("はい"));
 }
 
 TEST(ViewSwitch, AnyCaptionOtherThanTheOverviewsMeansTheEnlargedView) {

@@ -1,8 +1,8 @@
-#include "app/state.h"
+#include "tally/respondent_rows.h"
 
 #include <stdexcept>
 
-namespace app {
+namespace tally {
 
 void RespondentRows::ensureRows(std::size_t rows) {
   if (rows_.size() < rows) rows_.resize(rows);
@@ -38,4 +38,4 @@ std::string_view RespondentRows::get(std::size_t row, int cell) const {
   return std::string_view(r.buffer).substr(r.offset[index], r.length[index]);
 }
 
-}  // namespace app
+}  // namespace tally

@@ -1,0 +1,12 @@
+#pragma once
+// Listing the answer files through the hidden file list, as the tally and the deleting command both do.
+#include "base/bytes.h"
+#include "toolkit/controls.h"
+
+namespace app {
+
+// Points the file list at the data folder with the answer-file mask (entering the folder) and returns
+// the number of answer files. Raises FileError when the folder cannot be entered or read.
+std::size_t ListAnswerFiles(platform::FileList& list, const platform::Bytes& startDir);
+
+}  // namespace app

@@ -1,0 +1,46 @@
+// The tally run: counts every answer file's choices onto the question panels, gathers the free-text
+// answers, fills the respondent table and writes the results file.
+#include "app/answer_listing.h"
+#include "app/form1.h"
+#include "app/tally_display.h"
+#include "app/window_texts.h"
+#include "base/files.h"
+#include "base/text.h"
+#include "tally/answer_files.h"
+#include "tally/answer_walk.h"
+#include "tally/results_file.h"
+#include "tally/tally_run.h"
+
+namespace app {
+
+void TForm1::Button1Click() {
+  tally::DataFolder(state.StartDir);  // refuses before anything changes when the start folder is unknown
+  TallyDisplay display(*this);  // widths, earlier counts, bars and answers cleared, count labels shown
+
+  const std::size_t files = ListAnswerFiles(*FileListBox1, state.StartDir);
+  LblSum->setText(platform::IntToStr(static_cast<std::int64_t>(files)) + Bytes(texts::kSummarySuffix));
+
+  state.RespondentTable.ensureRows(files);
+  tally::TallyRun run(state.RespondentTable);
+  tally::AnswerFileReader reader;
+  try {
+    for (std::size_t r = 0; r < files; ++r) {
+      FileListBox1->select(static_cast<int>(r));
+      std::string& contents = reader.read(FileListBox1->item(r));
+      run.startRow(r);
+      tally::WalkAnswerContents(contents, run);
+    }
+  } catch (...) {
+    // A run stopped by a bad value or an unreadable file still shows what it gathered: each panel's totals
+    // as of its last complete section, and the answers before the error.
+    display.show(run);
+    throw;
+  }
+  display.show(run);
+
+  platform::SetCurrentDir(state.StartDir);
+  tally::WriteResultsFile(state.QuestionTable, state.RespondentTable, files);
+  if (enlargedViewShowing()) Button6Click();
+}
+
+}  // namespace app

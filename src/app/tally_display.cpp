@@ -1,0 +1,81 @@
+#include "app/tally_display.h"
+
+#include <algorithm>
+#include <charconv>
+#include <iterator>
+
+#include "app/form1.h"
+#include "app/window_texts.h"
+#include "base/text.h"
+
+namespace app {
+
+namespace {
+
+constexpr int kChoiceLabelWidth = 80;
+
+std::size_t BarCells(std::int64_t count) {
+  return count < 1 ? 0 : static_cast<std::size_t>(std::min<std::int64_t>(count, kMaxBarCells));
+}
+
+}  // namespace
+
+platform::Bytes CountText(std::int64_t count) {
+  char digits[24];
+  const auto end = std::to_chars(std::begin(digits), std::end(digits), count).ptr;
+  platform::Bytes text(digits, end);
+  text.append(texts::kPersonSuffix);
+  return text;
+}
+
+std::string_view BarText(std::int64_t count) {
+  static const platform::Bytes kSpaces = platform::StringOfChar(' ', kMaxBarCells);
+  return std::string_view(kSpaces).substr(0, BarCells(count));
+}
+
+TallyDisplay::TallyDisplay(TForm1& form) : form_(form) {
+  for (int q = 1; q <= survey::kQuestions; ++q) {
+    for (platform::Label* choice : form.panel(q).choice) choice->setWidth(kChoiceLabelWidth);
+  }
+  // Earlier results must not show through on a panel this run leaves alone, nor reach the enlarged view.
+  for (int q = 1; q <= survey::kQuestions; ++q) {
+    QuestionPanel& panel = form.panel(q);
+    for (int row = 1; row <= survey::kChoices; ++row) {
+      panel.countOf(row).setText({});
+      panel.barOf(row).setText({});
+      panel.barOf(row).hide();
+    }
+  }
+  for (int q = 1; q <= survey::kQuestions; ++q) {
+    for (platform::Label* count : form.panel(q).count) count->show();
+  }
+  for (int q = 1; q <= survey::kQuestions; ++q) form.panel(q).answers->clear();
+}
+
+void TallyDisplay::show(tally::TallyRun& run) {
+  for (int q = 1; q <= survey::kQuestions; ++q) {
+    tally::QuestionOutcome& outcome = run.outcome(q);
+    QuestionPanel& panel = form_.panel(q);
+    if (outcome.counted) {
+      for (int row = 1; row <= survey::kChoices; ++row) {
+        platform::Label& count = panel.countOf(row);
+        platform::Label& bar = panel.barOf(row);
+        const std::int64_t total = outcome.totals[static_cast<std::size_t>(row - 1)];
+        if (total < 1) {
+          count.hide();
+          bar.hide();
+          count.setText({});
+          bar.setText({});
+          continue;
+        }
+        count.setText(CountText(total));
+        bar.setText(platform::Bytes(BarText(total)));
+        count.show();
+        bar.show();
+      }
+    }
+    panel.answers->setItems(std::move(outcome.answers));
+  }
+}
+
+}  // namespace app

@@ -1,0 +1,79 @@
+#include "survey/definition.h"
+
+#include <array>
+#include <vector>
+
+#include "base/files.h"
+#include "base/text.h"
+
+namespace survey {
+
+namespace {
+
+struct KindTag {
+  std::string_view tag;
+  QuestionKind kind;
+};
+constexpr std::array<KindTag, 3> kKindTags = {{{"[R]", QuestionKind::OneChoice},
+                                               {"[C]", QuestionKind::SeveralChoices},
+                                               {"[T]", QuestionKind::FreeText}}};
+
+// The kind tag the line starts with, or nullptr.
+const KindTag* KindTagOf(std::string_view line) {
+  for (const KindTag& tag : kKindTags) {
+    if (platform::StartsWithTag(line, tag.tag)) return &tag;
+  }
+  return nullptr;
+}
+
+// The definition lines numbered from 1; a number beyond the last line reads as an empty line.
+class DefinitionLines {
+ public:
+  explicit DefinitionLines(std::string& contents) { lines_.resize(platform::SplitTextLinesInPlace(contents, lines_)); }
+  std::size_t last() const { return lines_.size(); }
+  std::string_view line(std::size_t number) const {
+    return number >= 1 && number <= lines_.size() ? lines_[number - 1] : std::string_view();
+  }
+
+ private:
+  std::vector<std::string_view> lines_;
+};
+
+}  // namespace
+
+Survey ParseSurvey(std::string& contents) {
+  const DefinitionLines definition(contents);
+  Survey survey;
+  survey.title = Bytes(definition.line(1));
+  survey.description = Bytes(definition.line(2));
+
+  std::size_t cursor = 4;
+  for (int q = 1; q <= kQuestions; ++q) {
+    while (cursor <= definition.last() && KindTagOf(definition.line(cursor)) == nullptr) ++cursor;
+    if (cursor > definition.last()) break;
+
+    const std::string_view questionLine = definition.line(cursor);
+    const KindTag& tag = *KindTagOf(questionLine);
+    Question& question = survey.questions[q];
+    question.kind = tag.kind;
+    question.text = platform::ReplaceFirstIgnoreCase(questionLine, tag.tag, "");
+
+    ++cursor;
+    if (question.isFreeText()) continue;
+    std::size_t taken = 0;
+    while (taken < question.choices.size() && !definition.line(cursor).empty() &&
+           KindTagOf(definition.line(cursor)) == nullptr) {
+      question.choices[taken++] = Bytes(definition.line(cursor));
+      ++cursor;
+    }
+  }
+  return survey;
+}
+
+Survey ReadSurvey() {
+  std::string contents;
+  platform::ReadWholeFile(Bytes(kDefinitionPath), contents, platform::Links::Follow);
+  return ParseSurvey(contents);
+}
+
+}  // namespace survey

@@ -1,0 +1,21 @@
+#pragma once
+// The survey definition "data/data0.txt": line 1 the title, line 2 the description, line 3 unused; from
+// line 4 on a line that starts with "[R]", "[C]" or "[T]" is a question, whose choices (at most five) are
+// the lines right after it up to an empty line or the next question. At most ten questions are taken.
+#include <string>
+#include <string_view>
+
+#include "survey/survey.h"
+
+namespace survey {
+
+// The definition file, relative to the start folder.
+inline constexpr std::string_view kDefinitionPath = "data/data0.txt";
+
+// The survey the file's bytes define (split into lines in place: `contents` is left rewritten).
+Survey ParseSurvey(std::string& contents);
+
+// Reads and parses the definition in the working directory; raises FileError when it cannot be read.
+Survey ReadSurvey();
+
+}  // namespace survey

@@ -1,0 +1,48 @@
+#pragma once
+// The survey as the definition gives it: title, description and questions, each with its kind, wording and
+// choices. A plain value: it knows no window, so the tally and the results file use it as much as the panels.
+#include <array>
+
+#include "base/bytes.h"
+
+namespace survey {
+
+using platform::Bytes;
+
+// A survey has at most ten questions (one panel each), a choice question at most five choices.
+inline constexpr int kQuestions = 10;
+inline constexpr int kChoices = 5;
+
+// "[R]" one choice, "[C]" several choices, "[T]" free text in the definition; None: no question.
+enum class QuestionKind { None, OneChoice, SeveralChoices, FreeText };
+
+struct Question {
+  QuestionKind kind = QuestionKind::None;
+  Bytes text;
+  std::array<Bytes, kChoices> choices;  // choices[0] is choice 1
+
+  bool defined() const { return kind != QuestionKind::None; }
+  bool isFreeText() const { return kind == QuestionKind::FreeText; }
+  // The text of choice `number` (1 to kChoices).
+  const Bytes& choice(int number) const { return choices.at(static_cast<std::size_t>(number - 1)); }
+};
+
+// The questions by number, as the panels are numbered. Rows 11 and 12 exist and are never filled: no
+// definition gives more than ten questions.
+class QuestionTable {
+ public:
+  static constexpr int kRows = 12;
+  Question& operator[](int number) { return rows_.at(static_cast<std::size_t>(number - 1)); }
+  const Question& operator[](int number) const { return rows_.at(static_cast<std::size_t>(number - 1)); }
+
+ private:
+  std::array<Question, kRows> rows_{};
+};
+
+struct Survey {
+  Bytes title;        // line 1
+  Bytes description;  // line 2
+  QuestionTable questions;  // rows 1 to N filled without gaps, N at most kQuestions
+};
+
+}  // namespace survey

@@ -1,0 +1,54 @@
+#pragma once
+// The bookkeeping of one tally run: the choice totals, the respondent cells and the free-text answers, fed
+// by the walk of one answer file after another. It computes only; the window shows what it gathered.
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "survey/survey.h"
+#include "tally/answer_walk.h"
+#include "tally/respondent_rows.h"
+
+namespace tally {
+
+// A question's totals per choice, summed in 64 bits so that no number of files can wrap them.
+using ChoiceTotals = std::array<std::int64_t, survey::kChoices>;
+
+// What one question's panel is to show of the run.
+struct QuestionOutcome {
+  // Whether any answer file had a choice section for the question; only then its counts are shown.
+  bool counted = false;
+  // The totals as of the end of its last choice section: a run stopped inside a section shows the totals
+  // before it.
+  ChoiceTotals totals{};
+  // The non-empty free-text answers, in file order.
+  std::vector<Bytes> answers;
+};
+
+class TallyRun final : public AnswerVisitor {
+ public:
+  // Fills `rows` from row 0 on; the caller makes room for every file first.
+  explicit TallyRun(RespondentRows& rows) : rows_(rows) {}
+
+  // The next answer file fills row `row`; a cell it does not supply stays empty.
+  void startRow(std::size_t row);
+
+  void identity(std::string_view computerName, std::string_view name) override;
+  // Stored before its conversion: a value that is no whole number stops the run with its cell written.
+  void choiceValue(int question, int choice, std::string_view text) override;
+  void choiceSectionEnd(int question) override;
+  void freeTextAnswer(int question, std::string_view text) override;
+
+  // Question 1 to 10; the window takes the answers from it.
+  QuestionOutcome& outcome(int question) { return outcomes_.at(static_cast<std::size_t>(question - 1)); }
+
+ private:
+  ChoiceTotals& running(int question) { return running_[static_cast<std::size_t>(question - 1)]; }
+
+  RespondentRows& rows_;
+  std::size_t row_ = 0;
+  std::array<ChoiceTotals, survey::kQuestions> running_{};
+  std::array<QuestionOutcome, survey::kQuestions> outcomes_{};
+};
+
+}  // namespace tally
