@@ -8,6 +8,7 @@
 #include "app/state.h"
 #include "toolkit/application.h"
 #include "app/window_texts.h"
+#include "qt/busy_pointer.h"
 #include "qt/form_view.h"
 #include "program/start.h"
 #include "qt/qt_dialogs.h"
@@ -40,7 +41,9 @@ int main(int argc, char** argv) {
 
   qt::FlushQueue queue;
   qt::QtDialogs dialogs(queue);
+  qt::BusyPointer busyPointer;
   platform::Application application(dialogs);
+  application.setBusyIndicator(&busyPointer);
   application.setTitle(platform::Bytes(texts::kAppTitle));
 
   app::TForm1 form(ProcessState(), application);

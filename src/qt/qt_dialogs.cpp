@@ -8,6 +8,7 @@
 
 #include "qt/qt_texts.h"
 #include "base/text.h"
+#include "qt/busy_pointer.h"
 #include "qt/display.h"
 
 namespace qt {
@@ -58,6 +59,7 @@ void QtDialogs::showError(const platform::Bytes& caption, const platform::Bytes&
 
 bool QtDialogs::confirmYesNo(const platform::Bytes& message) {
   queue_.flush();
+  const NormalPointer pointer;  // the question comes in the middle of a command
   QMessageBox box(owner());
   box.setIcon(QMessageBox::Question);
   Prepare(box, platform::Bytes(texts::kConfirmCaption), message);

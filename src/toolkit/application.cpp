@@ -7,17 +7,40 @@
 
 namespace platform {
 
+namespace {
+
+// The busy indication of one handler: on for its whole run, off again however it ends.
+class BusySpan {
+ public:
+  explicit BusySpan(BusyIndicator* busy) : busy_(busy) {
+    if (busy_ != nullptr) busy_->commandStarted();
+  }
+  ~BusySpan() {
+    if (busy_ != nullptr) busy_->commandEnded();
+  }
+  BusySpan(const BusySpan&) = delete;
+  BusySpan& operator=(const BusySpan&) = delete;
+
+ private:
+  BusyIndicator* busy_;
+};
+
+}  // namespace
+
 bool Application::dispatch(const std::function<void()>& handler) {
   Bytes message;
-  try {
-    handler();
-    return true;
-  } catch (const AppError& error) {
-    message = error.message();
-  } catch (const std::bad_alloc&) {
-    message = MessageForFileCode(8);  // not enough memory: "I/O エラー (8)", as the system's code 8
-  } catch (const std::exception& error) {
-    message = error.what();
+  {
+    const BusySpan busy(busy_);  // ends before the error box opens
+    try {
+      handler();
+      return true;
+    } catch (const AppError& error) {
+      message = error.message();
+    } catch (const std::bad_alloc&) {
+      message = MessageForFileCode(8);  // not enough memory: "I/O エラー (8)", as the system's code 8
+    } catch (const std::exception& error) {
+      message = error.what();
+    }
   }
   dialogs_.showError(title_, ErrorBoxText(message));
   return false;

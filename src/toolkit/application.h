@@ -8,6 +8,15 @@
 
 namespace platform {
 
+// Tells the user that a command is running (the busy pointer): started when a handler is dispatched, ended
+// when it returns or, on an error, before the error box appears.
+class BusyIndicator {
+ public:
+  virtual ~BusyIndicator() = default;
+  virtual void commandStarted() = 0;
+  virtual void commandEnded() = 0;
+};
+
 class Application {
  public:
   explicit Application(Dialogs& dialogs) : dialogs_(dialogs) {}
@@ -15,6 +24,7 @@ class Application {
   const Bytes& title() const { return title_; }
   void setTitle(Bytes title) { title_ = std::move(title); }
   Dialogs& dialogs() { return dialogs_; }
+  void setBusyIndicator(BusyIndicator* busy) { busy_ = busy; }
 
   // Runs the handler; an error it raises ends it and is shown in the error box captioned with the title.
   // Returns false when the handler ended on an error.
@@ -25,6 +35,7 @@ class Application {
 
  private:
   Dialogs& dialogs_;
+  BusyIndicator* busy_ = nullptr;
   Bytes title_;
 };
 

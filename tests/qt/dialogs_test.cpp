@@ -10,6 +10,9 @@
 #include <functional>
 
 #include "app/window_texts.h"
+#include "base/errors.h"
+#include "qt/busy_pointer.h"
+#include "toolkit/application.h"
 #include "qt/peers.h"
 #include "qt/qt_dialogs.h"
 #include "support/sjis.h"
@@ -125,6 +128,42 @@ TEST(ErrorBox, ShowsTheWindowAsFarAsTheCommandGotThenTheMessage) {
   dialogs.showError(std::string(texts::kAppTitle), Sjis("'<b>12</b> ' は整数ではありません."));
   EXPECT_TRUE(inspected);
   EXPECT_EQ(summaryWhenShown, QString::fromUtf8("3人のデータを集計しました"));
+}
+
+// The pointer's shape now: the top override, or none (-1).
+int Pointer() {
+  const QCursor* cursor = QGuiApplication::overrideCursor();
+  return cursor == nullptr ? -1 : cursor->shape();
+}
+
+TEST(BusyPointer, NormalOverTheQuestionInACommandAndGoneBeforeTheErrorBox) {
+  qt::FlushQueue queue;
+  qt::QtDialogs dialogs(queue);
+  qt::BusyPointer busy;
+  platform::Application application(dialogs);
+  application.setBusyIndicator(&busy);
+
+  int inCommand = -1, overQuestion = -1, afterQuestion = -1, overErrorBox = -1;
+  WhenBoxOpens([&](QMessageBox& box) {
+    overQuestion = Pointer();
+    PressKey(box, Qt::Key_Escape);
+    // The error box opens once the question is answered and the command has failed.
+    WhenBoxOpens([&](QMessageBox& errorBox) {
+      overErrorBox = Pointer();
+      errorBox.button(QMessageBox::Ok)->click();
+    });
+  });
+  EXPECT_FALSE(application.dispatch([&] {
+    inCommand = Pointer();
+    dialogs.confirmYesNo(Sjis("消しますか？"));
+    afterQuestion = Pointer();
+    throw platform::FileError(5);
+  }));
+  EXPECT_EQ(inCommand, Qt::WaitCursor);
+  EXPECT_EQ(overQuestion, Qt::ArrowCursor);
+  EXPECT_EQ(afterQuestion, Qt::WaitCursor);
+  EXPECT_EQ(overErrorBox, -1);
+  EXPECT_EQ(Pointer(), -1);
 }
 
 }  // namespace

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "base/errors.h"
 #include "base/text.h"
 #include "support/scripted_dialogs.h"
@@ -35,6 +38,45 @@ TEST(Dispatch, ReportsAnErrorInTheBoxAndCarriesOn) {
   EXPECT_EQ(dialogs.errors[0].message, Sjis("ファイルが見つかりません."));
   EXPECT_EQ(dialogs.errors[1].message, Sjis("'x' は整数ではありません."));
   EXPECT_EQ(ranAfter, 1);
+}
+
+// Notes the busy indication and the boxes in the order they happen.
+struct Timeline : platform::BusyIndicator, platform::Dialogs {
+  std::vector<std::string> events;
+  void commandStarted() override { events.push_back("busy"); }
+  void commandEnded() override { events.push_back("idle"); }
+  void showError(const platform::Bytes&, const platform::Bytes&) override { events.push_back("error box"); }
+  bool confirmYesNo(const platform::Bytes&) override {
+    events.push_back("question");
+    return false;
+  }
+};
+
+TEST(Dispatch, BusyWhileTheHandlerRunsAndIdleBeforeTheErrorBox) {
+  struct Case {
+    const char* what;
+    std::function<void(platform::Application&)> handler;
+    std::vector<std::string> events;
+  };
+  const Case cases[] = {
+      {"ends normally", [](platform::Application&) {}, {"busy", "idle"}},
+      {"raises an error", [](platform::Application&) { throw platform::FileError(5); },
+       {"busy", "idle", "error box"}},
+      {"asks, then fails", [](platform::Application& app) {
+         app.dialogs().confirmYesNo("?");
+         platform::StrToInt("x");
+       },
+       {"busy", "question", "idle", "error box"}},
+      {"runs out of memory", [](platform::Application&) { throw std::bad_alloc(); }, {"busy", "idle", "error box"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Timeline timeline;
+    platform::Application application(timeline);
+    application.setBusyIndicator(&timeline);
+    application.dispatch([&] { c.handler(application); });
+    EXPECT_EQ(timeline.events, c.events);
+  }
 }
 
 }  // namespace
