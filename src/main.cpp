@@ -51,7 +51,6 @@ int main(int argc, char** argv) {
   dialogs.setParentWindow(view.window());
 
   form.create();
-  view.flush();
-  view.window()->show();
+  view.open();
   return QApplication::exec();
 }

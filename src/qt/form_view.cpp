@@ -7,7 +7,8 @@ static void LoadResources() { Q_INIT_RESOURCE(resources); }
 
 namespace qt {
 
-FormView::FormView(app::TForm1& form, FlushQueue& queue) : queue_(queue), window_(std::make_unique<QWidget>()) {
+FormView::FormView(app::TForm1& form, FlushQueue& queue)
+    : form_(form), queue_(queue), window_(std::make_unique<QWidget>()) {
   LoadResources();
   window_->setWindowIcon(QIcon(QStringLiteral(":/torivo3-syuukei.png")));
   peers_.push_back(MakeWindowPeer(form, window_.get(), queue_));
@@ -28,6 +29,14 @@ FormView::FormView(app::TForm1& form, FlushQueue& queue) : queue_(queue), window
 }
 
 FormView::~FormView() = default;
+
+void FormView::open() {
+  flush();
+  // Set before the window is shown, so that it is the focus from the moment the window is active. Qt
+  // draws no focus frame until the keyboard moves the focus, like the system the window was made for.
+  if (QWidget* first = widgetOf(platform::FirstToTakeFocus(form_.focusOrder()))) first->setFocus(Qt::OtherFocusReason);
+  window_->show();
+}
 
 void FormView::addPeers(platform::Control& parent, QWidget* parentWidget) {
   for (platform::Control* child : parent.children()) {

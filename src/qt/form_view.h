@@ -23,10 +23,13 @@ class FormView {
   QWidget* widgetOf(const platform::Control* control) const;
   // Applies every change made to the controls so far.
   void flush() { queue_.flush(); }
+  // Shows the window as FormCreate left it, the keyboard focus on the first control that can take it.
+  void open();
 
  private:
   void addPeers(platform::Control& parent, QWidget* parentWidget);
 
+  app::TForm1& form_;
   FlushQueue& queue_;
   std::unique_ptr<QWidget> window_;
   // Declared after the widgets, so that the peers let go of their controls first.

@@ -1,6 +1,7 @@
 #include "qt/peers.h"
 
 #include <QHash>
+#include <QKeyEvent>
 #include <QListView>
 #include <QPainter>
 #include <QPushButton>
@@ -120,10 +121,28 @@ class ListBoxPeer : public Peer {
   ListBoxModel* model_;
 };
 
+// A push button that Enter clicks as well as Space while it has the focus, as on the system the window was
+// made for. It is never a default button, whose frame would change how it looks.
+class ButtonWidget : public QPushButton {
+ public:
+  explicit ButtonWidget(QWidget* parent) : QPushButton(parent) {}
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override {
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+      if (!event->isAutoRepeat()) click();
+      event->accept();
+      return;
+    }
+    QPushButton::keyPressEvent(event);
+  }
+};
+
 class ButtonPeer : public Peer {
  public:
   ButtonPeer(platform::Button& button, QWidget* parent, FlushQueue& queue)
-      : Peer(button, queue), widget_(new QPushButton(parent)) {
+      : Peer(button, queue), widget_(new ButtonWidget(parent)) {
     widget_->setAutoDefault(false);
     QObject::connect(widget_, &QPushButton::clicked, widget_, [&button] { button.click(); });
   }

@@ -9,6 +9,13 @@ Control::Control(ControlKind kind, std::string name, Control* parent, Rect bound
   if (parent_ != nullptr) parent_->children_.push_back(this);
 }
 
+bool Control::showing() const {
+  for (const Control* c = this; c != nullptr; c = c->parent()) {
+    if (!c->visible()) return false;
+  }
+  return true;
+}
+
 void Control::setVisible(bool visible) {
   if (visible_ == visible) return;
   visible_ = visible;
@@ -103,5 +110,13 @@ void FileList::update() {
 }
 
 Window::Window(std::string name, Rect clientArea) : Control(ControlKind::Window, std::move(name), nullptr, clientArea) {}
+
+Control* FirstToTakeFocus(const std::vector<Control*>& focusOrder) {
+  for (Control* control : focusOrder) {
+    const bool takesFocus = control->kind() == ControlKind::ListBox || control->kind() == ControlKind::Button;
+    if (takesFocus && control->showing()) return control;
+  }
+  return nullptr;
+}
 
 }  // namespace platform

@@ -72,6 +72,8 @@ class Control {
   const std::vector<Control*>& children() const { return children_; }
 
   bool visible() const { return visible_; }
+  // Visible, and so is every control it stands in (a hidden panel hides its lists).
+  bool showing() const;
   void setVisible(bool visible);
   void show() { setVisible(true); }
   void hide() { setVisible(false); }
@@ -199,5 +201,9 @@ class Window : public Control {
  private:
   std::vector<std::unique_ptr<Control>> owned_;
 };
+
+// The control that has the keyboard focus when the window opens: the first of the focus order that can
+// take it (a list box or button that is showing), or nullptr.
+Control* FirstToTakeFocus(const std::vector<Control*>& focusOrder);
 
 }  // namespace platform

@@ -1,6 +1,8 @@
 #pragma once
 // Test helper: the real main window on screen (Qt's offscreen platform), built as the program builds it:
-// the view's peers are attached before the window is created, so they mirror FormCreate.
+// the view's peers are attached before the window is created, so they mirror FormCreate. A bare window
+// is only shown, without what the program adds for keyboard and assistive use (the first focus), so that
+// a test can compare how the two paint.
 #include <QImage>
 #include <QWidget>
 #include <memory>
@@ -16,6 +18,7 @@ struct WindowFixture {
   FormFixture fixture;
   qt::FlushQueue queue;
   std::unique_ptr<qt::FormView> view;
+  bool bare = false;
 
   app::TForm1& start(std::string_view definition) {
     fixture.folder.write("data/data0.txt", definition);
@@ -25,8 +28,12 @@ struct WindowFixture {
     fixture.form = std::make_unique<app::TForm1>(fixture.state, fixture.application);
     view = std::make_unique<qt::FormView>(*fixture.form, queue);
     fixture.form->create();
-    view->flush();
-    view->window()->show();
+    if (bare) {
+      view->flush();
+      view->window()->show();
+    } else {
+      view->open();
+    }
     return *fixture.form;
   }
   app::TForm1& form() { return *fixture.form; }
