@@ -1,51 +1,53 @@
 #include "base/errors.h"
 
 #include <cerrno>
+#include <stdexcept>
 
 #include "base/error_texts.h"
 #include "base/text.h"
 
 namespace platform {
 
-namespace {
-Bytes IoErrorText(int number) {
+Bytes IoErrorMessage(int number) {
   return Bytes(texts::kErrorIoPrefix) + IntToStr(number) + Bytes(texts::kErrorIoSuffix);
 }
-}  // namespace
 
-FileError::FileError(int code) : AppError(MessageForFileCode(code)), code_(code) {}
+Bytes MessageFor(ErrorCode code) {
+  switch (code) {
+    case ErrorCode::FileNotFound: return Bytes(texts::kErrorFileNotFound);
+    case ErrorCode::PathNotFound: return Bytes(texts::kErrorPathNotFound);
+    case ErrorCode::TooManyOpenFiles: return Bytes(texts::kErrorTooManyOpenFiles);
+    case ErrorCode::AccessDenied: return Bytes(texts::kErrorAccessDenied);
+    case ErrorCode::ReadPastEnd: return Bytes(texts::kErrorReadPastEnd);
+    case ErrorCode::DiskFull: return Bytes(texts::kErrorDiskFull);
+    case ErrorCode::InvalidNumber: return Bytes(texts::kErrorInvalidNumber);
+    case ErrorCode::Io: break;
+  }
+  throw std::logic_error("an I/O error has no message of the table");
+}
+
+FileError::FileError(ErrorCode code) : FileError(code, static_cast<int>(code), MessageFor(code)) {}
+
+FileError FileError::Io(int number) { return FileError(ErrorCode::Io, number, IoErrorMessage(number)); }
 
 ConvertError::ConvertError(std::string_view text)
     : AppError(Bytes(texts::kNotIntegerPrefix) + Bytes(text) + Bytes(texts::kNotIntegerSuffix)) {}
 
-Bytes MessageForFileCode(int code) {
-  switch (code) {
-    case 2: return Bytes(texts::kErrorFileNotFound);
-    case 3: return Bytes(texts::kErrorPathNotFound);
-    case 4: return Bytes(texts::kErrorTooManyOpenFiles);
-    case 5: return Bytes(texts::kErrorAccessDenied);
-    case 100: return Bytes(texts::kErrorReadPastEnd);
-    case 101: return Bytes(texts::kErrorDiskFull);
-    case 106: return Bytes(texts::kErrorInvalidNumber);
-    default: return IoErrorText(code);
-  }
-}
-
 FileError FileErrorFromErrno(int err) {
   switch (err) {
-    case ENOENT: return FileError(2);
+    case ENOENT: return FileError(ErrorCode::FileNotFound);
     case ENOTDIR:
     case ENAMETOOLONG:
-    case ELOOP: return FileError(3);
+    case ELOOP: return FileError(ErrorCode::PathNotFound);
     case EMFILE:
-    case ENFILE: return FileError(4);
+    case ENFILE: return FileError(ErrorCode::TooManyOpenFiles);
     case EACCES:
     case EPERM:
     case EROFS:
-    case EISDIR: return FileError(5);
+    case EISDIR: return FileError(ErrorCode::AccessDenied);
     case ENOSPC:
-    case EDQUOT: return FileError(101);
-    default: return FileError(err, IoErrorText(err));
+    case EDQUOT: return FileError(ErrorCode::DiskFull);
+    default: return FileError::Io(err);
   }
 }
 

@@ -16,16 +16,35 @@ class AppError : public std::exception {
   Bytes message_;
 };
 
-// A failed file or directory operation, carrying the program's error code (the table of messages is
-// keyed by the Windows-style codes the users know: 2, 3, 4, 5, 100, 101, 106, else "I/O エラー (n)").
+// The codes of the error table, as the users know them (the Windows-style numbers). Io stands for every
+// other failure, shown as "I/O エラー (n)" with the system's number n.
+enum class ErrorCode {
+  FileNotFound = 2,
+  PathNotFound = 3,
+  TooManyOpenFiles = 4,
+  AccessDenied = 5,
+  ReadPastEnd = 100,
+  DiskFull = 101,
+  InvalidNumber = 106,
+  Io = -1,
+};
+
+// A failed file or directory operation: a code of the table, with its message.
 class FileError : public AppError {
  public:
-  explicit FileError(int code);  // the message of the table for this code
-  FileError(int code, Bytes message) : AppError(std::move(message)), code_(code) {}
-  int code() const { return code_; }
+  explicit FileError(ErrorCode code);  // a code of the table other than Io
+  // A failure the table has no message for: "I/O エラー (number)".
+  static FileError Io(int number);
+
+  ErrorCode code() const { return code_; }
+  // The number the user sees: the table code's, or the system's number of an I/O error.
+  int number() const { return number_; }
 
  private:
-  int code_;
+  FileError(ErrorCode code, int number, Bytes message)
+      : AppError(std::move(message)), code_(code), number_(number) {}
+  ErrorCode code_;
+  int number_;
 };
 
 // A text that is no whole number.
@@ -34,8 +53,9 @@ class ConvertError : public AppError {
   explicit ConvertError(std::string_view text);
 };
 
-// The message of the error table for a program error code.
-Bytes MessageForFileCode(int code);
+// The message of the error table for a code other than Io, and the message of an I/O error.
+Bytes MessageFor(ErrorCode code);
+Bytes IoErrorMessage(int number);
 // The one place that maps the operating system's errno to the program's errors: a known errno takes its
 // code and text from the table; any other is reported as "I/O エラー (errno)".
 FileError FileErrorFromErrno(int err);

@@ -16,7 +16,7 @@ namespace platform {
 
 namespace {
 // What the user is told of an entry that is no regular file: what a folder in its place gives.
-constexpr int kNotAFileCode = 5;
+constexpr ErrorCode kNotAFile = ErrorCode::AccessDenied;
 }  // namespace
 
 Bytes GetCurrentDir() {
@@ -63,12 +63,12 @@ FileStamp ReadWholeFile(const Bytes& path, std::string& buffer, Links links) {
   const int noFollow = links == Links::Refuse ? O_NOFOLLOW : 0;
   FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | noFollow));
   if (fd.get() < 0) {
-    if (errno == ELOOP && noFollow != 0) throw FileError(kNotAFileCode);  // a symbolic link
+    if (errno == ELOOP && noFollow != 0) throw FileError(kNotAFile);  // a symbolic link
     ThrowErrno(errno);
   }
   struct stat info {};
   if (::fstat(fd.get(), &info) != 0) ThrowErrno(errno);
-  if (!S_ISREG(info.st_mode)) throw FileError(kNotAFileCode);
+  if (!S_ISREG(info.st_mode)) throw FileError(kNotAFile);
 
   // Room for the whole file at once; a file that shrank meanwhile ends the read early.
   const auto size = static_cast<std::size_t>(info.st_size);

@@ -37,7 +37,7 @@ bool Application::dispatch(const std::function<void()>& handler) {
     } catch (const AppError& error) {
       message = error.message();
     } catch (const std::bad_alloc&) {
-      message = MessageForFileCode(8);  // not enough memory: "I/O エラー (8)", as the system's code 8
+      message = IoErrorMessage(8);  // not enough memory: "I/O エラー (8)", as the system's code 8
     } catch (const std::exception& error) {
       message = error.what();
     }

@@ -81,7 +81,7 @@ TEST(Files, FailuresCarryTheProgramsMessage) {
     ReadLines("missing.txt");
     FAIL() << "no error raised";
   } catch (const platform::FileError& error) {
-    EXPECT_EQ(error.code(), 2);
+    EXPECT_EQ(error.code(), platform::ErrorCode::FileNotFound);
     EXPECT_EQ(error.message(), testing_support::Sjis("ファイルが見つかりません"));
   }
   EXPECT_THROW(platform::SetCurrentDir((folder.path() / "nowhere").string()), platform::FileError);
@@ -110,12 +110,12 @@ TEST(Files, ErrnoMapsToTheMessageTable) {
   };
   for (const ErrnoCase& c : cases) {
     const platform::FileError error = platform::FileErrorFromErrno(c.err);
-    EXPECT_EQ(error.code(), c.code) << c.err;
+    EXPECT_EQ(error.number(), c.code) << c.err;
     EXPECT_EQ(error.message(), testing_support::Sjis(c.message)) << c.err;
   }
-  EXPECT_EQ(platform::MessageForFileCode(100), testing_support::Sjis("ファイルの末尾以降を読み込みました"));
-  EXPECT_EQ(platform::MessageForFileCode(106), testing_support::Sjis("入力値が数値ではありません"));
-  EXPECT_EQ(platform::MessageForFileCode(32), testing_support::Sjis("I/O エラー (32)"));
+  EXPECT_EQ(platform::MessageFor(platform::ErrorCode::ReadPastEnd), testing_support::Sjis("ファイルの末尾以降を読み込みました"));
+  EXPECT_EQ(platform::MessageFor(platform::ErrorCode::InvalidNumber), testing_support::Sjis("入力値が数値ではありません"));
+  EXPECT_EQ(platform::IoErrorMessage(32), testing_support::Sjis("I/O エラー (32)"));
 }
 
 }  // namespace

@@ -157,7 +157,7 @@ TEST(BusyPointer, NormalOverTheQuestionInACommandAndGoneBeforeTheErrorBox) {
     inCommand = Pointer();
     dialogs.confirmYesNo(Sjis("消しますか？"));
     afterQuestion = Pointer();
-    throw platform::FileError(5);
+    throw platform::FileError(platform::ErrorCode::AccessDenied);
   }));
   EXPECT_EQ(inCommand, Qt::WaitCursor);
   EXPECT_EQ(overQuestion, Qt::ArrowCursor);

@@ -56,7 +56,7 @@ TEST(AnswerFiles, AFileThatCannotBeOpenedRaisesFileError) {
     reader.read("gone.ans");
     FAIL() << "no error";
   } catch (const platform::FileError& error) {
-    EXPECT_EQ(error.code(), 2);
+    EXPECT_EQ(error.code(), platform::ErrorCode::FileNotFound);
   }
 }
 

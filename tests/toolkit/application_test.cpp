@@ -30,7 +30,7 @@ TEST(Dispatch, ReportsAnErrorInTheBoxAndCarriesOn) {
   platform::Application application(dialogs);
   application.setTitle(Sjis("Torivo 3 集計用紙"));
   int ranAfter = 0;
-  EXPECT_FALSE(application.dispatch([] { throw platform::FileError(2); }));
+  EXPECT_FALSE(application.dispatch([] { throw platform::FileError(platform::ErrorCode::FileNotFound); }));
   EXPECT_TRUE(application.dispatch([&] { ++ranAfter; }));
   EXPECT_FALSE(application.dispatch([] { platform::StrToInt("x"); }));
   ASSERT_EQ(dialogs.errors.size(), 2u);
@@ -60,7 +60,7 @@ TEST(Dispatch, BusyWhileTheHandlerRunsAndIdleBeforeTheErrorBox) {
   };
   const Case cases[] = {
       {"ends normally", [](platform::Application&) {}, {"busy", "idle"}},
-      {"raises an error", [](platform::Application&) { throw platform::FileError(5); },
+      {"raises an error", [](platform::Application&) { throw platform::FileError(platform::ErrorCode::AccessDenied); },
        {"busy", "idle", "error box"}},
       {"asks, then fails", [](platform::Application& app) {
          app.dialogs().confirmYesNo("?");

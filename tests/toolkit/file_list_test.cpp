@@ -73,7 +73,7 @@ TEST_F(FileListTest, MissingFolderRaisesFileNotFoundAndKeepsTheWorkingDirectory)
     list.setDirectory(data());
     FAIL() << "no error";
   } catch (const platform::FileError& error) {
-    EXPECT_EQ(error.code(), 2);
+    EXPECT_EQ(error.code(), platform::ErrorCode::FileNotFound);
   }
   EXPECT_EQ(std::filesystem::current_path(), before);
 }
