@@ -101,7 +101,7 @@ TEST_F(DeleteAnswers, MissingDataFolderIsReportedAndNothingIsDeleted) {
   form->Button2->click();
   ASSERT_EQ(fx.dialogs.errors.size(), 1u);
   EXPECT_EQ(fx.dialogs.errors[0].caption, texts::kAppTitle);
-  EXPECT_FALSE(fx.dialogs.errors[0].message.empty());
+  EXPECT_EQ(fx.dialogs.errors[0].message, Sjis("ファイルが見つかりません."));
   EXPECT_TRUE(fx.folder.exists("elsewhere/a.ans"));
   EXPECT_TRUE(fx.folder.exists("outside.ans"));
   EXPECT_EQ(fs::current_path(), fx.folder.path());
