@@ -19,12 +19,10 @@
 #include <string>
 #include <vector>
 
-#include "app/form1.h"
+#include "app/program.h"
 #include "bench_data.h"
-#include "toolkit/application.h"
 #include "support/scripted_dialogs.h"
 #include "base/files.h"
-#include "app/window_texts.h"
 
 #ifdef TORIVO_BENCH_QT
 #include <QApplication>
@@ -65,20 +63,15 @@ const bench::DataSet& DataSetOf(std::size_t files) {
   return it->second;
 }
 
-// The program's window on headless controls, created in a start folder as at start-up.
+// The program on headless controls in a start folder, failing loudly on any error box.
 struct Program {
   testing_support::ScriptedDialogs dialogs;
-  platform::Application application{dialogs};
-  app::AppState state;
-  std::unique_ptr<app::TForm1> form;
+  app::Program program{dialogs};
+  app::TForm1* form = &program.form();
 
-  explicit Program(const fs::path& startFolder) {
-    fs::current_path(startFolder);
-    application.setTitle(platform::Bytes(texts::kAppTitle));
-    form = std::make_unique<app::TForm1>(state, application);
-  }
+  explicit Program(const fs::path& startFolder) { fs::current_path(startFolder); }
   void create() {
-    form->create();
+    program.start();
     if (!dialogs.errors.empty()) throw std::runtime_error("start-up failed");
   }
   void tally() {

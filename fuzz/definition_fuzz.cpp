@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "app/form1.h"
+#include "app/program.h"
 #include "support/scripted_dialogs.h"
 #include "survey/definition.h"
 
@@ -21,9 +21,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const survey::Survey survey = survey::ParseSurvey(contents);
 
   testing_support::ScriptedDialogs dialogs;
-  platform::Application application(dialogs);
-  app::AppState state;
-  app::TForm1 form(state, application);
+  app::Program program(dialogs);
+  app::AppState& state = program.state();
+  app::TForm1& form = program.form();
   state.QuestionTable = survey.questions;
   form.showSurvey(survey);
 

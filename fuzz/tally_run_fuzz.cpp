@@ -15,15 +15,14 @@
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <iterator>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "app/form1.h"
+#include "app/program.h"
+#include "support/file_bytes.h"
 #include "support/scripted_dialogs.h"
 #include "base/file_replace.h"
 #include "app/window_texts.h"
@@ -72,20 +71,6 @@ const fs::path& FuzzerFolder() {
   return path;
 }
 
-void WriteFile(const fs::path& path, std::string_view bytes) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  Check(static_cast<bool>(out));
-}
-
-std::string ReadFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  Check(static_cast<bool>(in));
-  std::ostringstream contents;
-  contents << in.rdbuf();
-  return contents.str();
-}
-
 // The disk fills after `room` bytes of the results file.
 class FullDisk final : public platform::FileCalls {
  public:
@@ -127,21 +112,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const fs::path folder = start / "data";
   fs::remove_all(folder);
   fs::create_directory(folder);
-  WriteFile(folder / "data0.txt", parts[0]);
+  testing_support::WriteBytes(folder / "data0.txt", parts[0]);
   for (std::size_t i = 1; i < parts.size(); ++i) {
     const std::string name = std::to_string(100 + i).substr(1) + ".ans";
-    WriteFile(folder / name, parts[i]);
+    testing_support::WriteBytes(folder / name, parts[i]);
   }
   const fs::path resultsPath = start / std::string(tally::kResultsFileName);
-  WriteFile(resultsPath, kPreviousResults);
+  testing_support::WriteBytes(resultsPath, kPreviousResults);
   fs::current_path(start);
 
   testing_support::ScriptedDialogs dialogs;
-  platform::Application application(dialogs);
-  application.setTitle(std::string(texts::kAppTitle));
-  app::AppState state;
-  app::TForm1 form(state, application);
-  form.create();
+  app::Program program(dialogs);
+  app::TForm1& form = program.form();
+  app::AppState& state = program.state();
+  program.start();
   Check(dialogs.errors.empty());
 
   const bool diskFills = (fault & 0x80) != 0;
@@ -160,7 +144,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // Nothing but the data folder and the results file: no temporary file, whatever happened.
   Check(std::distance(fs::directory_iterator(start), fs::directory_iterator()) == 2);
   Check(fs::is_regular_file(resultsPath));
-  const std::string results = ReadFile(resultsPath);
+  const std::string results = testing_support::ReadBytes(resultsPath);
   Check(dialogs.errors.size() <= 1);
   if (dialogs.errors.empty()) {
     Check(form.LblSum->text() == std::to_string(files) + std::string(texts::kSummarySuffix));

@@ -4,24 +4,12 @@
 #include <QApplication>
 #include <iostream>
 
-#include "app/form1.h"
-#include "app/state.h"
-#include "toolkit/application.h"
-#include "app/window_texts.h"
+#include "app/program.h"
 #include "qt/busy_pointer.h"
 #include "qt/form_view.h"
 #include "program/start.h"
 #include "qt/qt_dialogs.h"
 #include "qt/qt_folder_dialogs.h"
-
-namespace {
-
-app::AppState& ProcessState() {
-  static app::AppState state;
-  return state;
-}
-
-}  // namespace
 
 int main(int argc, char** argv) {
   // Help, version and a wrong command line need no display.
@@ -42,15 +30,12 @@ int main(int argc, char** argv) {
   qt::FlushQueue queue;
   qt::QtDialogs dialogs(queue);
   qt::BusyPointer busyPointer;
-  platform::Application application(dialogs);
-  application.setBusyIndicator(&busyPointer);
-  application.setTitle(platform::Bytes(texts::kAppTitle));
-
-  app::TForm1 form(ProcessState(), application);
-  qt::FormView view(form, queue);
+  app::Program syuukei(dialogs);
+  syuukei.application().setBusyIndicator(&busyPointer);
+  qt::FormView view(syuukei.form(), queue);
   dialogs.setParentWindow(view.window());
 
-  form.create();
+  syuukei.start();
   view.open();
   return QApplication::exec();
 }

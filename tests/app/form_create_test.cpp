@@ -1,6 +1,7 @@
 // Start-up: the state the window is in after FormCreate, with and without a survey definition.
 #include <gtest/gtest.h>
 
+#include "app/window_texts.h"
 #include "support/form_fixture.h"
 #include "support/sjis.h"
 

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "base/files.h"
+#include "app/window_texts.h"
 #include "support/form_fixture.h"
 #include "support/sjis.h"
 

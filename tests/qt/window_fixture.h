@@ -25,9 +25,8 @@ struct WindowFixture {
     return startWithoutDefinition();
   }
   app::TForm1& startWithoutDefinition() {
-    fixture.form = std::make_unique<app::TForm1>(fixture.state, fixture.application);
-    view = std::make_unique<qt::FormView>(*fixture.form, queue);
-    fixture.form->create();
+    view = std::make_unique<qt::FormView>(fixture.program.form(), queue);
+    fixture.program.start();
     if (bare) {
       view->flush();
       view->window()->show();

@@ -8,7 +8,8 @@
 #include <string_view>
 #include <vector>
 
-#include "app/form1.h"
+#include "app/program.h"
+#include "support/file_bytes.h"
 #include "support/scripted_dialogs.h"
 
 namespace robustness {
@@ -39,7 +40,7 @@ class ProgramInFolder {
   struct AsFound {};
   ProgramInFolder(const std::filesystem::path& start, AsFound);
 
-  app::TForm1& form() { return *form_; }
+  app::TForm1& form() { return program_.form(); }
   const std::filesystem::path& start() const { return start_; }
   std::filesystem::path data() const { return start_ / "data"; }
   std::filesystem::path resultsPath() const;
@@ -55,24 +56,21 @@ class ProgramInFolder {
   // behind by a failed write would be one.
   std::vector<std::string> strays() const;
 
-  platform::Label& count(int q, int j) { return *form_->panel(q).count[static_cast<std::size_t>(j - 1)]; }
-  platform::Label& bar(int q, int j) { return *form_->panel(q).bar[static_cast<std::size_t>(j - 1)]; }
+  platform::Label& count(int q, int j) { return *form().panel(q).count[static_cast<std::size_t>(j - 1)]; }
+  platform::Label& bar(int q, int j) { return *form().panel(q).bar[static_cast<std::size_t>(j - 1)]; }
   // The count label's text when it is shown, else empty.
   std::string shownCount(int q, int j) { return count(q, j).visible() ? count(q, j).text() : std::string(); }
-  std::string cell(std::size_t row, int c) const { return std::string(state_.RespondentTable.get(row, c)); }
+  std::string cell(std::size_t row, int c) const { return std::string(program_.state().RespondentTable.get(row, c)); }
 
   testing_support::ScriptedDialogs& dialogs() { return dialogs_; }
 
  private:
   std::filesystem::path start_;
   testing_support::ScriptedDialogs dialogs_;
-  platform::Application application_{dialogs_};
-  app::AppState state_;
-  std::unique_ptr<app::TForm1> form_;
+  app::Program program_{dialogs_};
 };
 
-// Reads a whole file's bytes.
-std::string ReadBytes(const std::filesystem::path& path);
-void WriteBytes(const std::filesystem::path& path, std::string_view bytes);
+using testing_support::ReadBytes;
+using testing_support::WriteBytes;
 
 }  // namespace robustness

@@ -1,9 +1,9 @@
 #include "support/scratch_folder.h"
 
+#include "support/file_bytes.h"
+
 #include <stdlib.h>
 
-#include <fstream>
-#include <sstream>
 #include <stdexcept>
 
 namespace testing_support {
@@ -33,20 +33,10 @@ ScratchFolder::~ScratchFolder() {
 }
 
 void ScratchFolder::write(const std::string& relative, std::string_view bytes) const {
-  const std::filesystem::path file = path_ / relative;
-  std::filesystem::create_directories(file.parent_path());
-  std::ofstream out(file, std::ios::binary | std::ios::trunc);
-  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  if (!out) throw std::runtime_error("cannot write " + file.string());
+  WriteBytes(path_ / relative, bytes);
 }
 
-std::string ScratchFolder::read(const std::string& relative) const {
-  std::ifstream in(path_ / relative, std::ios::binary);
-  if (!in) throw std::runtime_error("cannot read " + relative);
-  std::ostringstream content;
-  content << in.rdbuf();
-  return content.str();
-}
+std::string ScratchFolder::read(const std::string& relative) const { return ReadBytes(path_ / relative); }
 
 bool ScratchFolder::exists(const std::string& relative) const {
   std::error_code ignored;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/window_texts.h"
 #include "support/form_fixture.h"
 #include "support/sjis.h"
 #include "view/surveys.h"

@@ -1,0 +1,34 @@
+#pragma once
+// The program on its headless controls: the working state, the application object titled "Torivo 3
+// 集計用紙", and the main window. The entry, the tests, the benchmark and the fuzz targets all start the
+// program this way; only the message boxes (real or scripted) and the start folder differ.
+#include "app/form1.h"
+#include "app/state.h"
+#include "toolkit/application.h"
+#include "toolkit/dialogs.h"
+
+namespace app {
+
+class Program {
+ public:
+  // Builds the window's controls; nothing is read yet, so a display can attach its peers first.
+  explicit Program(platform::Dialogs& dialogs);
+  Program(const Program&) = delete;
+  Program& operator=(const Program&) = delete;
+
+  // Creates the window in the working directory, the start folder: FormCreate, with a failure shown in
+  // the error box and the window left as far as it got.
+  void start() { form_.create(); }
+
+  TForm1& form() { return form_; }
+  AppState& state() { return state_; }
+  const AppState& state() const { return state_; }
+  platform::Application& application() { return application_; }
+
+ private:
+  AppState state_;
+  platform::Application application_;
+  TForm1 form_;
+};
+
+}  // namespace app
