@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "app/program.h"
+#include "support/faulty_file_calls.h"
 #include "support/file_bytes.h"
 #include "support/scripted_dialogs.h"
 #include "base/file_replace.h"
@@ -71,25 +72,6 @@ const fs::path& FuzzerFolder() {
   return path;
 }
 
-// The disk fills after `room` bytes of the results file.
-class FullDisk final : public platform::FileCalls {
- public:
-  explicit FullDisk(std::size_t room) : room_(room) {}
-  ssize_t write(int fd, const void* data, std::size_t size) override {
-    if (size > room_) size = room_;
-    if (size == 0) {
-      errno = ENOSPC;
-      return -1;
-    }
-    const ssize_t written = FileCalls::write(fd, data, size);
-    if (written > 0) room_ -= static_cast<std::size_t>(written);
-    return written;
-  }
-
- private:
-  std::size_t room_;
-};
-
 bool EndsWith(std::string_view text, std::string_view end) { return text.size() >= end.size() && text.ends_with(end); }
 
 }  // namespace
@@ -135,7 +117,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Check(dialogs.errors.empty());
   }
   {
-    FullDisk disk(static_cast<std::size_t>(fault & 0x3F) * 64);
+    auto disk = testing_support::FaultyFileCalls::DiskWithRoom(static_cast<std::size_t>(fault & 0x3F) * 64);
     std::optional<platform::ScopedFileCalls> faulty;
     if (diskFills) faulty.emplace(disk);
     form.Button1->click();

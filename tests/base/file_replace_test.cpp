@@ -9,60 +9,26 @@
 
 #include "base/errors.h"
 #include "base/error_texts.h"
+#include "support/faulty_file_calls.h"
 #include "support/permissions.h"
 #include "support/scratch_folder.h"
 
 namespace {
 
+using testing_support::FaultyFileCalls;
 using testing_support::ScratchFolder;
 
-// System calls that fail where a test asks them to.
-class FaultyCalls : public platform::FileCalls {
- public:
-  int openError = 0;
-  int mayWriteError = 0;
-  int fsyncError = 0;
-  int closeError = 0;
-  int renameError = 0;
-  std::size_t writeLimit = static_cast<std::size_t>(-1);  // bytes accepted before writes fail
-  int writeError = ENOSPC;
-  std::size_t written = 0;
-  int closes = 0;
-
-  int open(const char* path, int flags, mode_t mode) override {
-    if (openError != 0) return fail(openError);
-    return FileCalls::open(path, flags, mode);
-  }
-  ssize_t write(int fd, const void* data, std::size_t size) override {
-    if (written >= writeLimit) return fail(writeError);
-    // Short writes: a few bytes at a time, as a slow device may.
-    size = std::min({size, writeLimit - written, std::size_t{7}});
-    const ssize_t done = FileCalls::write(fd, data, size);
-    if (done > 0) written += static_cast<std::size_t>(done);
-    return done;
-  }
-  int fsync(int fd) override { return fsyncError != 0 ? fail(fsyncError) : FileCalls::fsync(fd); }
-  int close(int fd) override {
-    ++closes;
-    const int rc = FileCalls::close(fd);
-    return closeError != 0 ? fail(closeError) : rc;
-  }
-  int rename(const char* from, const char* to) override {
-    return renameError != 0 ? fail(renameError) : FileCalls::rename(from, to);
-  }
-  int mayWrite(const char* path) override { return mayWriteError != 0 ? fail(mayWriteError) : FileCalls::mayWrite(path); }
-
- private:
-  static int fail(int error) {
-    errno = error;
-    return -1;
-  }
-};
+FaultyFileCalls ShortWrites() {
+  testing_support::FaultyFileCalls calls;
+  calls.writeChunk = 7;
+  return calls;
+}
 
 class FileReplaceTest : public ::testing::Test {
  protected:
   ScratchFolder folder;
-  FaultyCalls calls;
+  // Short writes throughout: the replacement must write on until every byte is out.
+  testing_support::FaultyFileCalls calls = ShortWrites();
 
   // Entries of the folder other than the target: a failed or finished replace leaves none.
   std::size_t strayFiles() const {
@@ -101,7 +67,7 @@ TEST_F(FileReplaceTest, WorksWithTheSystemsOwnCalls) {
 
 struct Failure {
   const char* name;
-  void (*arrange)(FaultyCalls&);
+  void (*arrange)(FaultyFileCalls&);
   std::string message;
 };
 
@@ -118,15 +84,15 @@ TEST_P(FileReplaceFailure, LeavesThePreviousFileAndNoTemporary) {
 INSTANTIATE_TEST_SUITE_P(
     Steps, FileReplaceFailure,
     ::testing::Values(
-        Failure{"DiskFullPartWay", [](FaultyCalls& c) { c.writeLimit = 1000; }, std::string(texts::kErrorDiskFull)},
-        Failure{"WriteIoError", [](FaultyCalls& c) { c.writeLimit = 10, c.writeError = EIO; },
+        Failure{"DiskFullPartWay", [](FaultyFileCalls& c) { c.writeLimit = 1000; }, std::string(texts::kErrorDiskFull)},
+        Failure{"WriteIoError", [](FaultyFileCalls& c) { c.writeLimit = 10, c.writeError = EIO; },
                 std::string(texts::kErrorIoPrefix) + std::to_string(EIO) + std::string(texts::kErrorIoSuffix)},
-        Failure{"FolderNotWritable", [](FaultyCalls& c) { c.openError = EACCES; }, std::string(texts::kErrorAccessDenied)},
-        Failure{"FileReadOnly", [](FaultyCalls& c) { c.mayWriteError = EACCES; }, std::string(texts::kErrorAccessDenied)},
-        Failure{"FlushFails", [](FaultyCalls& c) { c.fsyncError = EIO; },
+        Failure{"FolderNotWritable", [](FaultyFileCalls& c) { c.openError = EACCES; }, std::string(texts::kErrorAccessDenied)},
+        Failure{"FileReadOnly", [](FaultyFileCalls& c) { c.mayWriteError = EACCES; }, std::string(texts::kErrorAccessDenied)},
+        Failure{"FlushFails", [](FaultyFileCalls& c) { c.fsyncError = EIO; },
                 std::string(texts::kErrorIoPrefix) + std::to_string(EIO) + std::string(texts::kErrorIoSuffix)},
-        Failure{"CloseFails", [](FaultyCalls& c) { c.closeError = EDQUOT; }, std::string(texts::kErrorDiskFull)},
-        Failure{"RenameFails", [](FaultyCalls& c) { c.renameError = EBUSY; },
+        Failure{"CloseFails", [](FaultyFileCalls& c) { c.closeError = EDQUOT; }, std::string(texts::kErrorDiskFull)},
+        Failure{"RenameFails", [](FaultyFileCalls& c) { c.renameError = EBUSY; },
                 std::string(texts::kErrorIoPrefix) + std::to_string(EBUSY) + std::string(texts::kErrorIoSuffix)}),
     [](const ::testing::TestParamInfo<Failure>& info) { return std::string(info.param.name); });
 

@@ -16,6 +16,7 @@
 #include "robustness/program_in_folder.h"
 #include "robustness/small_disk.h"
 #include "support/change_hook.h"
+#include "support/faulty_file_calls.h"
 #include "support/permissions.h"
 #include "support/scratch_folder.h"
 #include "tally/results_file.h"
@@ -31,25 +32,6 @@ using testing_support::ScratchFolder;
 
 constexpr std::string_view kPrevious = "previous results\r\n";
 
-// Where the system will not let the test fail the disk for real: writes fail with ENOSPC once `room`
-// bytes are written.
-class FullDiskCalls : public platform::FileCalls {
- public:
-  explicit FullDiskCalls(std::size_t room) : room_(room) {}
-  ssize_t write(int fd, const void* data, std::size_t size) override {
-    if (room_ == 0) {
-      errno = ENOSPC;
-      return -1;
-    }
-    const ssize_t written = FileCalls::write(fd, data, std::min(size, room_));
-    if (written > 0) room_ -= static_cast<std::size_t>(written);
-    return written;
-  }
-
- private:
-  std::size_t room_;
-};
-
 TEST(ResultsFileFaults, TheDiskFillsWhileTheResultsFileIsWritten) {
   ScratchFolder folder;
   const fs::path start = folder.path() / "start";
@@ -62,7 +44,8 @@ TEST(ResultsFileFaults, TheDiskFillsWhileTheResultsFileIsWritten) {
   }
   program.writeResults(kPrevious);
 
-  FullDiskCalls fullDisk(16 * 1024);
+  // Where the system will not let the test fail the disk for real, writes fail with ENOSPC instead.
+  auto fullDisk = testing_support::FaultyFileCalls::DiskWithRoom(16 * 1024);
   std::optional<platform::ScopedFileCalls> scoped;
   std::vector<std::string> filler;
   if (disk.mounted()) {

@@ -12,6 +12,7 @@
 #include "app/window_texts.h"
 #include "base/error_texts.h"
 #include "tally/results_texts.h"
+#include "support/faulty_file_calls.h"
 #include "support/form_fixture.h"
 #include "tally/results_file.h"
 
@@ -224,23 +225,6 @@ TEST_F(TallyRunTest, ASecondRunNeverKeepsAnEarlierRespondentsCells) {
                            "A1,A2,A3,,C1,C2,\r\nPC3,N3,0,0,1,,,,\r\n");
 }
 
-// Creating the temporary file or writing it fails as the test says.
-class FailingCalls : public platform::FileCalls {
- public:
-  int openError = 0;
-  int writeError = 0;
-  int open(const char* path, int flags, mode_t mode) override {
-    if (openError == 0) return FileCalls::open(path, flags, mode);
-    errno = openError;
-    return -1;
-  }
-  ssize_t write(int fd, const void* data, std::size_t size) override {
-    if (writeError == 0) return FileCalls::write(fd, data, size);
-    errno = writeError;
-    return -1;
-  }
-};
-
 TEST_F(TallyRunTest, AResultsFileThatCannotBeWrittenKeepsThePreviousOne) {
   answer("a.ans", "PC\nN\n[Q1R]\n0\n1\n");
   struct Case {
@@ -250,9 +234,12 @@ TEST_F(TallyRunTest, AResultsFileThatCannotBeWrittenKeepsThePreviousOne) {
   for (const Case& c : {Case{0, ENOSPC, std::string(texts::kErrorDiskFull) + "."},
                         Case{EACCES, 0, std::string(texts::kErrorAccessDenied) + "."}}) {
     fixture.folder.write(std::string(tally::kResultsFileName), "previous");
-    FailingCalls calls;
+    testing_support::FaultyFileCalls calls;
     calls.openError = c.openError;
-    calls.writeError = c.writeError;
+    if (c.writeError != 0) {
+      calls.writeLimit = 0;
+      calls.writeError = c.writeError;
+    }
     platform::ScopedFileCalls scoped(calls);
 
     EXPECT_EQ(tally(), c.message);
