@@ -6,6 +6,7 @@
 
 #include "base/errors.h"
 #include "support/sjis.h"
+#include "support/whole_numbers.h"
 
 using testing_support::Sjis;
 
@@ -30,50 +31,8 @@ TEST(TagSearch, FindsTagsOnlyAtCharacterBoundaries) {
   EXPECT_FALSE(platform::StartsWithTag(" [Q", "[Q"));
 }
 
-struct ConversionCase {
-  const char* text;
-  bool ok;
-  std::int32_t value;
-};
-
 TEST(WholeNumberConversion, AcceptsAndRefusesTheDocumentedForms) {
-  const ConversionCase cases[] = {
-      {"1", true, 1},
-      {"0", true, 0},
-      {"  1", true, 1},
-      {"+7", true, 7},
-      {"-12", true, -12},
-      {"007", true, 7},
-      {"2147483647", true, 2147483647},
-      {"-2147483648", true, INT32_MIN},
-      {"$1F", true, 31},
-      {"x1f", true, 31},
-      {"X10", true, 16},
-      {"0x10", true, 16},
-      {"0X10", true, 16},
-      {"-$10", true, -16},
-      {"$7FFFFFFF", true, 2147483647},
-      {"$FFFFFFFF", true, -1},
-      {"2147483648", false, 0},
-      {"-2147483649", false, 0},
-      {"$100000000", false, 0},
-      {"99999999999999999999", false, 0},
-      {"", false, 0},
-      {" ", false, 0},
-      {"1 ", false, 0},
-      {"1.0", false, 0},
-      {"+", false, 0},
-      {"-", false, 0},
-      {"+ 1", false, 0},
-      {"$", false, 0},
-      {"0x", false, 0},
-      {"x", false, 0},
-      {"1e3", false, 0},
-      {"\t1", false, 0},
-      {"１", false, 0},
-      {"$G", false, 0},
-  };
-  for (const ConversionCase& c : cases) {
+  for (const testing_support::WholeNumberCase& c : testing_support::WholeNumberCases()) {
     std::int32_t value = 12345;
     EXPECT_EQ(platform::TryStrToInt(c.text, value), c.ok) << '"' << c.text << '"';
     if (c.ok) {

@@ -10,6 +10,7 @@
 #include "base/error_texts.h"
 #include "robustness/program_in_folder.h"
 #include "support/scratch_folder.h"
+#include "support/whole_numbers.h"
 #include "app/tally_display.h"
 
 namespace {
@@ -100,35 +101,17 @@ TEST_F(HostileInput, LinesOfTenMegabytes) {
   EXPECT_EQ(program.results(), kPrevious);
 }
 
-struct Value {
-  const char* text;
-  std::string shown;  // the count text of choice 1, empty when hidden; or the error box
-  bool fails = false;
-};
-
 TEST_F(HostileInput, ValuesAtAndBeyondTheThirtyTwoBitLimits) {
-  const Value values[] = {
-      {"2147483647", Count(2147483647)},
-      {"-2147483648", ""},
-      {"+2147483647", Count(2147483647)},
-      {"  2147483647", Count(2147483647)},
-      {"$7FFFFFFF", Count(2147483647)},
-      {"0x80000000", ""},  // the bit pattern of -2147483648
-      {"$FFFFFFFF", ""},   // -1
-      {"2147483648", NotAnInteger("2147483648"), true},
-      {"-2147483649", NotAnInteger("-2147483649"), true},
-      {"$100000000", NotAnInteger("$100000000"), true},
-      {"99999999999999999999999999999", NotAnInteger("99999999999999999999999999999"), true},
-      {"02147483647", Count(2147483647)},
-  };
-  for (const Value& v : values) {
-    SCOPED_TRACE(v.text);
-    program.answer("a.ans", std::string("PC\nN\n[Q1R]\n") + v.text + "\n");
-    if (v.fails) {
-      EXPECT_EQ(program.tally(), v.shown);
+  // Each text of the conversion's table as the one value of an answer file: a whole number is counted
+  // (shown when it is at least 1), any other text stops the run with its message.
+  for (const testing_support::WholeNumberCase& c : testing_support::WholeNumberCases()) {
+    SCOPED_TRACE(c.text);
+    program.answer("a.ans", std::string("PC\nN\n[Q1R]\n") + c.text + "\n");
+    if (!c.ok) {
+      EXPECT_EQ(program.tally(), NotAnInteger(c.text));
     } else {
       EXPECT_EQ(program.tally(), "");
-      EXPECT_EQ(program.shownCount(1, 1), v.shown);
+      EXPECT_EQ(program.shownCount(1, 1), c.value >= 1 ? Count(c.value) : "");
     }
   }
 }
