@@ -54,10 +54,7 @@ platform::Bytes BuildResultsFile(const survey::QuestionTable& questions, const R
   }
   out.append(kLineEnd);
 
-  const std::size_t headerSize = out.size();
   for (std::size_t r = 0; r < respondents; ++r) {
-    // Room for every respondent line, estimated from the first, spares re-growing a large file.
-    if (r == 1) out.reserve(headerSize + (out.size() - headerSize) * respondents * 5 / 4);
     AppendField(out, rows.get(r, kComputerNameCell));
     AppendField(out, rows.get(r, kNameCell));
     for (int q = 1; q <= survey::kQuestions; ++q) {

@@ -136,4 +136,22 @@ TEST(ManyAnswerFiles, AHundredThousand) {
   EXPECT_TRUE(results.ends_with("\r\n" + last + ",N,1,0,,x,,,\r\n"));
 }
 
+TEST(ManyAnswerFiles, AfterAHugeFirstOne) {
+  // One long answer first: the results file takes no measure of the other lines from it.
+  constexpr int kSmallFiles = 2000;
+  const std::string answer(16u << 20, 'x');
+  testing_support::ScratchFolder folder(FastFolder());
+  ProgramInFolder program(folder.path());
+  program.answer("0000.ans", "PC0\nN\n[Q1R]\n1\n[Q2T]\n" + answer + "\n");
+  for (int i = 1; i <= kSmallFiles; ++i) program.answer(std::to_string(10000 + i) + ".ans", "PC\nN\n[Q1R]\n0\n[Q2T]\ny\n");
+
+  ASSERT_EQ(program.tally(), "");
+  const std::string results = program.results();
+  EXPECT_EQ(std::count(results.begin(), results.end(), '\n'), kSmallFiles + 3);
+  const std::size_t first = results.find("\r\nPC0,");
+  ASSERT_NE(first, std::string::npos);
+  EXPECT_EQ(results.compare(first, answer.size() + 17, "\r\nPC0,N,1,,," + answer + ",,,\r\n"), 0);
+  EXPECT_TRUE(results.ends_with("\r\nPC,N,0,,,y,,,\r\n"));
+}
+
 }  // namespace
