@@ -1,17 +1,20 @@
-// The tally run over generated data folders of 100, 10,000 and 100,000 answer files, against the floor of
-// reading the same files whole with plain open/read/close. Prints the times, the ratios to the floor and
-// the peak memory of a fresh process doing one run.
+// The tally run over generated data folders of 100, 10,000, 100,000 and 1,000,000 answer files, against
+// the floor of reading the same files whole with plain open/read/close. Prints the times, the ratios to the
+// floor and the peak memory of a fresh process doing one run.
 //
-//   tally_bench [--benchmark_filter=...] [--keep-data=DIR]
+//   tally_bench [--benchmark_filter=...] [--data=DIR]
 //
-// The data folders are generated below a temporary folder (or DIR, kept for the next run).
+// The data folders are generated once into a cache folder (DIR, or $XDG_CACHE_HOME/torivo3-bench, or
+// ~/.cache/torivo3-bench) and reused by later runs: a million files take minutes to write.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <stdlib.h>
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -35,28 +38,39 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr std::size_t kSizes[] = {100, 10000, 100000};
+constexpr std::size_t kSizes[] = {100, 10000, 100000, 1000000};
 
 fs::path& DataRoot() {
   static fs::path root;
   return root;
 }
-bool keepData = false;
 
+fs::path DefaultCacheFolder() {
+  if (const char* cache = std::getenv("XDG_CACHE_HOME"); cache != nullptr && *cache != '\0') {
+    return fs::path(cache) / "torivo3-bench";
+  }
+  const char* home = std::getenv("HOME");
+  return fs::path(home != nullptr ? home : "/tmp") / ".cache" / "torivo3-bench";
+}
+
+// A data set counts as generated once its marker, holding the answer files' total size, is written last:
+// an interrupted generation is started over.
 const bench::DataSet& DataSetOf(std::size_t files) {
   static std::map<std::size_t, bench::DataSet> sets;
   auto it = sets.find(files);
   if (it == sets.end()) {
     const fs::path start = DataRoot() / ("start-" + std::to_string(files));
+    const fs::path marker = start / "generated";
     bench::DataSet set;
-    if (keepData && fs::exists(start / "data" / "data0.txt")) {
+    std::ifstream markerIn(marker);
+    if (markerIn >> set.answerBytes) {
       set.startFolder = start;
       set.files = files;
-      for (const auto& entry : fs::directory_iterator(start / "data")) {
-        if (entry.path().extension() == ".ans") set.answerBytes += entry.file_size();
-      }
     } else {
+      std::fprintf(stderr, "generating %zu answer files in %s\n", files, start.c_str());
+      fs::remove_all(start);
       set = bench::GenerateDataSet(DataRoot(), files);
+      std::ofstream(marker) << set.answerBytes << '\n';
     }
     it = sets.emplace(files, set).first;
   }
@@ -223,18 +237,11 @@ int main(int argc, char** argv) {
       return OneTally(argv[i] + 12, withQt, argc, argv);
     }
   }
+  DataRoot() = DefaultCacheFolder();
   for (int i = 1; i < argc; ++i) {
-    if (std::strncmp(argv[i], "--keep-data=", 12) == 0) {
-      DataRoot() = fs::absolute(argv[i] + 12);
-      keepData = true;
-      fs::create_directories(DataRoot());
-    }
+    if (std::strncmp(argv[i], "--data=", 7) == 0) DataRoot() = fs::absolute(argv[i] + 7);
   }
-  if (!keepData) {
-    std::string pattern = (fs::temp_directory_path() / "torivo-bench-XXXXXX").string();
-    if (::mkdtemp(pattern.data()) == nullptr) return 1;
-    DataRoot() = pattern;
-  }
+  fs::create_directories(DataRoot());
 
 #ifdef TORIVO_BENCH_QT
   if (std::getenv("QT_QPA_PLATFORM") == nullptr) ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
@@ -282,15 +289,13 @@ int main(int argc, char** argv) {
   if (largest != 0) {
     const bench::DataSet& set = DataSetOf(largest);
     const double answerMiB = static_cast<double>(set.answerBytes) / (1024.0 * 1024.0);
-    std::printf("\npeak memory of one run over %zu files (answer files %.1f MiB; 3 x that + 100 MiB = %.1f MiB):\n",
-                largest, answerMiB, 3 * answerMiB + 100);
+    std::printf("\npeak memory of one run over %zu files (answer files %.1f MiB; 1.5 x that + 64 MiB = %.1f MiB):\n",
+                largest, answerMiB, 1.5 * answerMiB + 64);
     std::printf("  headless: %.1f MiB\n", static_cast<double>(PeakMemoryKiB(set.startFolder, false)) / 1024.0);
 #ifdef TORIVO_BENCH_QT
     std::printf("  with Qt:  %.1f MiB\n", static_cast<double>(PeakMemoryKiB(set.startFolder, true)) / 1024.0);
 #endif
   }
 
-  fs::current_path(fs::temp_directory_path());
-  if (!keepData) fs::remove_all(DataRoot());
   return 0;
 }

@@ -1,0 +1,71 @@
+#!/usr/bin/env python3
+"""Start-up time: from exec to the first painted frame of the main window, beside a minimal Qt program.
+
+    python3 bench/startup.py BUILD_DIR [--rounds N] [--platform offscreen|xcb]
+
+Starts build/<dir>/torivo3-syuukei on a copy of the sample survey and build/<dir>/bench/startup_reference
+(an empty window of the same size with the same fonts), alternately, N times each. The first frame is the
+first flush of a window's backing store, which Qt's own widget-painting log reports with a time stamp on
+the monotonic clock; the clock is read right before each exec. Prints the medians and their ratio. With
+--platform xcb it needs a display (run it under xvfb-run).
+"""
+import argparse
+import os
+import shutil
+import statistics
+import subprocess
+import tempfile
+import time
+from pathlib import Path
+
+ROOT = Path(__file__).resolve().parent.parent
+
+
+def first_frame_seconds(command, platform, cwd):
+    env = dict(os.environ)
+    env["QT_QPA_PLATFORM"] = platform
+    env["QT_LOGGING_RULES"] = "qt.widgets.painting.info=true"
+    env["QT_MESSAGE_PATTERN"] = "%{time boot} %{message}"
+    started = time.clock_gettime(time.CLOCK_MONOTONIC)
+    process = subprocess.Popen(command, cwd=cwd, env=env, stdin=subprocess.DEVNULL,
+                               stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
+    try:
+        for line in process.stderr:
+            stamp, _, message = line.strip().partition(" ")
+            if message.startswith("Flushing"):
+                return float(stamp) - started
+        raise RuntimeError(f"{command[0]} ended without painting a frame")
+    finally:
+        process.kill()
+        process.wait()
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("build_dir", type=Path)
+    parser.add_argument("--rounds", type=int, default=21)
+    parser.add_argument("--platform", default="offscreen")
+    args = parser.parse_args()
+    program = (args.build_dir / "torivo3-syuukei").resolve()
+    reference = (args.build_dir / "bench" / "startup_reference").resolve()
+
+    with tempfile.TemporaryDirectory(prefix="torivo-startup-") as scratch:
+        survey = Path(scratch) / "survey"
+        shutil.copytree(ROOT / "examples" / "sample", survey)
+        ours, theirs = [], []
+        first_frame_seconds([str(reference)], args.platform, scratch)  # warms the file and font caches
+        first_frame_seconds([str(program), str(survey)], args.platform, scratch)
+        for _ in range(args.rounds):
+            theirs.append(first_frame_seconds([str(reference)], args.platform, scratch))
+            ours.append(first_frame_seconds([str(program), str(survey)], args.platform, scratch))
+
+    reference_ms = statistics.median(theirs) * 1000
+    ours_ms = statistics.median(ours) * 1000
+    print(f"exec to first frame, median of {args.rounds} ({args.platform}; load {os.getloadavg()[0]:.2f}):")
+    print(f"  minimal Qt program: {reference_ms:7.1f} ms")
+    print(f"  torivo3-syuukei:    {ours_ms:7.1f} ms")
+    print(f"  ratio:              {ours_ms / reference_ms:7.2f}")
+
+
+if __name__ == "__main__":
+    main()
