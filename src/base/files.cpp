@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <climits>
 #include <memory>
 
@@ -171,35 +172,75 @@ bool IsPlainFile(int folderFd, const dirent& entry) {
 
 }  // namespace
 
+namespace {
+
+// Whether name a sorts before name b: their bytes from `from` on (the bytes before are alike) compared with
+// ASCII letters in lower case, ties broken by the names' bytes.
+bool CaseBlindBefore(std::string_view a, std::string_view b, std::size_t from) {
+  const std::size_t common = std::min(a.size(), b.size());
+  for (std::size_t i = from; i < common; ++i) {
+    const auto x = static_cast<unsigned char>(AsciiLower(a[i]));
+    const auto y = static_cast<unsigned char>(AsciiLower(b[i]));
+    if (x != y) return x < y;
+  }
+  if (a.size() != b.size()) return a.size() < b.size();
+  return a < b;
+}
+
+// Eight lower-cased bytes of the name from `from` on, the first the highest, missing bytes as zero: two
+// keys that differ order their names as the case-blind comparison does (a name holds no zero byte).
+std::uint64_t SortKey(std::string_view name, std::size_t from) {
+  std::uint64_t key = 0;
+  for (std::size_t i = from; i < from + 8; ++i) {
+    const auto byte = i < name.size() ? static_cast<unsigned char>(AsciiLower(name[i])) : 0u;
+    key = key << 8 | byte;
+  }
+  return key;
+}
+
+// The length of the case-blind prefix every name shares (answer files often differ only in a number).
+std::size_t SharedPrefix(const std::vector<Bytes>& names) {
+  if (names.empty()) return 0;
+  std::size_t shared = names.front().size();
+  for (const Bytes& name : names) {
+    std::size_t i = 0;
+    while (i < shared && i < name.size() && AsciiLower(name[i]) == AsciiLower(names.front()[i])) ++i;
+    shared = i;
+  }
+  return shared;
+}
+
+}  // namespace
+
 std::vector<Bytes> ListPlainFiles(const Bytes& folder, std::string_view mask) {
   std::unique_ptr<DIR, int (*)(DIR*)> dir(::opendir(folder.c_str()), ::closedir);
   if (!dir) ThrowErrno(errno);
-  // Each name with its lower-case form, so that sorting compares plain bytes: ascending without regard to
-  // letter case, ties broken by the names' bytes.
-  struct Keyed {
-    Bytes key;
-    Bytes name;
-  };
-  std::vector<Keyed> found;
+  std::vector<Bytes> found;
   errno = 0;
   while (const dirent* entry = ::readdir(dir.get())) {
     const std::string_view name(entry->d_name);
     if (name.empty() || name.front() == '.') continue;
-    if (MatchWildcards(name, mask) && IsPlainFile(::dirfd(dir.get()), *entry)) {
-      Bytes key(name);
-      for (char& c : key) c = AsciiLower(c);
-      found.push_back({std::move(key), Bytes(name)});
-    }
+    if (MatchWildcards(name, mask) && IsPlainFile(::dirfd(dir.get()), *entry)) found.emplace_back(name);
     errno = 0;
   }
   if (errno != 0) ThrowErrno(errno);
-  std::sort(found.begin(), found.end(), [](const Keyed& a, const Keyed& b) {
-    const int byKey = a.key.compare(b.key);
-    return byKey != 0 ? byKey < 0 : a.name < b.name;
+
+  // Sorted by small keys: eight bytes past the shared prefix and the name's place, so that most
+  // comparisons are one of integers and the names themselves stay where they are until the end.
+  struct Keyed {
+    std::uint64_t key;
+    std::size_t index;
+  };
+  const std::size_t from = SharedPrefix(found);
+  std::vector<Keyed> order(found.size());
+  for (std::size_t i = 0; i < found.size(); ++i) order[i] = {SortKey(found[i], from), i};
+  std::sort(order.begin(), order.end(), [&](const Keyed& a, const Keyed& b) {
+    if (a.key != b.key) return a.key < b.key;
+    return CaseBlindBefore(found[a.index], found[b.index], from);
   });
   std::vector<Bytes> names;
   names.reserve(found.size());
-  for (Keyed& k : found) names.push_back(std::move(k.name));
+  for (const Keyed& k : order) names.push_back(std::move(found[k.index]));
   return names;
 }
 

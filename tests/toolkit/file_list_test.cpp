@@ -59,6 +59,18 @@ TEST_F(FileListTest, OrderIgnoresCaseAndBreaksTiesByBytes) {
   EXPECT_EQ(Items(list), (std::vector<std::string>{"_x.ans", "A.ans", "a.ans", "a1.ans", "b10.ans", "B2.ans", "Z.ans"}));
 }
 
+TEST_F(FileListTest, OrderHoldsForNamesAlikeInTheirFirstBytes) {
+  // Names that share long beginnings and differ late, in length, in case only, or in a double-byte
+  // character (bytes above 0x7F sort after every ASCII byte).
+  const std::vector<std::string> sorted = {
+      "PC-000009.ans", "pc-00001.ans",   "PC-000010.ans",  "PC-0000100.ans", "pc-0000100.ans",
+      "PC-000010a.ans", "PC-000010B.ans", "pc-000010c.ans", "PC-00001z.ans",  "PC-00001\x82\xa0.ans"};
+  for (auto it = sorted.rbegin(); it != sorted.rend(); ++it) folder.write("data/" + *it, "");
+  list.setMask("*.ans");
+  list.setDirectory(data());
+  EXPECT_EQ(Items(list), sorted);
+}
+
 TEST_F(FileListTest, ListingEntersTheFolder) {
   folder.write("data/a.ans", "");
   list.setMask("*.ans");
