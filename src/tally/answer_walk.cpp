@@ -50,6 +50,21 @@ class Lines {
   std::size_t taken_ = 0;  // the number of the current line
 };
 
+enum class SectionKind { Choice, FreeText, Other };
+
+// What a section line opens, in one pass over its characters: a choice section when it contains "R]" or
+// "C]" anywhere, else a free-text section when it contains "T]".
+SectionKind KindOf(std::string_view sectionLine) {
+  bool freeText = false;
+  for (std::size_t i = 0; i + 1 < sectionLine.size(); i = platform::NextCharStart(sectionLine, i)) {
+    if (sectionLine[i + 1] != ']') continue;
+    const char c = sectionLine[i];
+    if (c == 'R' || c == 'C') return SectionKind::Choice;
+    freeText = freeText || c == 'T';
+  }
+  return freeText ? SectionKind::FreeText : SectionKind::Other;
+}
+
 template <typename NextLine>
 void Walk(Lines<NextLine>& file, AnswerVisitor& visitor) {
   const std::string_view computerName = file.line(1);
@@ -58,9 +73,9 @@ void Walk(Lines<NextLine>& file, AnswerVisitor& visitor) {
 
   std::size_t section = file.findSection(2);
   for (int q = 1; q <= kQuestions && section != 0; ++q) {
-    const std::string_view sectionLine = file.line(section);
+    const SectionKind kind = KindOf(file.line(section));
     std::size_t next = 0;
-    if (platform::ContainsTag(sectionLine, "R]") || platform::ContainsTag(sectionLine, "C]")) {
+    if (kind == SectionKind::Choice) {
       std::size_t k = section + 1;
       int taken = 0;
       while (file.has(k) && taken < kChoices && !file.isSection(k) && !platform::StartsWithTag(file.line(k), "[END]")) {
@@ -69,7 +84,7 @@ void Walk(Lines<NextLine>& file, AnswerVisitor& visitor) {
       }
       visitor.choiceSectionEnd(q);
       next = k;
-    } else if (platform::ContainsTag(sectionLine, "T]")) {
+    } else if (kind == SectionKind::FreeText) {
       visitor.freeTextAnswer(q, file.line(section + 1));
       next = section + 1;  // the answer line itself may open the next section
     } else {

@@ -46,6 +46,7 @@ const std::vector<WalkCase>& Cases() {
       {"SectionNumbersIgnored", "PC\nN\n[Q5 C]\n1\n[Q1 T]\nfree\n[END]\n",
        {"id PC|N", "v 1.1 1", "end 1", "t 2 free"}},
       {"TWithCIsChoice", "PC\nN\n[Q1T]C]\n1\n0\n[END]\n", {"id PC|N", "v 1.1 1", "v 1.2 0", "end 1"}},
+      {"RAfterTIsChoice", "PC\nN\n[Q1T]x\x83\x83R]\x83\n1\n", {"id PC|N", "v 1.1 1", "end 1"}},
       {"LowerCaseQIsNoSection", "PC\nN\n[q1R]\n1\n[Q1R]\n0\n", {"id PC|N", "v 1.1 0", "end 1"}},
       // 0x83 0x52 is one double-byte character whose second byte is "R".
       {"HiddenRIsUnrecognisedAndEndsTheWalk", "PC\nN\n[Q1\x83R]\n1\n[Q2R]\n1\n", {"id PC|N"}},
