@@ -37,6 +37,13 @@ struct QuestionPanel {
   Label& barOf(int row) const { return *bar.at(static_cast<std::size_t>(row - 1)); }
 };
 
+// What the panels show of the last tally run, for the shares that the tooltips tell: the respondents it
+// listed, and whether it tallied all of them (a run stopped by an error leaves partial totals).
+struct ShownTally {
+  std::size_t respondents = 0;
+  bool complete = false;
+};
+
 class TForm1 : public platform::Window {
  public:
   TForm1(AppState& state, platform::Application& application);
@@ -73,6 +80,7 @@ class TForm1 : public platform::Window {
 
   AppState& state;
   platform::Application& application;
+  ShownTally shownTally;
 
   Label* Label1 = nullptr;        // the survey's title (definition line 1)
   Label* Label2 = nullptr;        // the survey's description (definition line 2)

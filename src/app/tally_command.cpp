@@ -16,9 +16,11 @@ namespace app {
 void TForm1::Button1Click() {
   tally::DataFolder(state.StartDir);  // refuses before anything changes when the start folder is unknown
   TallyDisplay display(*this);  // widths, earlier counts, bars and answers cleared, count labels shown
+  shownTally = {};
 
   const std::size_t files = ListAnswerFiles(*FileListBox1, state.StartDir);
   LblSum->setText(platform::IntToStr(static_cast<std::int64_t>(files)) + Bytes(texts::kSummarySuffix));
+  shownTally.respondents = files;
 
   state.RespondentTable.ensureRows(files);
   tally::TallyRun run(state.RespondentTable);
@@ -41,6 +43,9 @@ void TForm1::Button1Click() {
   platform::SetCurrentDir(state.StartDir);
   tally::WriteResultsFile(state.QuestionTable, state.RespondentTable, files);
   if (enlargedViewShowing()) Button6Click();
+  // Only a run that ends without an error box leaves every view with whole totals: one stopped early leaves
+  // partial ones, and one stopped at the results file an enlarged panel not yet redrawn.
+  shownTally.complete = true;
 }
 
 }  // namespace app

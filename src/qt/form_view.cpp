@@ -2,6 +2,8 @@
 
 #include <QIcon>
 
+#include "qt/assistance.h"
+
 // The window's icon is compiled into this library; a static library has to ask for its resources.
 static void LoadResources() { Q_INIT_RESOURCE(resources); }
 
@@ -26,9 +28,14 @@ FormView::FormView(app::TForm1& form, FlushQueue& queue)
     if (previous != nullptr) QWidget::setTabOrder(previous, widget);
     previous = widget;
   }
+  queue_.setOnFlushed([this] { mirrorAssistance(); });
 }
 
-FormView::~FormView() = default;
+FormView::~FormView() { queue_.setOnFlushed({}); }
+
+void FormView::mirrorAssistance() {
+  for (const std::unique_ptr<Peer>& peer : peers_) MirrorAssistance(form_, peer->control(), *peer->widget());
+}
 
 void FormView::open() {
   flush();

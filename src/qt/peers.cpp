@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <climits>
 
+#include "app/tooltips.h"
 #include "qt/display.h"
 
 namespace qt {
@@ -212,6 +213,7 @@ void FlushQueue::markDirty(Peer* peer) {
 }
 
 void FlushQueue::flush() {
+  const bool any = !dirty_.empty();
   // Applying a container's style re-marks its children, which then join the end of this same pass.
   for (std::size_t i = 0; i < dirty_.size(); ++i) {
     Peer* peer = dirty_[i];
@@ -219,6 +221,7 @@ void FlushQueue::flush() {
     peer->apply();
   }
   dirty_.clear();
+  if (any && onFlushed_) onFlushed_();
 }
 
 void FlushQueue::forget(Peer* peer) { std::erase(dirty_, peer); }
@@ -325,10 +328,11 @@ int ListBoxModel::rowCount(const QModelIndex& parent) const { return parent.isVa
 QVariant ListBoxModel::data(const QModelIndex& index, int role) const {
   if (!index.isValid() || index.row() >= rows_) return {};
   if (role == Qt::SizeHintRole) return QSize(1, itemHeight_);
-  if (role != Qt::DisplayRole) return {};
+  if (role != Qt::DisplayRole && role != Qt::ToolTipRole) return {};
   // The headless list may already hold other items until the next flush resets the model.
   const auto row = static_cast<std::size_t>(index.row());
   if (row >= list_.count()) return QString();
+  if (role == Qt::ToolTipRole) return DisplayText(app::AnswerToolTip(list_.item(row)));
   return DisplayText(list_.item(row));
 }
 

@@ -4,6 +4,7 @@
 // rewrites a label thousands of times costs one widget update, and the user sees only the finished state.
 #include <QAbstractListModel>
 #include <QWidget>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -29,9 +30,12 @@ class FlushQueue {
   void flush();
   bool pending() const { return !dirty_.empty(); }
   void forget(Peer* peer);
+  // Runs after each flush that brought a widget up to date: for what depends on several controls at once.
+  void setOnFlushed(std::function<void()> onFlushed) { onFlushed_ = std::move(onFlushed); }
 
  private:
   std::vector<Peer*> dirty_;
+  std::function<void()> onFlushed_;
   bool posted_ = false;
   std::unique_ptr<QObject> context_;  // the posted flush is dropped with it
 };

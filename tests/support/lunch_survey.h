@@ -3,6 +3,7 @@
 // (the first too long for the 80 pixels a tally leaves it), 2 is free text, 3 picks several of two.
 #include <string>
 
+#include "support/scratch_folder.h"
 #include "support/sjis.h"
 
 namespace testing_support {
@@ -23,6 +24,15 @@ inline std::string LunchAnswers(int pick, const std::string& freeText, const std
   text += "[Q2T]\n" + freeText + "\n[Q3C]\n";
   for (char value : q3) text += std::string(1, value) + "\n";
   return Sjis(text + "[END]\n");
+}
+
+// Eight respondents in the data folder: three find lunch very tasty, five tasty; every other one wants
+// more ("おかわりしたい"); all eight like curry, the last three udon too.
+inline void WriteEightLunchAnswers(ScratchFolder& folder) {
+  for (int i = 0; i < 8; ++i) {
+    folder.write("data/" + std::to_string(i) + ".ans",
+                 LunchAnswers(i < 3 ? 1 : 2, i % 2 ? "おかわりしたい" : "", i < 5 ? "10" : "11"));
+  }
 }
 
 }  // namespace testing_support

@@ -1,0 +1,32 @@
+#pragma once
+// Tooltips: what the fixed layout cuts off. A choice row (its label, count or bar) tells the whole choice
+// text, its count and the count's share of the respondents of the last tally; the title, the description
+// and a question their whole text; an answer list's item the whole answer. CP932 bytes, broken into lines
+// of a readable width.
+#include <cstddef>
+#include <string_view>
+
+#include "app/form1.h"
+
+namespace app {
+
+// A tooltip's lines are at most this many bytes, which in CP932 is also their width in character cells.
+inline constexpr std::size_t kTipLineBytes = 60;
+// A longer text is cut there and ends in "…": a tooltip shows a text to read, not ten megabytes.
+inline constexpr std::size_t kTipMaxBytes = 4000;
+
+// The tooltip of a control, empty where there is nothing more to tell (an empty label, a hidden row).
+Bytes ToolTipOf(const TForm1& form, const platform::Control& control);
+
+// The tooltip of an answer list's item.
+Bytes AnswerToolTip(std::string_view answer);
+
+// A choice row's whole text: "とてもおいしい：3人／8人（37.5%）"; without the share after a run that did not end
+// well, the choice text alone where the row has no count. Not wrapped.
+Bytes ChoiceRowText(const TForm1& form, const QuestionPanel& panel, int row);
+
+// The text broken into lines (LF) of at most kTipLineBytes, after a space where a line has one, never inside
+// a double-byte character.
+Bytes WrappedForReading(std::string_view text);
+
+}  // namespace app
