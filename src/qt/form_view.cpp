@@ -2,6 +2,7 @@
 
 #include <QIcon>
 
+#include "qt/accessibility.h"
 #include "qt/assistance.h"
 
 // The window's icon is compiled into this library; a static library has to ask for its resources.
@@ -10,8 +11,9 @@ static void LoadResources() { Q_INIT_RESOURCE(resources); }
 namespace qt {
 
 FormView::FormView(app::TForm1& form, FlushQueue& queue)
-    : form_(form), queue_(queue), window_(std::make_unique<QWidget>()) {
+    : form_(form), queue_(queue), window_(std::make_unique<FormWindow>()) {
   LoadResources();
+  InstallAccessibility();
   window_->setWindowIcon(QIcon(QStringLiteral(":/torivo3-syuukei.png")));
   peers_.push_back(MakeWindowPeer(form, window_.get(), queue_));
   // Siblings are made in the order the layout made them: inside a panel that is the order in which they

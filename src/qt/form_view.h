@@ -28,8 +28,8 @@ class FormView {
 
  private:
   void addPeers(platform::Control& parent, QWidget* parentWidget);
-  // Tooltips depend on several controls at once (a choice row's tooltip on its count, too): after every
-  // flush, every widget's are brought up to date.
+  // Tooltips and accessible names depend on several controls at once (a choice row's on its count, too):
+  // after every flush, every widget's are brought up to date.
   void mirrorAssistance();
 
   app::TForm1& form_;

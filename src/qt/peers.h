@@ -72,6 +72,8 @@ class Peer : public platform::ControlPeer {
 // An opaque label: fills its rectangle with its colour and draws its text from the top-left corner, on one
 // line or word-wrapped, clipped at its edges.
 class LabelWidget : public QWidget {
+  Q_OBJECT  // Qt asks for its accessible interface by its class name
+
  public:
   explicit LabelWidget(QWidget* parent);
   const QString& text() const { return text_; }
@@ -90,6 +92,8 @@ class LabelWidget : public QWidget {
 // A group box: filled with its colour, an etched frame from half the caption's height down, and the
 // caption on its own background at the top left. Children stand relative to its outer corner.
 class GroupBoxWidget : public QWidget {
+  Q_OBJECT  // Qt asks for its accessible interface by its class name
+
  public:
   explicit GroupBoxWidget(QWidget* parent);
   const QString& caption() const { return caption_; }
