@@ -340,10 +340,18 @@ def main():
     if rerun is not None:
         return rerun
 
+    def on_the_fixture(binary, scratch):
+        shutil.copytree(FIXTURE, scratch, dirs_exist_ok=True, symlinks=True)
+        scenario(binary, scratch)
+
+    return run_in_scratch("end-to-end test", on_the_fixture, binary)
+
+
+def run_in_scratch(what, scenario, binary):
+    """Runs scenario(binary, scratch) in a scratch folder of its own, removed afterwards; gives the exit code."""
     started = time.monotonic()
     scratch = tempfile.mkdtemp(prefix="torivo-e2e-")
     try:
-        shutil.copytree(FIXTURE, scratch, dirs_exist_ok=True, symlinks=True)
         scenario(binary, scratch)
     except Failure as failure:
         print(f"FAILED: {failure}")
@@ -351,7 +359,7 @@ def main():
         return 1
     finally:
         shutil.rmtree(scratch, ignore_errors=True)
-    print(f"end-to-end test passed in {time.monotonic() - started:.1f} s")
+    print(f"{what} passed in {time.monotonic() - started:.1f} s")
     return 0
 
 
