@@ -7,6 +7,7 @@
 #include <cerrno>
 
 #include "base/errors.h"
+#include "base/temporary_file.h"
 
 namespace platform {
 
@@ -28,19 +29,6 @@ FileCalls& SystemCalls() {
 FileCalls* current = nullptr;
 
 FileCalls& Calls() { return current != nullptr ? *current : SystemCalls(); }
-
-// A hidden name beside the file, unique to this process.
-Bytes TemporaryPathFor(const Bytes& path) {
-  const std::size_t slash = path.rfind('/');
-  const std::size_t nameStart = slash == Bytes::npos ? 0 : slash + 1;
-  Bytes temporary = path.substr(0, nameStart);
-  temporary += '.';
-  temporary.append(path, nameStart);
-  temporary += '.';
-  temporary += std::to_string(::getpid());
-  temporary += ".tmp";
-  return temporary;
-}
 
 void WriteAll(FileCalls& calls, int fd, std::string_view contents) {
   while (!contents.empty()) {
@@ -67,9 +55,10 @@ void ReplaceFile(const Bytes& path, std::string_view contents) {
   const bool exists = ::stat(path.c_str(), &existing) == 0;
   if (exists && calls.mayWrite(path.c_str()) != 0) ThrowErrno(errno);
 
+  RemoveStaleTemporaries(path);
   const Bytes temporary = TemporaryPathFor(path);
-  const int fd = calls.open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0666);
-  if (fd < 0) ThrowErrno(errno);
+  const RemoveOnSignal removeOnSignal(temporary);
+  const int fd = CreateTemporary(calls, temporary);
 
   bool open = true;
   try {
