@@ -4,6 +4,7 @@
 #include "app/form1.h"
 #include "app/tally_display.h"
 #include "app/window_texts.h"
+#include "base/file_name_text.h"
 #include "base/files.h"
 #include "base/text.h"
 #include "tally/answer_files.h"
@@ -25,8 +26,9 @@ void TForm1::Button1Click() {
   state.RespondentTable.ensureRows(files);
   tally::TallyRun run(state.RespondentTable);
   tally::AnswerFileReader reader;
+  std::size_t r = 0;
   try {
-    for (std::size_t r = 0; r < files; ++r) {
+    for (; r < files; ++r) {
       FileListBox1->select(static_cast<int>(r));
       std::string& contents = reader.read(FileListBox1->item(r));
       run.startRow(r);
@@ -34,8 +36,10 @@ void TForm1::Button1Click() {
     }
   } catch (...) {
     // A run stopped by a bad value or an unreadable file still shows what it gathered: each panel's totals
-    // as of its last complete section, and the answers before the error.
+    // as of its last complete section, and the answers before the error. The summary no longer claims
+    // every file: it names the one that stopped the run.
     display.show(run);
+    LblSum->setText(platform::FileNameForWindow(FileListBox1->item(r)) + Bytes(texts::kStoppedSuffix));
     throw;
   }
   display.show(run);

@@ -59,7 +59,8 @@ TEST(BusyPointer, OnDuringATallyOfManyFilesAndGoneBeforeItsErrorBox) {
   folder.write("data/9999.ans", testing_support::LunchAnswers(1, "", "x0"));
   duringRun.clear();
   form.Button1->click();
-  EXPECT_EQ(duringRun, std::vector<int>{Qt::WaitCursor});
+  // The summary, then the file that stopped the run, both written while the run is busy.
+  EXPECT_EQ(duringRun, (std::vector<int>{Qt::WaitCursor, Qt::WaitCursor}));
   ASSERT_EQ(dialogs.errors.size(), 1u);
   EXPECT_EQ(dialogs.pointers, std::vector<int>{-1});
   EXPECT_EQ(Pointer(), -1);

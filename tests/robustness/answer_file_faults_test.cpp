@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <utility>
 
+#include "app/window_texts.h"
 #include "base/error_texts.h"
 #include "robustness/program_in_folder.h"
 #include "support/change_hook.h"
@@ -17,7 +19,6 @@ namespace fs = std::filesystem;
 using robustness::Box;
 using robustness::Count;
 using robustness::ProgramInFolder;
-using robustness::Summary;
 
 constexpr std::string_view kPrevious = "previous results\r\n";
 
@@ -37,13 +38,15 @@ TEST_P(AnswerFileChangesAfterListing, StopsTheRunAtThatFile) {
   program.answer("c.ans", "PC-C\nN\n[Q1R]\n0\n0\n1\n");
   program.writeResults(kPrevious);
   // The summary is set right after the listing, before the first file is read.
-  testing_support::ChangeHook hook(*program.form().LblSum,
-                                   [&](platform::Control&, platform::Aspect) { GetParam().apply(program.data() / "b.ans"); });
+  bool changed = false;
+  testing_support::ChangeHook hook(*program.form().LblSum, [&](platform::Control&, platform::Aspect) {
+    if (!std::exchange(changed, true)) GetParam().apply(program.data() / "b.ans");
+  });
   testing_support::ObeyPermissions obey;  // root too
   ASSERT_TRUE(obey.active());
 
   EXPECT_EQ(program.tally(), Box(GetParam().message));
-  EXPECT_EQ(program.form().LblSum->text(), Summary(3));
+  EXPECT_EQ(program.form().LblSum->text(), "b.ans" + std::string(texts::kStoppedSuffix));
   EXPECT_EQ(program.shownCount(1, 1), Count(1));
   EXPECT_EQ(program.shownCount(1, 2), "");
   EXPECT_EQ(program.shownCount(1, 3), "");

@@ -14,6 +14,7 @@
 #include "tally/results_texts.h"
 #include "support/faulty_file_calls.h"
 #include "support/form_fixture.h"
+#include "support/sjis.h"
 #include "tally/results_file.h"
 
 namespace {
@@ -118,7 +119,8 @@ TEST_F(TallyRunTest, BadValueInTheThirdOfFiveFilesStopsTheRun) {
   answer("5.ans", "PC5\nN5\n[Q1R]\n1\n");
 
   EXPECT_EQ(tally(), "'1.5" + std::string(texts::kNotIntegerSuffix) + ".");
-  EXPECT_EQ(form->LblSum->text(), Summary(5));
+  // The summary names the file that stopped the run rather than claim all five.
+  EXPECT_EQ(form->LblSum->text(), "3.ans" + std::string(texts::kStoppedSuffix));
   expectShown(1, 1, 3);  // file 3's first section was completed
   expectShown(1, 2, 1);
   expectShown(3, 1, 2);  // file 3's value 1 of question 3 was added but not shown
@@ -129,6 +131,16 @@ TEST_F(TallyRunTest, BadValueInTheThirdOfFiveFilesStopsTheRun) {
   EXPECT_EQ(fixture.state.RespondentTable.get(3, 0), "");
   EXPECT_EQ(results(), "earlier");
   EXPECT_EQ(std::filesystem::current_path(), std::filesystem::canonical(fixture.folder.path() / "data"));
+}
+
+TEST_F(TallyRunTest, TheSummaryNamesTheFileThatStoppedTheRunAsTheWindowShowsIt) {
+  answer("1.ans", "PC1\nN1\n[Q1R]\n1\n");
+  answer("3年B組-06.ans", "PC2\nN2\n[Q1R]\n1\n[Q3C]\nx\n");  // the name on disk is UTF-8
+  answer("9.ans", "PC3\nN3\n[Q1R]\n1\n");
+
+  EXPECT_EQ(tally(), "'x" + std::string(texts::kNotIntegerSuffix) + ".");
+  EXPECT_EQ(form->LblSum->text(), testing_support::Sjis("3年B組-06.ans") + std::string(texts::kStoppedSuffix));
+  expectShown(1, 1, 2);  // the panels show what was gathered up to the bad value
 }
 
 TEST_F(TallyRunTest, BadValueTexts) {

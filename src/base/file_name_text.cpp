@@ -1,0 +1,46 @@
+#include "base/file_name_text.h"
+
+#include <iconv.h>
+
+#include <cerrno>
+
+namespace platform {
+
+namespace {
+
+// Bytes of the UTF-8 character that starts at `at` as far as they are present: its lead byte and the
+// continuation bytes that follow (at least 1).
+std::size_t Utf8CharacterBytes(std::string_view text, std::size_t at) {
+  const auto lead = static_cast<unsigned char>(text[at]);
+  const std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+  std::size_t n = 1;
+  while (n < length && at + n < text.size() && (static_cast<unsigned char>(text[at + n]) & 0xC0) == 0x80) ++n;
+  return n;
+}
+
+}  // namespace
+
+Bytes FileNameForWindow(std::string_view name) {
+  const iconv_t cd = ::iconv_open("CP932", "UTF-8");
+  if (cd == reinterpret_cast<iconv_t>(-1)) return Bytes(name);
+  Bytes out(name.size() + 4, '\0');  // CP932 never takes more bytes than UTF-8
+  char* in = const_cast<char*>(name.data());
+  std::size_t inLeft = name.size();
+  char* to = out.data();
+  std::size_t toLeft = out.size();
+  while (inLeft > 0) {
+    if (::iconv(cd, &in, &inLeft, &to, &toLeft) != static_cast<std::size_t>(-1)) break;
+    if (errno != EILSEQ && errno != EINVAL) break;
+    // Not convertible: one "?" for the character, and on with the next.
+    const std::size_t skip = Utf8CharacterBytes(std::string_view(in, inLeft), 0);
+    in += skip;
+    inLeft -= skip;
+    *to++ = '?';
+    --toLeft;
+  }
+  ::iconv_close(cd);
+  out.resize(out.size() - toLeft);
+  return out;
+}
+
+}  // namespace platform
