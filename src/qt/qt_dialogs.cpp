@@ -57,6 +57,16 @@ void QtDialogs::showError(const platform::Bytes& caption, const platform::Bytes&
   ShowErrorBox(owner(), DisplayText(caption), WithLineBreaks(BoxText(message)));
 }
 
+void QtDialogs::showInformation(const platform::Bytes& caption, const platform::Bytes& message) {
+  queue_.flush();
+  const NormalPointer pointer;  // the box comes at the end of a command
+  QMessageBox box(owner());
+  box.setIcon(QMessageBox::Information);
+  Prepare(box, caption, message);
+  box.setStandardButtons(QMessageBox::Ok);
+  box.exec();
+}
+
 bool QtDialogs::confirmYesNo(const platform::Bytes& message) {
   queue_.flush();
   const NormalPointer pointer;  // the question comes in the middle of a command

@@ -24,6 +24,7 @@ class QtDialogs : public platform::Dialogs {
   void setParentWindow(QWidget* window) { parent_ = window; }
 
   void showError(const platform::Bytes& caption, const platform::Bytes& message) override;
+  void showInformation(const platform::Bytes& caption, const platform::Bytes& message) override;
   bool confirmYesNo(const platform::Bytes& message) override;
 
  private:

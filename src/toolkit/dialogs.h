@@ -10,6 +10,8 @@ class Dialogs {
   virtual ~Dialogs() = default;
   // The standard error box: error icon, OK button.
   virtual void showError(const Bytes& caption, const Bytes& message) = 0;
+  // The standard information box: information icon, OK button.
+  virtual void showInformation(const Bytes& caption, const Bytes& message) = 0;
   // The standard Yes/No confirmation ("確認", question icon, Yes the default, No the cancel button).
   // True only for Yes.
   virtual bool confirmYesNo(const Bytes& message) = 0;

@@ -130,6 +130,23 @@ TEST(ErrorBox, ShowsTheWindowAsFarAsTheCommandGotThenTheMessage) {
   EXPECT_EQ(summaryWhenShown, QString::fromUtf8("3人のデータを集計しました"));
 }
 
+TEST(InformationBox, TitleCaptionInformationIconAndOk) {
+  qt::FlushQueue queue;
+  qt::QtDialogs dialogs(queue);
+  bool inspected = false;
+  WhenBoxOpens([&](QMessageBox& box) {
+    inspected = true;
+    EXPECT_EQ(box.windowTitle(), QString::fromUtf8("Torivo 3 集計用紙"));
+    EXPECT_EQ(box.icon(), QMessageBox::Information);
+    EXPECT_EQ(box.text(), QString::fromUtf8("残しました。\n消去できませんでした。"));
+    EXPECT_EQ(box.textFormat(), Qt::PlainText);
+    EXPECT_EQ(box.standardButtons(), QMessageBox::Ok);
+    box.button(QMessageBox::Ok)->click();
+  });
+  dialogs.showInformation(std::string(texts::kAppTitle), Sjis("残しました。\r消去できませんでした。"));
+  EXPECT_TRUE(inspected);
+}
+
 // The pointer's shape now: the top override, or none (-1).
 int Pointer() {
   const QCursor* cursor = QGuiApplication::overrideCursor();

@@ -15,6 +15,9 @@ class ScriptedDialogs : public platform::Dialogs {
     platform::Bytes message;
   };
   void showError(const platform::Bytes& caption, const platform::Bytes& message) override { errors.push_back({caption, message}); }
+  void showInformation(const platform::Bytes& caption, const platform::Bytes& message) override {
+    informations.push_back({caption, message});
+  }
   bool confirmYesNo(const platform::Bytes& message) override {
     confirmations.push_back(message);
     if (answers.empty()) return false;
@@ -24,6 +27,7 @@ class ScriptedDialogs : public platform::Dialogs {
   }
 
   std::vector<Shown> errors;
+  std::vector<Shown> informations;
   std::vector<platform::Bytes> confirmations;
   std::deque<bool> answers;
 };

@@ -46,6 +46,7 @@ struct Timeline : platform::BusyIndicator, platform::Dialogs {
   void commandStarted() override { events.push_back("busy"); }
   void commandEnded() override { events.push_back("idle"); }
   void showError(const platform::Bytes&, const platform::Bytes&) override { events.push_back("error box"); }
+  void showInformation(const platform::Bytes&, const platform::Bytes&) override { events.push_back("information box"); }
   bool confirmYesNo(const platform::Bytes&) override {
     events.push_back("question");
     return false;
