@@ -10,6 +10,7 @@
 #include "tally/answer_files.h"
 #include "tally/answer_walk.h"
 #include "tally/results_file.h"
+#include "tally/tallied_files.h"
 #include "tally/tally_run.h"
 
 namespace app {
@@ -26,11 +27,13 @@ void TForm1::Button1Click() {
   state.RespondentTable.ensureRows(files);
   tally::TallyRun run(state.RespondentTable);
   tally::AnswerFileReader reader;
+  tally::TalliedFiles read;
   std::size_t r = 0;
   try {
     for (; r < files; ++r) {
       FileListBox1->select(static_cast<int>(r));
       std::string& contents = reader.read(FileListBox1->item(r));
+      read.add(FileListBox1->item(r), reader.stamp());
       run.startRow(r);
       tally::WalkAnswerContents(contents, run);
     }
@@ -46,6 +49,7 @@ void TForm1::Button1Click() {
 
   platform::SetCurrentDir(state.StartDir);
   tally::WriteResultsFile(state.QuestionTable, state.RespondentTable, files);
+  state.LastTally = std::move(read);
   if (enlargedViewShowing()) Button6Click();
   // Only a run that ends without an error box leaves every view with whole totals: one stopped early leaves
   // partial ones, and one stopped at the results file an enlarged panel not yet redrawn.

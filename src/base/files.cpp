@@ -57,6 +57,11 @@ class FileDescriptor {
   int fd_;
 };
 
+FileStamp StampOf(const struct stat& info) {
+  return FileStamp{static_cast<std::int64_t>(info.st_size), static_cast<std::int64_t>(info.st_mtim.tv_sec),
+                   static_cast<std::int64_t>(info.st_mtim.tv_nsec)};
+}
+
 }  // namespace
 
 FileStamp ReadWholeFile(const Bytes& path, std::string& buffer, Links links) {
@@ -87,8 +92,7 @@ FileStamp ReadWholeFile(const Bytes& path, std::string& buffer, Links links) {
     used += static_cast<std::size_t>(got);
   }
   buffer.resize(used);
-  return FileStamp{static_cast<std::int64_t>(info.st_size), static_cast<std::int64_t>(info.st_mtim.tv_sec),
-                   static_cast<std::int64_t>(info.st_mtim.tv_nsec)};
+  return StampOf(info);
 }
 
 bool TextLineCursor::next(std::string_view& line) {
@@ -136,7 +140,16 @@ std::size_t SplitTextLinesInPlace(std::string& contents, std::vector<std::string
   return count;
 }
 
-bool RemoveFile(const Bytes& path) { return ::unlink(path.c_str()) == 0; }
+std::optional<FileStamp> StampOfPlainFile(const Bytes& path) {
+  struct stat info {};
+  if (::lstat(path.c_str(), &info) != 0) ThrowErrno(errno);
+  if (!S_ISREG(info.st_mode)) return std::nullopt;
+  return StampOf(info);
+}
+
+void RemoveFile(const Bytes& path) {
+  if (::unlink(path.c_str()) != 0) ThrowErrno(errno);
+}
 
 namespace {
 

@@ -2,6 +2,7 @@
 // File services: the working directory, reading text files under the program's line rules, listing a
 // folder. Every failure raises FileError with the program's code for the operating system's error.
 #include <cstdint>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -62,8 +63,12 @@ std::size_t SplitTextLinesInPlace(std::string& contents, std::vector<std::string
 // sorted ascending without regard to letter case, ties broken by bytes.
 std::vector<Bytes> ListPlainFiles(const Bytes& folder, std::string_view mask);
 
-// Deletes the file by its full path (a symbolic link is removed itself, never followed). False when it
-// could not be deleted.
-bool RemoveFile(const Bytes& path);
+// The size and modification time of the entry at `path` as it is now, the entry itself (a symbolic link
+// is not followed); none when it is no regular file. Raises FileError when it cannot be looked at.
+std::optional<FileStamp> StampOfPlainFile(const Bytes& path);
+
+// Deletes the file by its full path (a symbolic link is removed itself, never followed). Raises FileError
+// when it cannot be deleted.
+void RemoveFile(const Bytes& path);
 
 }  // namespace platform

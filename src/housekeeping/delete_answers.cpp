@@ -1,12 +1,61 @@
 // Deleting the answer files of the data folder after a confirmation, so that the next survey starts
-// without old answers. The survey definition, other files and the results file stay.
+// without old answers. Only the answer files whose answers are in the results file go: those the last
+// completed tally read, still as it read them. The survey definition, other files and the results file
+// stay; whatever answer file stays or cannot go is told in one box afterwards.
 #include "app/answer_listing.h"
 #include "app/form1.h"
-#include "base/files.h"
 #include "app/window_texts.h"
+#include "base/errors.h"
+#include "base/files.h"
+#include "base/text.h"
 #include "tally/answer_files.h"
 
 namespace app {
+
+namespace {
+
+struct DeletionOutcome {
+  std::size_t notTallied = 0;  // stayed: not in the results file (arrived or changed since the tally)
+  std::size_t failed = 0;      // could not be deleted
+  Bytes firstReason;           // the message of the first failure
+};
+
+DeletionOutcome DeleteTalliedFiles(const Bytes& folder, const platform::FileList& list,
+                                   const tally::TalliedFiles& tallied) {
+  DeletionOutcome outcome;
+  for (std::size_t i = 0; i < list.count(); ++i) {
+    const Bytes path = platform::JoinPath(folder, list.item(i));
+    try {
+      const std::optional<platform::FileStamp> now = platform::StampOfPlainFile(path);
+      if (!now || !tallied.unchangedSince(list.item(i), *now)) {
+        ++outcome.notTallied;
+        continue;
+      }
+      platform::RemoveFile(path);
+    } catch (const platform::FileError& error) {
+      if (error.code() == platform::ErrorCode::FileNotFound) continue;  // gone already: nothing of it stays
+      if (outcome.failed++ == 0) outcome.firstReason = error.message();
+    }
+  }
+  return outcome;
+}
+
+// The box's lines, joined by CR as the confirmation's are; empty when nothing is left to tell.
+Bytes OutcomeMessage(const DeletionOutcome& outcome) {
+  Bytes message;
+  if (outcome.notTallied > 0) {
+    message += Bytes(texts::kDeleteNotTalliedPrefix) + platform::IntToStr(static_cast<std::int64_t>(outcome.notTallied)) +
+               Bytes(texts::kDeleteNotTalliedSuffix);
+  }
+  if (outcome.failed > 0) {
+    if (!message.empty()) message += '\r';
+    message += Bytes(texts::kDeleteFailedPrefix) + platform::IntToStr(static_cast<std::int64_t>(outcome.failed)) +
+               Bytes(texts::kDeleteFailedMiddle) + outcome.firstReason + Bytes(texts::kDeleteFailedSuffix);
+  }
+  return message;
+}
+
+}  // namespace
 
 void TForm1::Button2Click() {
   const Bytes folder = tally::DataFolder(state.StartDir);  // refuses at once when the start folder is unknown
@@ -17,11 +66,18 @@ void TForm1::Button2Click() {
   // The same listing as the tally: plain files only, so a folder, a hidden file or a symbolic link
   // is never touched. Listing makes the data folder the working directory and leaves it there.
   const std::size_t n = ListAnswerFiles(*FileListBox1, state.StartDir);
-  for (std::size_t i = 0; i < n; ++i) {
-    // A file that cannot be deleted stays where it is, without a word; the others still go.
-    platform::RemoveFile(platform::JoinPath(folder, FileListBox1->item(i)));
+  if (!state.LastTally) {
+    // No results file of this session holds any answer yet.
+    if (n > 0) {
+      application.dialogs().showInformation(
+          application.title(), Bytes(texts::kDeleteTallyFirstLine1) + '\r' + Bytes(texts::kDeleteTallyFirstLine2));
+    }
+    return;
   }
+  const DeletionOutcome outcome = DeleteTalliedFiles(folder, *FileListBox1, *state.LastTally);
   FileListBox1->update();
+  const Bytes message = OutcomeMessage(outcome);
+  if (!message.empty()) application.dialogs().showInformation(application.title(), message);
 }
 
 }  // namespace app

@@ -1,15 +1,18 @@
-// "データの消去": the confirmation, then every answer file of the data folder goes and everything else stays.
+// "データの消去": the confirmation, then the answer files the last completed tally read go, as long as they
+// are as it read them; everything else stays, and one box tells what stayed or could not go.
 #include <gtest/gtest.h>
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <string>
 
 #include "base/files.h"
 #include "app/window_texts.h"
 #include "support/form_fixture.h"
+#include "support/permissions.h"
 #include "support/sjis.h"
 
 namespace {
@@ -32,21 +35,42 @@ class DeleteAnswers : public ::testing::Test {
     fx.folder.write("data/sub.ans/inner.ans", "keep");
     fx.folder.write("outside.ans", "keep");
     fs::create_symlink(fx.folder.path() / "outside.ans", fx.folder.path() / "data/link.ans");
-    fx.folder.write(kResults, "old results");
+    fx.folder.write(kResults, results);
     form = &fx.start(kSurvey);
     ASSERT_TRUE(fx.dialogs.errors.empty());
+  }
+
+  // Presses "アンケート集計", which must end without an error box, and keeps the results file it wrote.
+  void tally() {
+    form->Button1->click();
+    ASSERT_TRUE(fx.dialogs.errors.empty());
+    results = fx.folder.read(kResults);
+  }
+  // Presses "データの消去" and answers Yes.
+  void deleteWithYes() {
+    fx.dialogs.answers.push_back(true);
+    form->Button2->click();
   }
 
   // Everything but the answer files a.ans and B.ANS.
   void expectKeptFilesStay() {
     for (const char* kept : {"data/data0.txt", "data/notes.txt", "data/c.ans.bak", "data/.hidden.ans",
-                             "data/sub.ans/inner.ans", "outside.ans", "集計結果.csv"}) {
+                             "data/sub.ans/inner.ans", "outside.ans"}) {
       EXPECT_TRUE(fx.folder.exists(kept)) << kept;
     }
     EXPECT_TRUE(fs::is_symlink(fx.folder.path() / "data/link.ans"));
     EXPECT_EQ(fx.folder.read("outside.ans"), "keep");
-    EXPECT_EQ(fx.folder.read(kResults), "old results");
+    EXPECT_EQ(fx.folder.read(kResults), results);
   }
+  // The one box after the deletion: the application title over the given lines.
+  void expectBox(const std::string& message) {
+    ASSERT_EQ(fx.dialogs.informations.size(), 1u);
+    EXPECT_EQ(fx.dialogs.informations[0].caption, texts::kAppTitle);
+    EXPECT_EQ(fx.dialogs.informations[0].message, message);
+    EXPECT_TRUE(fx.dialogs.errors.empty());
+  }
+
+  std::string results = "old results";  // the results file as the last tally left it
 
   FormFixture fx;
   app::TForm1* form = nullptr;
@@ -71,14 +95,14 @@ TEST_F(DeleteAnswers, AnythingButYesChangesNothingNotEvenTheWorkingDirectory) {
   EXPECT_TRUE(fx.dialogs.errors.empty());
 }
 
-TEST_F(DeleteAnswers, YesDeletesTheAnswerFilesOnly) {
-  form->LblSum->setText(Sjis("2人のデータを集計しました"));
-  fx.dialogs.answers.push_back(true);
-  form->Button2->click();
+TEST_F(DeleteAnswers, YesDeletesTheTalliedAnswerFilesOnly) {
+  tally();
+  deleteWithYes();
   EXPECT_FALSE(fx.folder.exists("data/a.ans"));
   EXPECT_FALSE(fx.folder.exists("data/B.ANS"));
   expectKeptFilesStay();
   EXPECT_TRUE(fx.dialogs.errors.empty());
+  EXPECT_TRUE(fx.dialogs.informations.empty());
   // The data folder stays the working directory; the window keeps showing the last tally.
   EXPECT_EQ(fs::current_path(), fx.folder.path() / "data");
   EXPECT_EQ(form->FileListBox1->count(), 0u);
@@ -87,9 +111,9 @@ TEST_F(DeleteAnswers, YesDeletesTheAnswerFilesOnly) {
 }
 
 TEST_F(DeleteAnswers, WorksFromTheEnlargedViewAndLeavesItShowing) {
+  tally();
   form->Button3->click();
-  fx.dialogs.answers.push_back(true);
-  form->Button2->click();
+  deleteWithYes();
   EXPECT_FALSE(fx.folder.exists("data/a.ans"));
   EXPECT_EQ(form->Button3->text(), texts::kEnlargedCaption);
   EXPECT_TRUE(form->GroupBox11->visible());
@@ -109,17 +133,77 @@ TEST_F(DeleteAnswers, MissingDataFolderIsReportedAndNothingIsDeleted) {
 }
 
 TEST_F(DeleteAnswers, TallyAfterwardsFindsNoFilesAndWritesTheHeaderLinesOnly) {
-  form->Button1->click();
-  ASSERT_TRUE(fx.dialogs.errors.empty());
+  tally();
   ASSERT_EQ(form->LblSum->text(), Sjis("2人のデータを集計しました"));
 
-  fx.dialogs.answers.push_back(true);
-  form->Button2->click();
+  deleteWithYes();
   form->Button1->click();
   EXPECT_TRUE(fx.dialogs.errors.empty());
   EXPECT_EQ(form->LblSum->text(), Sjis("0人のデータを集計しました"));
   EXPECT_EQ(fx.folder.read(kResults), Sjis("質問,,質問,,\r\nコンピュータ名,氏名等,はい,いいえ,\r\n"));
   EXPECT_EQ(fs::current_path(), fx.folder.path());
+}
+
+// Files that arrived after the tally, or changed since (a new size, or only a new modification time),
+// are in no results file: they stay and are counted.
+TEST_F(DeleteAnswers, ChangedAndLateFilesStayAfterTheFirstTally) {
+  tally();
+  fx.folder.write("data/late.ans", "PC03\nN3\n");
+  fx.folder.write("data/a.ans", "PC01\nN1 changed\n");
+  const fs::path b = fx.folder.path() / "data/B.ANS";
+  fs::last_write_time(b, fs::last_write_time(b) + std::chrono::seconds(1));
+
+  deleteWithYes();
+  EXPECT_TRUE(fx.folder.exists("data/late.ans"));
+  EXPECT_TRUE(fx.folder.exists("data/a.ans"));
+  EXPECT_TRUE(fx.folder.exists("data/B.ANS"));
+  expectKeptFilesStay();
+  expectBox(Sjis("集計結果.csvにない個人データファイル3個は残しました。"));
+}
+
+// A tally that stopped on an error wrote no results file: what the completed one before it read counts.
+TEST_F(DeleteAnswers, AStoppedTallyIsNoCompletedTally) {
+  tally();
+  fx.folder.write("data/bad.ans", "PC04\nN4\n[Q1R]\nx\n");  // read last, and stops the run
+  form->Button1->click();
+  ASSERT_EQ(fx.dialogs.errors.size(), 1u);
+  fx.dialogs.errors.clear();
+
+  deleteWithYes();
+  EXPECT_FALSE(fx.folder.exists("data/a.ans"));
+  EXPECT_FALSE(fx.folder.exists("data/B.ANS"));
+  EXPECT_TRUE(fx.folder.exists("data/bad.ans"));
+  expectBox(Sjis("集計結果.csvにない個人データファイル1個は残しました。"));
+  ASSERT_EQ(form->FileListBox1->count(), 1u);
+  EXPECT_EQ(form->FileListBox1->item(0), "bad.ans");
+}
+
+TEST_F(DeleteAnswers, WithoutATallyNothingGoesAndTheBoxSaysTallyFirst) {
+  deleteWithYes();
+  EXPECT_EQ(fx.dialogs.confirmations.size(), 1u);
+  EXPECT_TRUE(fx.folder.exists("data/a.ans"));
+  EXPECT_TRUE(fx.folder.exists("data/B.ANS"));
+  expectBox(Sjis("まだ集計していないため、個人データファイルを消去しませんでした。") + "\r" +
+            Sjis("先に「アンケート集計」を押してください。"));
+}
+
+// A data folder that may not be written: nothing can go, and the box says so with the system's reason,
+// below the count of a file that stayed because it came late.
+TEST_F(DeleteAnswers, AReadOnlyDataFolderIsReported) {
+  tally();
+  fx.folder.write("data/late.ans", "PC03\nN3\n");
+  const fs::path data = fx.folder.path() / "data";
+  fs::permissions(data, fs::perms(0555));
+  {
+    testing_support::ObeyPermissions obey;  // root too
+    ASSERT_TRUE(obey.active());
+    deleteWithYes();
+  }
+  fs::permissions(data, fs::perms(0755));
+  EXPECT_TRUE(fx.folder.exists("data/a.ans"));
+  EXPECT_TRUE(fx.folder.exists("data/B.ANS"));
+  expectBox(Sjis("集計結果.csvにない個人データファイル1個は残しました。") + "\r" +
+            Sjis("個人データファイル2個を消去できませんでした：ファイルへのアクセスが拒否されました。"));
 }
 
 TEST(DeleteAnswersEmpty, NoAnswerFilesMeansNothingToDeleteAndNoMessage) {
@@ -129,6 +213,7 @@ TEST(DeleteAnswersEmpty, NoAnswerFilesMeansNothingToDeleteAndNoMessage) {
   form.Button2->click();
   EXPECT_TRUE(fx.folder.exists("data/data0.txt"));
   EXPECT_TRUE(fx.dialogs.errors.empty());
+  EXPECT_TRUE(fx.dialogs.informations.empty());
   EXPECT_EQ(fx.dialogs.confirmations.size(), 1u);
 }
 
@@ -146,7 +231,7 @@ class EffectiveUser {
   bool ok_ = false;
 };
 
-TEST(DeleteAnswersRights, FileThatCannotBeDeletedStaysSilentlyAndTheOthersStillGo) {
+TEST(DeleteAnswersRights, AFileThatCannotBeDeletedIsReportedAndTheOthersStillGo) {
   if (::geteuid() != 0) GTEST_SKIP() << "needs root to hand files to another user";
   const passwd* nobody = ::getpwnam("nobody");
   if (nobody == nullptr) GTEST_SKIP() << "no user 'nobody'";
@@ -156,6 +241,8 @@ TEST(DeleteAnswersRights, FileThatCannotBeDeletedStaysSilentlyAndTheOthersStillG
   fx.folder.write("data/2.ans", "x");
   fx.folder.write("data/3.ans", "x");
   app::TForm1& form = fx.start(kSurvey);
+  form.Button1->click();
+  ASSERT_TRUE(fx.dialogs.errors.empty());
   // In a sticky folder a user may delete only files of their own: 2.ans stays root's.
   const fs::path data = fx.folder.path() / "data";
   ASSERT_EQ(::chmod(fx.folder.path().c_str(), 0755), 0);
@@ -174,6 +261,10 @@ TEST(DeleteAnswersRights, FileThatCannotBeDeletedStaysSilentlyAndTheOthersStillG
   EXPECT_TRUE(fx.folder.exists("data/2.ans"));
   EXPECT_FALSE(fx.folder.exists("data/3.ans"));
   EXPECT_TRUE(fx.dialogs.errors.empty());
+  ASSERT_EQ(fx.dialogs.informations.size(), 1u);
+  EXPECT_EQ(fx.dialogs.informations[0].caption, texts::kAppTitle);
+  EXPECT_EQ(fx.dialogs.informations[0].message,
+            Sjis("個人データファイル1個を消去できませんでした：ファイルへのアクセスが拒否されました。"));
   // The list is read again afterwards and holds what remains.
   ASSERT_EQ(form.FileListBox1->count(), 1u);
   EXPECT_EQ(form.FileListBox1->item(0), "2.ans");
