@@ -27,7 +27,7 @@ void TForm1::Button1Click() {
   state.RespondentTable.ensureRows(files);
   tally::TallyRun run(state.RespondentTable);
   tally::AnswerFileReader reader;
-  tally::TalliedFiles read;
+  tally::TalliedFiles read(files);
   std::size_t r = 0;
   try {
     for (; r < files; ++r) {

@@ -11,6 +11,8 @@ namespace tally {
 
 class TalliedFiles {
  public:
+  // Room for the files a run listed, so that a run of many files does not re-grow the table.
+  explicit TalliedFiles(std::size_t files = 0) { files_.reserve(files); }
   void add(std::string_view name, const platform::FileStamp& stamp) { files_.insert_or_assign(platform::Bytes(name), stamp); }
   // Whether the file `name` was read and, as `now` tells, has not changed since.
   bool unchangedSince(const platform::Bytes& name, const platform::FileStamp& now) const {
