@@ -47,7 +47,7 @@ pid_t PidInName(std::string_view entry, std::string_view prefix) {
   const std::string_view digits = entry.substr(prefix.size(), entry.size() - prefix.size() - kSuffix.size());
   pid_t pid = 0;
   const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), pid);
-  if (error != std::errc() || end != digits.data() + digits.size() || digits.front() == '+' || pid <= 0) return 0;
+  if (error != std::errc() || end != digits.data() + digits.size() || pid <= 0) return 0;
   return pid;
 }
 
