@@ -21,11 +21,14 @@ inline constexpr int kNameCell = 1;
 constexpr int RespondentCell(int question, int choice) { return survey::kChoices * question + choice - 1; }
 
 // Rows of answer cells, one per answer file of the last run: the computer name, the name, and per question
-// the values of its section at RespondentCell. A row keeps its cells in one buffer so that 100,000
-// respondents stay small.
+// the values of its section at RespondentCell. A row keeps its short cells in one buffer so that 100,000
+// respondents stay small; a long text (a line may be of any size) is kept apart, whole.
 class RespondentRows {
  public:
   static constexpr int kCells = 100;
+  // Texts of this size or more are kept apart from the row's buffer, so that the buffer's offsets stay
+  // small however long a line is.
+  static constexpr std::size_t kLongText = 4096;
 
   std::size_t rowCount() const { return rows_.size(); }
   // Makes room for at least `rows` rows; new rows are empty.
@@ -36,10 +39,17 @@ class RespondentRows {
 
  private:
   static constexpr int kStoredCells = RespondentCell(survey::kQuestions, survey::kChoices) + 1;  // the rest stay empty
+  static constexpr std::uint32_t kApart = UINT32_MAX;  // a length that marks a cell kept apart
+  // Where a cell's text is: `length` bytes at `offset` of the buffer, or, when `length` is kApart, the
+  // text `offset` of the long ones.
+  struct Place {
+    std::uint32_t offset = 0;
+    std::uint32_t length = 0;
+  };
   struct Row {
     Bytes buffer;
-    std::array<std::uint32_t, kStoredCells> offset{};
-    std::array<std::uint32_t, kStoredCells> length{};
+    std::array<Place, kStoredCells> place{};
+    std::vector<Bytes> apart;
   };
   std::vector<Row> rows_;
 };

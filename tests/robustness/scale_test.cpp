@@ -7,12 +7,12 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <string>
 
 
 #include "robustness/program_in_folder.h"
+#include "support/memory.h"
 #include "support/scratch_folder.h"
 #include "app/tally_display.h"
 
@@ -22,24 +22,8 @@ namespace fs = std::filesystem;
 using robustness::Count;
 using robustness::ProgramInFolder;
 using robustness::Summary;
-
-// The process's peak resident memory in bytes since the last reset, or 0 where the system does not tell.
-std::size_t PeakMemory() {
-  std::ifstream status("/proc/self/status");
-  std::string line;
-  while (std::getline(status, line)) {
-    if (line.rfind("VmHWM:", 0) == 0) return std::stoull(line.substr(6)) * 1024;
-  }
-  return 0;
-}
-
-// Starts a new peak at the present resident size.
-bool ResetPeakMemory() {
-  std::ofstream clear("/proc/self/clear_refs");
-  clear << "5";
-  clear.flush();
-  return static_cast<bool>(clear);
-}
+using testing_support::PeakMemory;
+using testing_support::ResetPeakMemory;
 
 // A folder in memory where there is one: 100,000 files are made and removed much faster there.
 fs::path FastFolder() {
