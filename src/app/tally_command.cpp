@@ -24,7 +24,7 @@ void TForm1::Button1Click() {
   LblSum->setText(platform::IntToStr(static_cast<std::int64_t>(files)) + Bytes(texts::kSummarySuffix));
   shownTally.respondents = files;
 
-  state.RespondentTable.ensureRows(files);
+  state.RespondentTable.clear(files);
   tally::TallyRun run(state.RespondentTable);
   tally::AnswerFileReader reader;
   tally::TalliedFiles read(files);
@@ -34,7 +34,7 @@ void TForm1::Button1Click() {
       FileListBox1->select(static_cast<int>(r));
       std::string& contents = reader.read(FileListBox1->item(r));
       read.add(FileListBox1->item(r), reader.stamp());
-      run.startRow(r);
+      run.startRow();
       tally::WalkAnswerContents(contents, run);
     }
   } catch (...) {

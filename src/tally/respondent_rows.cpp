@@ -1,49 +1,160 @@
 #include "tally/respondent_rows.h"
 
+#include <cstring>
 #include <stdexcept>
+#include <utility>
 
 namespace tally {
 
-void RespondentRows::ensureRows(std::size_t rows) {
-  if (rows_.size() < rows) rows_.resize(rows);
+namespace {
+
+// Blocks of this size hold the rows; a row too big for one gets a block of its own.
+constexpr std::size_t kBlockSize = std::size_t{1} << 20;
+// Room left after a row of its own block for the cells still to come.
+constexpr std::size_t kRowSlack = kBlockSize / 16;
+
+// Lengths are stored seven bits to a byte, the lowest first: one byte below 128, and any size at all.
+std::size_t LengthSize(std::size_t length) {
+  std::size_t size = 1;
+  while (length >= 0x80) {
+    length >>= 7;
+    ++size;
+  }
+  return size;
 }
 
-void RespondentRows::clearRow(std::size_t row) {
-  Row& r = rows_.at(row);
-  r.buffer.clear();
-  r.place.fill({});
-  r.apart.clear();
+char* PutLength(char* p, std::size_t length) {
+  while (length >= 0x80) {
+    *p++ = static_cast<char>((length & 0x7F) | 0x80);
+    length >>= 7;
+  }
+  *p++ = static_cast<char>(length);
+  return p;
 }
 
-void RespondentRows::set(std::size_t row, int cell, std::string_view text) {
-  if (cell < 0 || cell >= kCells) throw std::out_of_range("respondent cell");
-  if (cell >= kStoredCells) return;
-  Row& r = rows_.at(row);
-  Place& place = r.place[static_cast<std::size_t>(cell)];
-  if (place.length == kApart) {
-    r.apart[place.offset].assign(text);  // a long text's place stays its own
-  } else if (text.size() <= place.length) {
-    // Overwriting a cell in place when the new text fits keeps a row from growing on repeated writes.
-    r.buffer.replace(place.offset, text.size(), text);
-    place.length = static_cast<std::uint32_t>(text.size());
-  } else if (text.size() < kLongText && r.buffer.size() + text.size() < kApart) {
-    place.offset = static_cast<std::uint32_t>(r.buffer.size());
-    place.length = static_cast<std::uint32_t>(text.size());
-    r.buffer.append(text);
-  } else {
-    place.offset = static_cast<std::uint32_t>(r.apart.size());
-    place.length = kApart;
-    r.apart.emplace_back(text);
+const char* GetLength(const char* p, std::size_t& length) {
+  length = 0;
+  for (int shift = 0;; shift += 7) {
+    const auto byte = static_cast<unsigned char>(*p++);
+    length |= static_cast<std::size_t>(byte & 0x7F) << shift;
+    if ((byte & 0x80) == 0) return p;
   }
 }
 
+void CheckCell(int cell) {
+  if (cell < 0 || cell >= RespondentRows::kCells) throw std::out_of_range("respondent cell");
+}
+
+}  // namespace
+
+void RespondentRows::clear(std::size_t expectedRows) {
+  blocks_.clear();
+  blocks_.shrink_to_fit();
+  rows_.clear();
+  rows_.shrink_to_fit();
+  rows_.reserve(expectedRows);
+  free_ = blockEnd_ = lastRow_ = nullptr;
+  lastCell_ = -1;
+  decodedRow_ = SIZE_MAX;
+}
+
+void RespondentRows::addRow() {
+  if (static_cast<std::size_t>(blockEnd_ - free_) < sizeof(CellSet)) {
+    blocks_.emplace_back(new char[kBlockSize]);  // not cleared: only written bytes are ever read
+    free_ = blocks_.back().get();
+    blockEnd_ = free_ + kBlockSize;
+  }
+  lastRow_ = free_;
+  std::memset(lastRow_, 0, sizeof(CellSet));
+  free_ += sizeof(CellSet);
+  rows_.push_back(lastRow_);
+  lastCell_ = -1;
+}
+
+void RespondentRows::makeRoom(std::size_t size) {
+  if (static_cast<std::size_t>(blockEnd_ - free_) >= size) return;
+  const auto recordSize = static_cast<std::size_t>(free_ - lastRow_);
+  const std::size_t needed = recordSize + size;
+  const std::size_t blockSize = needed > kBlockSize / 2 ? needed + kRowSlack : kBlockSize;
+  std::unique_ptr<char[]> block(new char[blockSize]);
+  std::memcpy(block.get(), lastRow_, recordSize);
+  // A block that held only this row is given back rather than left as a hole.
+  if (lastRow_ == blocks_.back().get()) {
+    blocks_.back() = std::move(block);
+  } else {
+    blocks_.push_back(std::move(block));
+  }
+  lastRow_ = blocks_.back().get();
+  rows_.back() = lastRow_;
+  free_ = lastRow_ + recordSize;
+  blockEnd_ = lastRow_ + blockSize;
+}
+
+void RespondentRows::append(int cell, std::string_view text) {
+  makeRoom(LengthSize(text.size()) + text.size());
+  free_ = PutLength(free_, text.size());
+  if (!text.empty()) std::memcpy(free_, text.data(), text.size());
+  free_ += text.size();
+  CellSet cells;
+  std::memcpy(&cells, lastRow_, sizeof cells);
+  cells |= CellSet{1} << cell;
+  std::memcpy(lastRow_, &cells, sizeof cells);
+  lastCell_ = cell;
+}
+
+void RespondentRows::set(int cell, std::string_view text) {
+  CheckCell(cell);
+  if (rows_.empty()) throw std::logic_error("respondent cell set before any row");
+  if (cell >= kStoredCells) return;
+  if (decodedRow_ == rows_.size() - 1) decodedRow_ = SIZE_MAX;
+  if (cell > lastCell_) {
+    append(cell, text);
+    return;
+  }
+  // A cell set again, or before a later one: the row is written anew in cell order (the walk never
+  // does this; it sets each cell once, in order).
+  std::vector<std::pair<int, Bytes>> cells;
+  decode(rows_.size() - 1);
+  CellSet given;
+  std::memcpy(&given, lastRow_, sizeof given);
+  for (int c = 0; c < kStoredCells; ++c) {
+    if (c == cell) {
+      cells.emplace_back(c, Bytes(text));
+    } else if ((given >> c & 1) != 0) {
+      cells.emplace_back(c, Bytes(decoded_[static_cast<std::size_t>(c)]));
+    }
+  }
+  decodedRow_ = SIZE_MAX;
+  std::memset(lastRow_, 0, sizeof(CellSet));
+  free_ = lastRow_ + sizeof(CellSet);
+  lastCell_ = -1;
+  for (const auto& [c, t] : cells) append(c, t);
+}
+
+void RespondentRows::decode(std::size_t row) const {
+  const char* p = rows_[row];
+  CellSet cells;
+  std::memcpy(&cells, p, sizeof cells);
+  p += sizeof cells;
+  for (int c = 0; c < kStoredCells; ++c) {
+    std::string_view& text = decoded_[static_cast<std::size_t>(c)];
+    if ((cells >> c & 1) == 0) {
+      text = {};
+      continue;
+    }
+    std::size_t length;
+    p = GetLength(p, length);
+    text = std::string_view(p, length);
+    p += length;
+  }
+  decodedRow_ = row;
+}
+
 std::string_view RespondentRows::get(std::size_t row, int cell) const {
-  if (cell < 0 || cell >= kCells) throw std::out_of_range("respondent cell");
+  CheckCell(cell);
   if (row >= rows_.size() || cell >= kStoredCells) return {};
-  const Row& r = rows_[row];
-  const Place& place = r.place[static_cast<std::size_t>(cell)];
-  if (place.length == kApart) return r.apart[place.offset];
-  return std::string_view(r.buffer).substr(place.offset, place.length);
+  if (row != decodedRow_) decode(row);
+  return decoded_[static_cast<std::size_t>(cell)];
 }
 
 }  // namespace tally

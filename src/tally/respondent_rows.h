@@ -3,6 +3,7 @@
 // file lists it.
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -21,37 +22,50 @@ inline constexpr int kNameCell = 1;
 constexpr int RespondentCell(int question, int choice) { return survey::kChoices * question + choice - 1; }
 
 // Rows of answer cells, one per answer file of the last run: the computer name, the name, and per question
-// the values of its section at RespondentCell. A row keeps its short cells in one buffer so that 100,000
-// respondents stay small; a long text (a line may be of any size) is kept apart, whole.
+// the values of its section at RespondentCell. Rows are filled one after another, each while it is the
+// last. A row is packed into blocks shared by all rows: which cells it has, then each cell's length and
+// text. A cell a file does not give costs nothing, so a million respondents cost little more than the
+// texts they gave, and a text of any size is kept whole.
 class RespondentRows {
  public:
   static constexpr int kCells = 100;
-  // Texts of this size or more are kept apart from the row's buffer, so that the buffer's offsets stay
-  // small however long a line is.
-  static constexpr std::size_t kLongText = 4096;
+
+  RespondentRows() = default;
+  RespondentRows(const RespondentRows&) = delete;
+  RespondentRows& operator=(const RespondentRows&) = delete;
 
   std::size_t rowCount() const { return rows_.size(); }
-  // Makes room for at least `rows` rows; new rows are empty.
-  void ensureRows(std::size_t rows);
-  void clearRow(std::size_t row);
-  void set(std::size_t row, int cell, std::string_view text);
+  // No rows, and their memory given back: the start of a run. `expectedRows` makes room for as many.
+  void clear(std::size_t expectedRows = 0);
+  // Adds an empty row after the last one; the rows before it keep their cells from now on.
+  void addRow();
+  // Sets a cell of the last row.
+  void set(int cell, std::string_view text);
+  // A cell of any row: empty where the row did not give it, or beyond the rows. Valid until the next
+  // change of the table.
   std::string_view get(std::size_t row, int cell) const;
 
  private:
   static constexpr int kStoredCells = RespondentCell(survey::kQuestions, survey::kChoices) + 1;  // the rest stay empty
-  static constexpr std::uint32_t kApart = UINT32_MAX;  // a length that marks a cell kept apart
-  // Where a cell's text is: `length` bytes at `offset` of the buffer, or, when `length` is kApart, the
-  // text `offset` of the long ones.
-  struct Place {
-    std::uint32_t offset = 0;
-    std::uint32_t length = 0;
-  };
-  struct Row {
-    Bytes buffer;
-    std::array<Place, kStoredCells> place{};
-    std::vector<Bytes> apart;
-  };
-  std::vector<Row> rows_;
+  using CellSet = std::uint64_t;  // bit c: the row has cell c
+  static_assert(kStoredCells <= 64);
+
+  // Room for `size` more bytes of the last row's record, moving it to a new block when the current one
+  // is too full.
+  void makeRoom(std::size_t size);
+  void append(int cell, std::string_view text);
+  void decode(std::size_t row) const;
+
+  std::vector<std::unique_ptr<char[]>> blocks_;
+  char* free_ = nullptr;  // the first unused byte of the last block
+  char* blockEnd_ = nullptr;
+  char* lastRow_ = nullptr;  // the last row's record, at the end of the last block
+  std::vector<const char*> rows_;  // where each row's record starts; blocks never move
+  int lastCell_ = -1;              // the highest cell the last row has
+
+  // The cells of the row read last, so that reading a row cell after cell decodes it once.
+  mutable std::size_t decodedRow_ = SIZE_MAX;
+  mutable std::array<std::string_view, kStoredCells> decoded_{};
 };
 
 }  // namespace tally

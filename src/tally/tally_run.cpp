@@ -4,18 +4,15 @@
 
 namespace tally {
 
-void TallyRun::startRow(std::size_t row) {
-  row_ = row;
-  rows_.clearRow(row);
-}
+void TallyRun::startRow() { rows_.addRow(); }
 
 void TallyRun::identity(std::string_view computerName, std::string_view name) {
-  rows_.set(row_, kComputerNameCell, computerName);
-  rows_.set(row_, kNameCell, name);
+  rows_.set(kComputerNameCell, computerName);
+  rows_.set(kNameCell, name);
 }
 
 void TallyRun::choiceValue(int question, int choice, std::string_view text) {
-  rows_.set(row_, RespondentCell(question, choice), text);
+  rows_.set(RespondentCell(question, choice), text);
   running(question)[static_cast<std::size_t>(choice - 1)] += platform::StrToInt(text);
 }
 
@@ -26,7 +23,7 @@ void TallyRun::choiceSectionEnd(int question) {
 }
 
 void TallyRun::freeTextAnswer(int question, std::string_view text) {
-  rows_.set(row_, RespondentCell(question, 1), text);
+  rows_.set(RespondentCell(question, 1), text);
   if (!text.empty()) outcome(question).answers.emplace_back(text);
 }
 

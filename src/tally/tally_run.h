@@ -27,11 +27,11 @@ struct QuestionOutcome {
 
 class TallyRun final : public AnswerVisitor {
  public:
-  // Fills `rows` from row 0 on; the caller makes room for every file first.
+  // Adds a row to `rows` for each answer file; the caller clears them first.
   explicit TallyRun(RespondentRows& rows) : rows_(rows) {}
 
-  // The next answer file fills row `row`; a cell it does not supply stays empty.
-  void startRow(std::size_t row);
+  // The next answer file fills the next row; a cell it does not supply stays empty.
+  void startRow();
 
   void identity(std::string_view computerName, std::string_view name) override;
   // Stored before its conversion: a value that is no whole number stops the run with its cell written.
@@ -46,7 +46,6 @@ class TallyRun final : public AnswerVisitor {
   ChoiceTotals& running(int question) { return running_[static_cast<std::size_t>(question - 1)]; }
 
   RespondentRows& rows_;
-  std::size_t row_ = 0;
   std::array<ChoiceTotals, survey::kQuestions> running_{};
   std::array<QuestionOutcome, survey::kQuestions> outcomes_{};
 };

@@ -4,6 +4,7 @@
 #include <sys/mman.h>
 
 #include <cstring>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -13,8 +14,8 @@ namespace {
 
 using tally::RespondentRows;
 
-const std::string kLong(RespondentRows::kLongText, 'L');
-const std::string kLonger(3 * RespondentRows::kLongText, 'M');
+const std::string kLong(4096, 'L');
+const std::string kLonger(std::size_t{3} << 20, 'M');  // larger than a block
 
 struct Writes {
   const char* name;
@@ -26,19 +27,20 @@ class CellWrites : public ::testing::TestWithParam<Writes> {};
 // Whatever was written before, a cell reads back the last text, and its neighbours keep theirs.
 TEST_P(CellWrites, CellHoldsTheLastText) {
   RespondentRows rows;
-  rows.ensureRows(2);
-  rows.set(1, 0, "before");
+  rows.addRow();
+  rows.addRow();
+  rows.set(0, "before");
   for (const std::string& text : GetParam().texts) {
-    rows.set(1, 5, text);
+    rows.set(5, text);
     EXPECT_EQ(rows.get(1, 5), text);
   }
-  rows.set(1, 6, "after");
+  rows.set(6, "after");
   EXPECT_EQ(rows.get(1, 5), GetParam().texts.back());
   EXPECT_EQ(rows.get(1, 0), "before");
   EXPECT_EQ(rows.get(1, 6), "after");
   EXPECT_EQ(rows.get(0, 5), "");
 
-  rows.clearRow(1);
+  rows.clear();
   EXPECT_EQ(rows.get(1, 5), "");
   EXPECT_EQ(rows.get(1, 0), "");
 }
@@ -63,10 +65,10 @@ TEST(RespondentRows, TextOverFourGibibytes) {
   std::memcpy(text + kLength - 4, "tail", 4);
 
   RespondentRows rows;
-  rows.ensureRows(1);
-  rows.set(0, 0, "PC");
-  rows.set(0, 1, std::string_view(text, kLength));
-  rows.set(0, 5, "1");
+  rows.addRow();
+  rows.set(0, "PC");
+  rows.set(1, std::string_view(text, kLength));
+  rows.set(5, "1");
   const std::string_view stored = rows.get(0, 1);
   EXPECT_EQ(stored.size(), kLength);
   EXPECT_EQ(stored.substr(0, 4), std::string_view("\0\0\0\0", 4));
@@ -74,6 +76,97 @@ TEST(RespondentRows, TextOverFourGibibytes) {
   EXPECT_EQ(rows.get(0, 0), "PC");
   EXPECT_EQ(rows.get(0, 5), "1");
   ::munmap(mapping, kLength);
+}
+
+// The text row `row` gives cell `cell` in the tables below: rows differ in length and in which cells they
+// have, so that rows fall across the blocks' ends.
+std::string TextOf(std::size_t row, int cell) {
+  if ((row + static_cast<std::size_t>(cell)) % 3 == 0) return {};
+  return std::string((row * 7 + static_cast<std::size_t>(cell)) % 200, static_cast<char>('a' + cell % 26)) +
+         std::to_string(row);
+}
+
+TEST(RespondentRows, CellsOfManyRowsReadBackAsSet) {
+  RespondentRows rows;
+  constexpr std::size_t kRows = 30000;  // some megabytes: several blocks
+  for (std::size_t r = 0; r < kRows; ++r) {
+    rows.addRow();
+    for (int c = 0; c < 55; ++c) {
+      if (std::string text = TextOf(r, c); !text.empty()) rows.set(c, text);
+    }
+  }
+  ASSERT_EQ(rows.rowCount(), kRows);
+  for (std::size_t r : {std::size_t{0}, std::size_t{1}, std::size_t{4095}, kRows / 2, kRows - 1, std::size_t{17}}) {
+    for (int c = 0; c < 55; ++c) ASSERT_EQ(rows.get(r, c), TextOf(r, c)) << "row " << r << " cell " << c;
+  }
+}
+
+TEST(RespondentRows, CellsNotGivenOrBeyondTheTableAreEmpty) {
+  RespondentRows rows;
+  EXPECT_EQ(rows.get(0, 0), "");
+  rows.addRow();
+  rows.set(7, "x");
+  rows.set(60, "not kept");  // the cells past the last choice of question 10 stay empty
+  EXPECT_EQ(rows.get(0, 6), "");
+  EXPECT_EQ(rows.get(0, 7), "x");
+  EXPECT_EQ(rows.get(0, 60), "");
+  EXPECT_EQ(rows.get(1, 7), "");
+  EXPECT_THROW(rows.get(0, 100), std::out_of_range);
+  EXPECT_THROW(rows.set(-1, "x"), std::out_of_range);
+}
+
+TEST(RespondentRows, ACellSetAgainOrOutOfOrderKeepsTheOthers) {
+  RespondentRows rows;
+  rows.addRow();
+  rows.set(0, "PC");
+  rows.set(5, "1");
+  rows.set(9, "tail");
+  rows.set(5, "a longer text than before");
+  rows.set(1, "name");
+  rows.set(9, "");
+  EXPECT_EQ(rows.get(0, 0), "PC");
+  EXPECT_EQ(rows.get(0, 1), "name");
+  EXPECT_EQ(rows.get(0, 5), "a longer text than before");
+  EXPECT_EQ(rows.get(0, 9), "");
+  rows.set(10, "after");
+  EXPECT_EQ(rows.get(0, 10), "after");
+}
+
+TEST(RespondentRows, TextsLargerThanABlockStayWholeAmongSmallOnes) {
+  RespondentRows rows;
+  const std::string large(3 << 20, 'L');
+  const std::string medium(600 << 10, 'M');  // more than half a block: a block of the row's own
+  rows.addRow();
+  rows.set(0, "before");
+  rows.addRow();
+  rows.set(0, "PC");
+  rows.set(5, large);
+  rows.set(6, "1");
+  rows.set(7, medium);
+  rows.set(8, "0");
+  rows.addRow();
+  rows.set(1, "after");
+  EXPECT_EQ(rows.get(0, 0), "before");
+  EXPECT_EQ(rows.get(1, 0), "PC");
+  EXPECT_EQ(rows.get(1, 5), large);
+  EXPECT_EQ(rows.get(1, 6), "1");
+  EXPECT_EQ(rows.get(1, 7), medium);
+  EXPECT_EQ(rows.get(1, 8), "0");
+  EXPECT_EQ(rows.get(2, 1), "after");
+}
+
+TEST(RespondentRows, ClearStartsAnEmptyTable) {
+  RespondentRows rows;
+  rows.addRow();
+  rows.set(0, "old");
+  rows.clear(10);
+  EXPECT_EQ(rows.rowCount(), 0u);
+  EXPECT_EQ(rows.get(0, 0), "");
+  EXPECT_THROW(rows.set(0, "x"), std::logic_error);
+  rows.addRow();
+  rows.set(1, "new");
+  EXPECT_EQ(rows.get(0, 0), "");
+  EXPECT_EQ(rows.get(0, 1), "new");
 }
 
 }  // namespace

@@ -28,8 +28,9 @@ class ResultsFileTest : public ::testing::Test {
     for (std::size_t j = 0; j < choices.size(); ++j) row.choices[j] = choices[j];
   }
   void respondent(std::size_t r, std::vector<std::pair<int, std::string>> cells) {
-    rows.ensureRows(r + 1);
-    for (const auto& [c, text] : cells) rows.set(r, c, text);
+    ASSERT_EQ(rows.rowCount(), r);
+    rows.addRow();
+    for (const auto& [c, text] : cells) rows.set(c, text);
   }
   std::string build(std::size_t respondents) { return tally::BuildResultsFile(questions, rows, respondents); }
 };
