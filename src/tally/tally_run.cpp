@@ -24,7 +24,7 @@ void TallyRun::choiceSectionEnd(int question) {
 
 void TallyRun::freeTextAnswer(int question, std::string_view text) {
   rows_.set(RespondentCell(question, 1), text);
-  if (!text.empty()) outcome(question).answers.emplace_back(text);
+  if (!text.empty()) outcome(question).answers.push_back(text);
 }
 
 }  // namespace tally

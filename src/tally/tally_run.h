@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "base/text_list.h"
 #include "survey/survey.h"
 #include "tally/answer_walk.h"
 #include "tally/respondent_rows.h"
@@ -22,7 +23,7 @@ struct QuestionOutcome {
   // before it.
   ChoiceTotals totals{};
   // The non-empty free-text answers, in file order.
-  std::vector<Bytes> answers;
+  platform::TextList answers;
 };
 
 class TallyRun final : public AnswerVisitor {

@@ -1,5 +1,7 @@
 #include "toolkit/controls.h"
 
+#include <stdexcept>
+
 #include "base/files.h"
 
 namespace platform {
@@ -82,12 +84,17 @@ void ListBox::clear() {
   changed(Aspect::Items);
 }
 
-void ListBox::add(Bytes item) {
-  items_.push_back(std::move(item));
+void ListBox::add(std::string_view item) {
+  items_.push_back(item);
   changed(Aspect::Items);
 }
 
-void ListBox::setItems(std::vector<Bytes> items) {
+std::string_view ListBox::item(std::size_t index) const {
+  if (index >= items_.size()) throw std::out_of_range("list item");
+  return items_[index];
+}
+
+void ListBox::setItems(TextList items) {
   if (items_.empty() && items.empty()) return;
   items_ = std::move(items);
   changed(Aspect::Items);

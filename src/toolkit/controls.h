@@ -6,9 +6,11 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/bytes.h"
+#include "base/text_list.h"
 
 namespace platform {
 
@@ -141,15 +143,17 @@ class ListBox : public Control {
  public:
   ListBox(std::string name, Control* parent, Rect bounds) : Control(ControlKind::ListBox, std::move(name), parent, bounds) {}
   void clear();
-  void add(Bytes item);
+  void add(std::string_view item);
   // Replaces every item at once.
-  void setItems(std::vector<Bytes> items);
+  void setItems(TextList items);
   std::size_t count() const { return items_.size(); }
-  const Bytes& item(std::size_t index) const { return items_.at(index); }
-  const std::vector<Bytes>& items() const { return items_; }
+  std::string_view item(std::size_t index) const;
+  const TextList& texts() const { return items_; }
+  // A copy of every item, for comparing.
+  std::vector<Bytes> items() const { return items_.toVector(); }
 
  private:
-  std::vector<Bytes> items_;
+  TextList items_;
 };
 
 class Button : public Control {

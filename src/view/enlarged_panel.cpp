@@ -19,7 +19,7 @@ void TForm1::Button6Click() {
     if (state.QuestionTable[q].isFreeText()) {
       // The rows stay as they are underneath the list, which covers them.
       enlarged.answers->show();
-      enlarged.answers->setItems(source.answers->items());
+      enlarged.answers->setItems(source.answers->texts());
     } else {
       enlarged.answers->hide();  // its items stay until the next free-text question empties it
       for (int row = 1; row <= survey::kChoices; ++row) {

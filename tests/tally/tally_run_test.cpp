@@ -45,7 +45,7 @@ class TallyRunTest : public ::testing::Test {
   platform::Label& count(int q, int j) { return *form->panel(q).count[static_cast<std::size_t>(j - 1)]; }
   platform::Label& bar(int q, int j) { return *form->panel(q).bar[static_cast<std::size_t>(j - 1)]; }
   std::string cell(std::size_t row, int c) const { return std::string(fixture.state.RespondentTable.get(row, c)); }
-  const std::vector<std::string>& answers(int q) { return form->panel(q).answers->items(); }
+  std::vector<std::string> answers(int q) { return form->panel(q).answers->items(); }
   bool resultsExist() const { return fixture.folder.exists(std::string(tally::kResultsFileName)); }
   std::string results() const { return fixture.folder.read(std::string(tally::kResultsFileName)); }
 
