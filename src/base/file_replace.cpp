@@ -48,6 +48,10 @@ ScopedFileCalls::ScopedFileCalls(FileCalls& calls) : previous_(current) { curren
 ScopedFileCalls::~ScopedFileCalls() { current = previous_; }
 
 void ReplaceFile(const Bytes& path, std::string_view contents) {
+  ReplaceFile(path, [contents](const PieceWriter& write) { write(contents); });
+}
+
+void ReplaceFile(const Bytes& path, const std::function<void(const PieceWriter& write)>& produce) {
   FileCalls& calls = Calls();
 
   // A file that may not be written is not replaced either, as when it would be overwritten in place.
@@ -64,7 +68,7 @@ void ReplaceFile(const Bytes& path, std::string_view contents) {
   try {
     // The replacement keeps the permissions of the file it replaces.
     if (exists) ::fchmod(fd, existing.st_mode & 07777);
-    WriteAll(calls, fd, contents);
+    produce([&](std::string_view piece) { WriteAll(calls, fd, piece); });
     if (calls.fsync(fd) != 0) ThrowErrno(errno);
     open = false;
     if (calls.close(fd) != 0) ThrowErrno(errno);

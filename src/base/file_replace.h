@@ -4,6 +4,7 @@
 // removed, and FileError reports the failure.
 #include <sys/types.h>
 
+#include <functional>
 #include <string_view>
 
 #include "base/bytes.h"
@@ -11,6 +12,11 @@
 namespace platform {
 
 void ReplaceFile(const Bytes& path, std::string_view contents);
+
+// The same for contents made piece by piece: `produce` hands each piece to the writer it is given, which
+// writes it out at once, so that a large file is never held whole.
+using PieceWriter = std::function<void(std::string_view piece)>;
+void ReplaceFile(const Bytes& path, const std::function<void(const PieceWriter& write)>& produce);
 
 // The system calls ReplaceFile makes, each returning as the system does (-1 with errno set on failure).
 // Tests put in their own to make one fail.

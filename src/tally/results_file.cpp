@@ -8,6 +8,8 @@ namespace tally {
 namespace {
 
 constexpr std::string_view kLineEnd = "\r\n";
+// The file goes out in pieces of about this size, so that it is never held whole.
+constexpr std::size_t kPieceSize = std::size_t{1} << 18;
 
 bool TakesPart(const survey::Question& question) { return !question.text.empty(); }
 
@@ -29,7 +31,8 @@ void AppendField(platform::Bytes& out, std::string_view field) {
   out.push_back(',');
 }
 
-platform::Bytes BuildResultsFile(const survey::QuestionTable& questions, const RespondentRows& rows, std::size_t respondents) {
+void ProduceResultsFile(const survey::QuestionTable& questions, const RespondentRows& rows, std::size_t respondents,
+                        const platform::PieceWriter& write) {
   platform::Bytes out;
 
   out.append(texts::kCsvQuestionHeader);
@@ -66,12 +69,24 @@ platform::Bytes BuildResultsFile(const survey::QuestionTable& questions, const R
       }
     }
     out.append(kLineEnd);
+    if (out.size() >= kPieceSize) {
+      write(out);
+      out.clear();
+    }
   }
-  return out;
+  if (!out.empty()) write(out);
+}
+
+platform::Bytes BuildResultsFile(const survey::QuestionTable& questions, const RespondentRows& rows, std::size_t respondents) {
+  platform::Bytes whole;
+  ProduceResultsFile(questions, rows, respondents, [&](std::string_view piece) { whole.append(piece); });
+  return whole;
 }
 
 void WriteResultsFile(const survey::QuestionTable& questions, const RespondentRows& rows, std::size_t respondents) {
-  platform::ReplaceFile(platform::Bytes(kResultsFileName), BuildResultsFile(questions, rows, respondents));
+  platform::ReplaceFile(platform::Bytes(kResultsFileName), [&](const platform::PieceWriter& write) {
+    ProduceResultsFile(questions, rows, respondents, write);
+  });
 }
 
 }  // namespace tally

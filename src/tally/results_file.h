@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "base/bytes.h"
+#include "base/file_replace.h"
 #include "survey/survey.h"
 #include "tally/respondent_rows.h"
 
@@ -15,6 +16,10 @@ inline constexpr std::string_view kResultsFileName = "集計結果.csv";
 // The whole file: the question header line, the choice header line and the lines of respondent rows 0 to
 // respondents - 1. A question takes part when its wording is not empty; its group has one column for
 // choice 1 and one for each further choice that is not empty.
+// It is handed to `write` in pieces of whole lines, in order.
+void ProduceResultsFile(const survey::QuestionTable& questions, const RespondentRows& rows, std::size_t respondents,
+                        const platform::PieceWriter& write);
+// The same, whole.
 platform::Bytes BuildResultsFile(const survey::QuestionTable& questions, const RespondentRows& rows, std::size_t respondents);
 
 // Appends one field and its comma. A field holding a comma or a double quote is quoted, its double quotes

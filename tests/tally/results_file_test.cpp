@@ -102,4 +102,21 @@ TEST_F(ResultsFileTest, OtherBytesGoOutUnchanged) {
   EXPECT_EQ(build(1), kQuestionHeader + wording + ",\r\n" + kChoiceHeader + ",\r\n PC ," + Sjis("山田") + ",\t;,\r\n");
 }
 
+TEST_F(ResultsFileTest, ManyRespondentsGoOutInPiecesOfWholeLines) {
+  question(1, "T", "Q1");
+  const std::string answer(100, 'a');
+  for (std::size_t r = 0; r < 20000; ++r) respondent(r, {{0, "PC" + std::to_string(r)}, {1, "N"}, {5, answer}});
+  std::vector<std::string> pieces;
+  tally::ProduceResultsFile(questions, rows, 20000, [&](std::string_view piece) { pieces.emplace_back(piece); });
+  ASSERT_GT(pieces.size(), 2u);  // about 2 MB: never held whole
+  std::string whole;
+  for (const std::string& piece : pieces) {
+    EXPECT_EQ(piece.substr(piece.size() - 2), "\r\n");
+    whole += piece;
+  }
+  EXPECT_EQ(whole, build(20000));
+  const std::string lastLine = "PC19999,N," + answer + ",\r\n";
+  EXPECT_EQ(whole.substr(whole.size() - lastLine.size()), lastLine);
+}
+
 }  // namespace
