@@ -1,27 +1,31 @@
 #pragma once
 // The answer files a tally read, each as the read saw it (name, size, modification time): once the tally
 // has written its results file, the files whose answers that file holds.
+#include <cstdint>
 #include <string_view>
-#include <unordered_map>
+#include <vector>
 
 #include "base/bytes.h"
 #include "base/files.h"
+#include "base/text_list.h"
 
 namespace tally {
 
 class TalliedFiles {
  public:
   // Room for the files a run listed, so that a run of many files does not re-grow the table.
-  explicit TalliedFiles(std::size_t files = 0) { files_.reserve(files); }
-  void add(std::string_view name, const platform::FileStamp& stamp) { files_.insert_or_assign(platform::Bytes(name), stamp); }
+  explicit TalliedFiles(std::size_t files = 0) { stamps_.reserve(files); }
+  // A file read; a name added again takes the later stamp.
+  void add(std::string_view name, const platform::FileStamp& stamp);
   // Whether the file `name` was read and, as `now` tells, has not changed since.
-  bool unchangedSince(const platform::Bytes& name, const platform::FileStamp& now) const {
-    const auto found = files_.find(name);
-    return found != files_.end() && found->second == now;
-  }
+  bool unchangedSince(std::string_view name, const platform::FileStamp& now) const;
 
  private:
-  std::unordered_map<platform::Bytes, platform::FileStamp> files_;
+  // The names one after another and the stamps beside them: a million files cost some tens of bytes each.
+  platform::TextList names_;
+  std::vector<platform::FileStamp> stamps_;
+  // The places in name order, made at the first question (the deletion's, not the tally's time).
+  mutable std::vector<std::uint32_t> byName_;
 };
 
 }  // namespace tally

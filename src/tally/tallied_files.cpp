@@ -1,0 +1,29 @@
+#include "tally/tallied_files.h"
+
+#include <algorithm>
+#include <numeric>
+
+namespace tally {
+
+void TalliedFiles::add(std::string_view name, const platform::FileStamp& stamp) {
+  names_.push_back(name);
+  stamps_.push_back(stamp);
+  byName_.clear();
+}
+
+bool TalliedFiles::unchangedSince(std::string_view name, const platform::FileStamp& now) const {
+  if (byName_.size() != stamps_.size()) {
+    // Sorted by name, and among equal names the later first, so that the first match is the latest add.
+    byName_.resize(stamps_.size());
+    std::iota(byName_.begin(), byName_.end(), 0u);
+    std::sort(byName_.begin(), byName_.end(), [this](std::uint32_t a, std::uint32_t b) {
+      const int order = names_[a].compare(names_[b]);
+      return order != 0 ? order < 0 : a > b;
+    });
+  }
+  const auto found = std::lower_bound(byName_.begin(), byName_.end(), name,
+                                      [this](std::uint32_t place, std::string_view key) { return names_[place] < key; });
+  return found != byName_.end() && names_[*found] == name && stamps_[*found] == now;
+}
+
+}  // namespace tally
