@@ -30,8 +30,21 @@ FileError::FileError(ErrorCode code) : FileError(code, static_cast<int>(code), M
 
 FileError FileError::Io(int number) { return FileError(ErrorCode::Io, number, IoErrorMessage(number)); }
 
-ConvertError::ConvertError(std::string_view text)
-    : AppError(Bytes(texts::kNotIntegerPrefix) + Bytes(text) + Bytes(texts::kNotIntegerSuffix)) {}
+namespace {
+
+Bytes NotIntegerMessage(std::string_view text) {
+  const MiddleCut cut = CutMiddle(text, ConvertError::kMaxQuotedChars);
+  Bytes message(texts::kNotIntegerPrefix);
+  message.append(text.substr(0, cut.headEnd));
+  if (cut.cuts()) message.append(texts::kQuoteCut);
+  message.append(text.substr(cut.tailStart));
+  message.append(texts::kNotIntegerSuffix);
+  return message;
+}
+
+}  // namespace
+
+ConvertError::ConvertError(std::string_view text) : AppError(NotIntegerMessage(text)) {}
 
 FileError FileErrorFromErrno(int err) {
   switch (err) {

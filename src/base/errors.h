@@ -1,6 +1,8 @@
 #pragma once
 // Errors that end a command. The application object reports them in the standard error box.
+#include <cstddef>
 #include <exception>
+#include <string_view>
 
 #include "base/bytes.h"
 
@@ -47,9 +49,12 @@ class FileError : public AppError {
   int number_;
 };
 
-// A text that is no whole number.
+// A text that is no whole number. A long text is quoted by its first and last kMaxQuotedChars / 2
+// characters with "…" between them: a line may be of any size, and its message is copied on its way to
+// the box.
 class ConvertError : public AppError {
  public:
+  static constexpr std::size_t kMaxQuotedChars = 8192;
   explicit ConvertError(std::string_view text);
 };
 

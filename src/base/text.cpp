@@ -1,6 +1,7 @@
 #include "base/text.h"
 
 #include <limits>
+#include <vector>
 
 #include "base/errors.h"
 
@@ -11,6 +12,21 @@ bool IsLeadByte(unsigned char b) { return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0
 std::size_t NextCharStart(std::string_view s, std::size_t i) {
   if (IsLeadByte(static_cast<unsigned char>(s[i])) && i + 1 < s.size()) return i + 2;
   return i + 1;
+}
+
+MiddleCut CutMiddle(std::string_view s, std::size_t maxChars) {
+  const std::size_t half = maxChars / 2;
+  if (s.size() <= maxChars || half == 0) return {s.size(), s.size()};
+  // A CP932 text cannot be walked backwards: the starts of the last `half` characters are kept in a ring.
+  std::vector<std::size_t> starts(half);
+  std::size_t chars = 0;
+  std::size_t headEnd = s.size();
+  for (std::size_t i = 0; i < s.size(); i = NextCharStart(s, i)) {
+    if (chars == half) headEnd = i;
+    starts[chars++ % half] = i;
+  }
+  if (chars <= maxChars) return {s.size(), s.size()};
+  return {headEnd, starts[chars % half]};  // the start of character chars - half
 }
 
 std::size_t FindTag(std::string_view s, std::string_view tag) {

@@ -12,6 +12,16 @@ namespace platform {
 bool IsLeadByte(unsigned char b);
 // Start of the character after the one that starts at i (a lead byte at the very end counts alone).
 std::size_t NextCharStart(std::string_view s, std::size_t i);
+// Where a text of more than `maxChars` characters is cut so that its first and last maxChars / 2
+// characters stay: the middle from `headEnd` to `tailStart` goes. A text short enough is not cut
+// (headEnd == tailStart == its size).
+struct MiddleCut {
+  std::size_t headEnd;
+  std::size_t tailStart;
+  bool cuts() const { return headEnd != tailStart; }
+};
+MiddleCut CutMiddle(std::string_view s, std::size_t maxChars);
+
 // Position of the first occurrence of tag that starts at a character boundary, or npos.
 std::size_t FindTag(std::string_view s, std::string_view tag);
 bool ContainsTag(std::string_view s, std::string_view tag);

@@ -4,7 +4,6 @@
 #include <QPushButton>
 
 #include <string_view>
-#include <vector>
 
 #include "qt/qt_texts.h"
 #include "base/text.h"
@@ -19,14 +18,9 @@ namespace {
 // number" error) keeps its end, which says what went wrong: its beginning and its end are shown, with
 // "…" between them.
 QString BoxText(std::string_view message) {
-  constexpr std::size_t kHalf = kMaxDisplayChars / 2;
-  // A CP932 text cannot be walked backwards: the starts of the last kHalf characters are kept in a ring.
-  std::vector<std::size_t> starts(kHalf);
-  std::size_t chars = 0;
-  for (std::size_t i = 0; i < message.size(); i = platform::NextCharStart(message, i)) starts[chars++ % kHalf] = i;
-  if (chars <= kMaxDisplayChars) return DisplayText(message);
-  const std::size_t tail = starts[chars % kHalf];  // the start of character chars - kHalf
-  return DisplayText(message, kHalf) + QChar(0x2026) + DisplayText(message.substr(tail));
+  const platform::MiddleCut cut = platform::CutMiddle(message, kMaxDisplayChars);
+  if (!cut.cuts()) return DisplayText(message);
+  return DisplayText(message.substr(0, cut.headEnd)) + QChar(0x2026) + DisplayText(message.substr(cut.tailStart));
 }
 
 void Prepare(QMessageBox& box, const platform::Bytes& caption, const platform::Bytes& message) {

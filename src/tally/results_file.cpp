@@ -31,6 +31,33 @@ void AppendField(platform::Bytes& out, std::string_view field) {
   out.push_back(',');
 }
 
+namespace {
+
+// Appends one field and its comma; a field longer than a piece goes to the writer as it stands, after the
+// part of its line before it, so that no line of any length is held whole.
+void PutField(platform::Bytes& out, std::string_view field, const platform::PieceWriter& write) {
+  if (field.size() < kPieceSize) {
+    AppendField(out, field);
+    return;
+  }
+  const bool quoted = field.find_first_of(",\"") != std::string_view::npos;
+  if (quoted) out.push_back('"');
+  write(out);
+  out.clear();
+  if (quoted) {
+    // Each double quote is doubled: the run up to and including it, then the quote once more.
+    for (std::size_t quote; (quote = field.find('"')) != std::string_view::npos; field.remove_prefix(quote + 1)) {
+      write(field.substr(0, quote + 1));
+      write("\"");
+    }
+  }
+  write(field);
+  if (quoted) out.push_back('"');
+  out.push_back(',');
+}
+
+}  // namespace
+
 void ProduceResultsFile(const survey::QuestionTable& questions, const RespondentRows& rows, std::size_t respondents,
                         const platform::PieceWriter& write) {
   platform::Bytes out;
@@ -39,7 +66,7 @@ void ProduceResultsFile(const survey::QuestionTable& questions, const Respondent
   for (int q = 1; q <= survey::kQuestions; ++q) {
     const survey::Question& question = questions[q];
     if (!TakesPart(question)) continue;
-    AppendField(out, question.text);
+    PutField(out, question.text, write);
     for (int j = 2; j <= survey::kChoices; ++j) {
       if (!question.choice(j).empty()) out.push_back(',');
     }
@@ -50,22 +77,22 @@ void ProduceResultsFile(const survey::QuestionTable& questions, const Respondent
   for (int q = 1; q <= survey::kQuestions; ++q) {
     const survey::Question& question = questions[q];
     if (!TakesPart(question)) continue;
-    AppendField(out, question.choice(1));
+    PutField(out, question.choice(1), write);
     for (int j = 2; j <= survey::kChoices; ++j) {
-      if (!question.choice(j).empty()) AppendField(out, question.choice(j));
+      if (!question.choice(j).empty()) PutField(out, question.choice(j), write);
     }
   }
   out.append(kLineEnd);
 
   for (std::size_t r = 0; r < respondents; ++r) {
-    AppendField(out, rows.get(r, kComputerNameCell));
-    AppendField(out, rows.get(r, kNameCell));
+    PutField(out, rows.get(r, kComputerNameCell), write);
+    PutField(out, rows.get(r, kNameCell), write);
     for (int q = 1; q <= survey::kQuestions; ++q) {
       const survey::Question& question = questions[q];
       if (!TakesPart(question)) continue;
-      AppendField(out, rows.get(r, RespondentCell(q, 1)));
+      PutField(out, rows.get(r, RespondentCell(q, 1)), write);
       for (int j = 2; j <= survey::kChoices; ++j) {
-        if (!question.choice(j).empty()) AppendField(out, rows.get(r, RespondentCell(q, j)));
+        if (!question.choice(j).empty()) PutField(out, rows.get(r, RespondentCell(q, j)), write);
       }
     }
     out.append(kLineEnd);

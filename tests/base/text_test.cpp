@@ -52,6 +52,32 @@ TEST(WholeNumberConversion, FailureCarriesTheTextInItsMessage) {
   }
 }
 
+TEST(WholeNumberConversion, ALongTextIsQuotedByItsFirstAndLastCharacters) {
+  const auto message = [](const std::string& text) {
+    try {
+      platform::StrToInt(text);
+    } catch (const platform::ConvertError& error) {
+      return error.message();
+    }
+    return std::string("no error raised");
+  };
+  const std::string a = Sjis("あ");
+  const auto repeat = [](const std::string& s, std::size_t n) {
+    std::string out;
+    for (std::size_t i = 0; i < n; ++i) out += s;
+    return out;
+  };
+  constexpr std::size_t kHalf = platform::ConvertError::kMaxQuotedChars / 2;
+  // As many characters as are quoted whole, double-byte ones among them.
+  const std::string whole = "1" + repeat(a, 2 * kHalf - 2) + "2";
+  EXPECT_EQ(message(whole), "'" + whole + Sjis("' は整数ではありません"));
+  // One more: the middle goes, never half a character.
+  const std::string longer = "1" + repeat(a, 2 * kHalf - 1) + "2";
+  EXPECT_EQ(message(longer), "'1" + repeat(a, kHalf - 1) + Sjis("…") + repeat(a, kHalf - 1) + Sjis("2' は整数ではありません"));
+  const std::string huge(10u << 20, '7');
+  EXPECT_EQ(message(huge), "'" + std::string(kHalf, '7') + Sjis("…") + std::string(kHalf, '7') + Sjis("' は整数ではありません"));
+}
+
 TEST(ReplaceFirstIgnoreCase, ReplacesOnlyTheFirstOccurrence) {
   EXPECT_EQ(platform::ReplaceFirstIgnoreCase("[R]abc[R]", "[R]", ""), "abc[R]");
   EXPECT_EQ(platform::ReplaceFirstIgnoreCase("x[r]y", "[R]", "-"), "x-y");

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -100,6 +101,29 @@ TEST_F(ResultsFileTest, OtherBytesGoOutUnchanged) {
   question(1, "T", wording);
   respondent(0, {{0, " PC "}, {1, Sjis("山田")}, {5, "\t;"}});
   EXPECT_EQ(build(1), kQuestionHeader + wording + ",\r\n" + kChoiceHeader + ",\r\n PC ," + Sjis("山田") + ",\t;,\r\n");
+}
+
+TEST_F(ResultsFileTest, AFieldLongerThanAPieceGoesOutAsItStands) {
+  // Quotes and commas spread over a long text; a plain one as long after it.
+  std::string quoted;
+  std::string expected = "\"";
+  for (int i = 0; i < 100000; ++i) {
+    const char* part = i % 3 == 0 ? "a\"b" : i % 3 == 1 ? "c,d" : "efgh";
+    quoted += part;
+    for (const char* c = part; *c != 0; ++c) expected += *c == '"' ? std::string("\"\"") : std::string(1, *c);
+  }
+  expected += '"';
+  const std::string plain(1u << 20, 'p');
+  question(1, "T", "Q1");
+  respondent(0, {{0, quoted}, {1, plain}, {5, "x"}});
+  std::size_t largest = 0;
+  std::string whole;
+  tally::ProduceResultsFile(questions, rows, 1, [&](std::string_view piece) {
+    largest = std::max(largest, piece.size());
+    whole.append(piece);
+  });
+  EXPECT_EQ(whole, kQuestionHeader + "Q1,\r\n" + kChoiceHeader + ",\r\n" + expected + "," + plain + ",x,\r\n");
+  EXPECT_EQ(largest, plain.size());  // the line is never gathered whole
 }
 
 TEST_F(ResultsFileTest, ManyRespondentsGoOutInPiecesOfWholeLines) {
