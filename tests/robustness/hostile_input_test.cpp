@@ -8,8 +8,10 @@
 #include <string>
 
 #include "base/error_texts.h"
+#include "base/errors.h"
 #include "robustness/program_in_folder.h"
 #include "support/scratch_folder.h"
+#include "support/sjis.h"
 #include "support/whole_numbers.h"
 #include "app/tally_display.h"
 
@@ -97,7 +99,9 @@ TEST_F(HostileInput, LinesOfTenMegabytes) {
   const std::string digits(kLength, '1');
   program.answer("a.ans", "PC\nN\n[Q1R]\n" + digits + "\n");
   program.writeResults(kPrevious);
-  EXPECT_EQ(program.tally(), NotAnInteger(digits));
+  // The box quotes the value's first and last characters only.
+  constexpr std::size_t kHalf = platform::ConvertError::kMaxQuotedChars / 2;
+  EXPECT_EQ(program.tally(), NotAnInteger(std::string(kHalf, '1') + testing_support::Sjis("…") + std::string(kHalf, '1')));
   EXPECT_EQ(program.results(), kPrevious);
 }
 
