@@ -60,7 +60,7 @@ class ProgramInFolder {
   platform::Label& bar(int q, int j) { return *form().panel(q).bar[static_cast<std::size_t>(j - 1)]; }
   // The count label's text when it is shown, else empty.
   std::string shownCount(int q, int j) { return count(q, j).visible() ? count(q, j).text() : std::string(); }
-  std::string cell(std::size_t row, int c) const { return std::string(program_.state().RespondentTable.get(row, c)); }
+  std::string_view cell(std::size_t row, int c) const { return program_.state().RespondentTable.get(row, c); }
 
   testing_support::ScriptedDialogs& dialogs() { return dialogs_; }
 
