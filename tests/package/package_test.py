@@ -156,16 +156,23 @@ class Desktop:
 
 
 def main_window(program):
-    return wait_until("the main window", lambda: program.poll() is None and
-                      e2e.window_named(program.pid, e2e.WINDOW_NAME))
+    def shown():
+        check(program.poll() is None, f"the program ended with {program.returncode} before its window showed")
+        return e2e.window_named(program.pid, e2e.WINDOW_NAME)
+    return wait_until("the main window", shown)
 
 
 def survey_title(window):
-    """The title's pixels once the window has painted it (dark text on the window's green)."""
+    """The title's pixels once the window has painted it (dark text on the window's green) and two shots in
+    a row agree: on a loaded machine a first shot can catch the window before its last paint, or another
+    window still closing over it."""
+    previous = [None]
+
     def painted():
-        shot = e2e.Shot(window)
-        region = shot.region(TITLE_BOX)
-        return region if any(region[i] < 64 for i in range(0, len(region), 3)) else None
+        region = e2e.Shot(window).region(TITLE_BOX)
+        settled = region == previous[0]
+        previous[0] = region
+        return region if settled and any(region[i] < 64 for i in range(0, len(region), 3)) else None
     return wait_until("the survey title", painted)
 
 
@@ -214,6 +221,7 @@ def desktop_scenarios(scratch):
         e2e.run("xdotool", "windowfocus", "--sync", str(chooser))
         e2e.run("xdotool", "type", "--delay", "20", desktop.survey)
         e2e.run("xdotool", "key", "Return")
+        wait_until("the chooser to close", lambda: e2e.window_named(program.pid, CHOOSER_TITLE) is None)
         window = main_window(program)
         check(survey_title(window) == title, "the survey picked in the chooser is not the one shown")
         tally_into(desktop, program, window)
