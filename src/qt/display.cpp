@@ -8,6 +8,8 @@
 #include <QStringList>
 #include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "qt/qt_texts.h"
 #include "base/text.h"
@@ -92,11 +94,18 @@ QString WithLineBreaks(QString text) {
 }
 
 QFont QtFont(const platform::Font& font) {
+  // The window uses a handful of fonts on some two hundred controls: each is made once, and the copies
+  // share it, so that Qt looks its face up and measures with it once rather than per control.
+  static std::vector<std::pair<platform::Font, QFont>> made;
+  for (const auto& [key, qfont] : made) {
+    if (key == font) return qfont;
+  }
   QFont qfont;
   qfont.setFamilies(FamiliesFor(font.face));
   qfont.setStyleHint(font.face == platform::FontFace::FixedPitch ? QFont::Monospace : QFont::SansSerif);
   qfont.setPixelSize(std::max(1, font.pixelSize));
   qfont.setBold(font.bold);
+  made.emplace_back(font, qfont);
   return qfont;
 }
 
@@ -119,7 +128,11 @@ QColor QtColor(platform::Color color) {
 
 int TextWidth(std::string_view cp932, const QString& shown, const platform::Font& font, const QFont& qfont) {
   if (font.face == platform::FontFace::FixedPitch) {
-    const std::size_t cell = static_cast<std::size_t>(CellWidth(qfont));
+    // Measured once per font: the panels' rows are a hundred-odd labels of the same face and size.
+    static std::vector<std::pair<platform::Font, int>> measured;
+    auto known = std::find_if(measured.begin(), measured.end(), [&](const auto& entry) { return entry.first == font; });
+    if (known == measured.end()) known = measured.emplace(measured.end(), font, CellWidth(qfont));
+    const std::size_t cell = static_cast<std::size_t>(known->second);
     const std::size_t cells = std::max<std::size_t>(1, std::min(cp932.size(), kMaxLabelWidth / cell + 1));
     return static_cast<int>(std::min<std::size_t>(cells * cell, kMaxLabelWidth));
   }
