@@ -1,20 +1,15 @@
 #include "qt/form_view.h"
 
-#include <QIcon>
-
 #include "qt/accessibility.h"
 #include "qt/assistance.h"
-
-// The window's icon is compiled into this library; a static library has to ask for its resources.
-static void LoadResources() { Q_INIT_RESOURCE(resources); }
+#include "qt/window_icon.h"
 
 namespace qt {
 
 FormView::FormView(app::TForm1& form, FlushQueue& queue)
     : form_(form), queue_(queue), window_(std::make_unique<FormWindow>()) {
-  LoadResources();
   InstallAccessibility();
-  window_->setWindowIcon(QIcon(QStringLiteral(":/torivo3-syuukei.png")));
+  window_->setWindowIcon(WindowIcon());
   peers_.push_back(MakeWindowPeer(form, window_.get(), queue_));
   // Siblings are made in the order the layout made them: inside a panel that is the order in which they
   // cover one another.
