@@ -145,6 +145,7 @@ void Register(const char* name, void (*function)(benchmark::State&), std::int64_
       ->Arg(files)
       ->Unit(benchmark::kMillisecond)
       ->UseRealTime()
+      ->MeasureProcessCPUTime()  // the answer files are read on threads of their own
       ->Repetitions(5)
       ->ReportAggregatesOnly(true);
 }
@@ -256,7 +257,8 @@ int main(int argc, char** argv) {
   RecordingReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
 
-  // Real time is what the user waits for; processor time shows the same on a busy machine.
+  // Real time is what the user waits for; processor time (of all the process's threads) shows the work done,
+  // which a busy machine does not change.
   std::printf("\nmedian real time (processor time) in ms, and the ratios to the floor:\n");
   std::printf("%8s %18s %18s %18s %14s %14s\n", "files", "(3) floor", "(1) headless", "(2) with Qt", "(1)/(3)", "(2)/(3)");
   std::size_t largest = 0;
