@@ -26,13 +26,13 @@ void TForm1::Button1Click() {
 
   state.RespondentTable.clear(files);
   tally::TallyRun run(state.RespondentTable);
-  tally::AnswerFileReader reader;
   tally::TalliedFiles read(files);
   std::size_t r = 0;
   try {
+    tally::AnswerFileReader reader(FileListBox1->items());
     for (; r < files; ++r) {
       FileListBox1->select(static_cast<int>(r));
-      std::string& contents = reader.read(FileListBox1->item(r));
+      std::string& contents = reader.next();
       read.add(FileListBox1->item(r), reader.stamp());
       run.startRow();
       tally::WalkAnswerContents(contents, run);

@@ -180,6 +180,7 @@ class FileList : public Control {
   void update();                           // reads the folder again
   std::size_t count() const { return items_.size(); }
   const Bytes& item(std::size_t index) const { return items_.at(index); }
+  const std::vector<Bytes>& items() const { return items_; }
   int selected() const { return selected_; }
   void select(int index) { selected_ = index; }
 

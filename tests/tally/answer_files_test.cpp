@@ -26,9 +26,9 @@ TEST(AnswerFiles, ListsTheDataFolderAndReadsByBareName) {
 
   ASSERT_EQ(app::ListAnswerFiles(list, folder.path().string()), 2u);
   EXPECT_EQ(list.mask(), "*.ans");
-  tally::AnswerFileReader reader;
-  EXPECT_EQ(reader.read(list.item(0)), "PC1\r\nN1\r\n[Q1R]\r\n1");
-  EXPECT_EQ(reader.read(list.item(1)), "PC2\nN2\n");
+  tally::AnswerFileReader reader(list.items());
+  EXPECT_EQ(reader.next(), "PC1\r\nN1\r\n[Q1R]\r\n1");
+  EXPECT_EQ(reader.next(), "PC2\nN2\n");
 }
 
 TEST(AnswerFiles, AShorterSecondFileNeverSeesTheFirstFilesLines) {
@@ -37,11 +37,12 @@ TEST(AnswerFiles, AShorterSecondFileNeverSeesTheFirstFilesLines) {
   folder.write("2.ans", "PC2\nN2\n[Q1T]");
   folder.write("3.ans", "PC3");
   folder.write("4.ans", "");
-  tally::AnswerFileReader reader;
+  const std::vector<platform::Bytes> names{"1.ans", "2.ans", "3.ans", "4.ans"};
+  tally::AnswerFileReader reader(names);
   std::vector<std::vector<std::string>> walks;
-  for (const char* name : {"1.ans", "2.ans", "3.ans", "4.ans"}) {
+  for (std::size_t i = 0; i < names.size(); ++i) {
     Recorder recorder;
-    tally::WalkAnswerContents(reader.read(name), recorder);
+    tally::WalkAnswerContents(reader.next(), recorder);
     walks.push_back(recorder.reports);
   }
   EXPECT_EQ(walks[1], (std::vector<std::string>{"id PC2|N2", "t 1 "}));
@@ -49,14 +50,55 @@ TEST(AnswerFiles, AShorterSecondFileNeverSeesTheFirstFilesLines) {
   EXPECT_EQ(walks[3], (std::vector<std::string>{"id |"}));
 }
 
-TEST(AnswerFiles, AFileThatCannotBeOpenedRaisesFileError) {
+TEST(AnswerFiles, AFileThatCannotBeReadRaisesItsErrorWhenItsTurnComes) {
   ScratchFolder folder;
-  tally::AnswerFileReader reader;
+  folder.write("1.ans", "PC1");
+  folder.write("3.ans", "PC3");
+  const std::vector<platform::Bytes> names{"1.ans", "gone.ans", "3.ans"};
+  tally::AnswerFileReader reader(names);
+  EXPECT_EQ(reader.next(), "PC1");
   try {
-    reader.read("gone.ans");
+    reader.next();
     FAIL() << "no error";
   } catch (const platform::FileError& error) {
     EXPECT_EQ(error.code(), platform::ErrorCode::FileNotFound);
+  }
+}
+
+// Many files, some big enough that the bytes read ahead fill up before a batch of files does, more files
+// than are ever read ahead: each comes whole, in order, with its own stamp.
+TEST(AnswerFiles, ReadsAheadOfTheWalkInOrderWhateverTheSizes) {
+  ScratchFolder folder;
+  std::vector<platform::Bytes> names;
+  std::vector<std::string> contents;
+  for (int i = 0; i < 700; ++i) {
+    const std::size_t size = (i >= 100 && i < 140) ? 200 * 1024 : (i == 500 ? 6 << 20 : i % 50);
+    std::string text = "PC" + std::to_string(i) + "\n";
+    text.resize(std::max(size, text.size()), static_cast<char>('a' + i % 26));
+    names.push_back(std::to_string(100000 + i) + ".ans");
+    folder.write(names.back(), text);
+    contents.push_back(std::move(text));
+  }
+  tally::AnswerFileReader reader(names);
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    ASSERT_EQ(reader.next(), contents[i]) << names[i];
+    EXPECT_EQ(reader.stamp().size, static_cast<std::int64_t>(contents[i].size()));
+  }
+  EXPECT_THROW(reader.next(), std::logic_error);
+}
+
+// The walk may stop at any file (a bad value): the reader is then put away at once, wherever its reading
+// stands.
+TEST(AnswerFiles, StopsReadingWhenPutAwayEarly) {
+  ScratchFolder folder;
+  std::vector<platform::Bytes> names;
+  for (int i = 0; i < 2000; ++i) {
+    names.push_back(std::to_string(i) + ".ans");
+    folder.write(names.back(), "PC");
+  }
+  for (std::size_t taken : {0u, 1u, 5u, 1500u}) {
+    tally::AnswerFileReader reader(names);
+    for (std::size_t i = 0; i < taken; ++i) ASSERT_EQ(reader.next(), "PC");
   }
 }
 
