@@ -14,7 +14,6 @@
 
 #include "base/bytes.h"
 #include "base/files.h"
-#include "tally/answer_files.h"
 #include "tally/answer_walk.h"
 
 namespace {
@@ -153,7 +152,7 @@ void WriteScratch(std::string_view bytes) {
   Check(std::fclose(file) == 0);
 }
 
-void ReadAndWalk(tally::AnswerFileReader& reader, std::string_view bytes) {
+void ReadAndWalk(std::string& buffer, std::string_view bytes) {
   const std::vector<Line> expected = ReferenceLines(bytes);
 
   // All lines at once, as the survey definition is read.
@@ -164,9 +163,10 @@ void ReadAndWalk(tally::AnswerFileReader& reader, std::string_view bytes) {
     Check(lines[k].data() == copy.data() + expected[k].start && lines[k] == expected[k].text);
   }
 
-  // Read from disk and walked as the tally does.
+  // Read from disk into a buffer used before and walked, as the tally's reading threads and walk do.
   WriteScratch(bytes);
-  std::string& contents = reader.read(ScratchFile());
+  platform::ReadWholeFile(ScratchFile(), buffer, platform::Links::Refuse);
+  std::string& contents = buffer;
   Check(contents == bytes);
   CheckingVisitor visitor(contents, expected);
   tally::WalkAnswerContents(contents, visitor);
@@ -177,10 +177,10 @@ void ReadAndWalk(tally::AnswerFileReader& reader, std::string_view bytes) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-  // The reader reuses its buffer from file to file: a shorter second file must see only its own lines.
-  tally::AnswerFileReader reader;
-  ReadAndWalk(reader, bytes);
-  ReadAndWalk(reader, bytes.substr(0, size / 2));
+  // A buffer is reused from file to file: a shorter second file must see only its own lines.
+  std::string buffer;
+  ReadAndWalk(buffer, bytes);
+  ReadAndWalk(buffer, bytes.substr(0, size / 2));
   ::unlink(ScratchFile().c_str());
   return 0;
 }

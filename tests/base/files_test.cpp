@@ -75,6 +75,19 @@ TEST(Files, ReadsAWholeFile) {
   EXPECT_EQ(lines[2], "last");
 }
 
+// The tally's reading threads reuse a buffer from file to file: a shorter file after a longer one holds
+// only its own bytes.
+TEST(Files, AReusedBufferHoldsOnlyTheLastFile) {
+  testing_support::ScratchFolder folder;
+  folder.write("long.ans", "PC1\nN1\n[Q1T]\nanswer\n");
+  folder.write("short.ans", "PC2");
+  std::string buffer;
+  platform::ReadWholeFile("long.ans", buffer, platform::Links::Refuse);
+  const platform::FileStamp stamp = platform::ReadWholeFile("short.ans", buffer, platform::Links::Refuse);
+  EXPECT_EQ(buffer, "PC2");
+  EXPECT_EQ(stamp.size, 3);
+}
+
 TEST(Files, FailuresCarryTheProgramsMessage) {
   testing_support::ScratchFolder folder;
   try {
