@@ -31,7 +31,9 @@ FormView::FormView(app::TForm1& form, FlushQueue& queue)
 FormView::~FormView() { queue_.setOnFlushed({}); }
 
 void FormView::mirrorAssistance() {
-  for (const std::unique_ptr<Peer>& peer : peers_) MirrorAssistance(form_, peer->control(), *peer->widget());
+  for (const std::unique_ptr<Peer>& peer : peers_) {
+    if (QWidget* widget = peer->widget()) MirrorAssistance(form_, peer->control(), *widget);
+  }
 }
 
 void FormView::open() {
@@ -54,8 +56,10 @@ void FormView::addPeers(platform::Control& parent, QWidget* parentWidget) {
 
 QWidget* FormView::widgetOf(const platform::Control* control) const {
   if (control == nullptr) return nullptr;
-  const auto* peer = dynamic_cast<const Peer*>(control->peer());
-  return peer != nullptr ? peer->widget() : nullptr;
+  auto* peer = dynamic_cast<Peer*>(control->peer());
+  if (peer == nullptr) return nullptr;
+  if (peer->widget() == nullptr) MirrorAssistance(form_, *control, *peer->madeWidget());
+  return peer->widget();
 }
 
 }  // namespace qt

@@ -19,7 +19,7 @@ class FormView {
   FormView& operator=(const FormView&) = delete;
 
   QWidget* window() const { return window_.get(); }
-  // The widget that shows a control, or nullptr (the file list has none).
+  // The widget that shows a control (made now if it was left for later), or nullptr (the file list has none).
   QWidget* widgetOf(const platform::Control* control) const;
   // Applies every change made to the controls so far.
   void flush() { queue_.flush(); }

@@ -29,11 +29,19 @@ void FillWith(QWidget* widget, const QColor& color, QPalette::ColorRole role) {
 
 class LabelPeer : public Peer {
  public:
+  // A label of a group box is made when it is first seen (see Peer::makeWidget); one on the window at once.
   LabelPeer(platform::Label& label, QWidget* parent, FlushQueue& queue)
-      : Peer(label, queue), label_(label), widget_(new LabelWidget(parent)) {}
+      : Peer(label, queue), label_(label), parent_(parent) {
+    if (!madeWhenSeen()) widget_ = new LabelWidget(parent_);
+  }
   QWidget* widget() const override { return widget_; }
+  bool madeWhenSeen() const { return label_.parent()->kind() != platform::ControlKind::Window; }
 
  protected:
+  QWidget* makeWidget() override {
+    widget_ = new LabelWidget(parent_);
+    return widget_;
+  }
   void update(unsigned aspects) override {
     if (aspects & Bit(Aspect::Text)) shown_ = DisplayText(label_.text());
     if (aspects & Bit(Aspect::Style)) {
@@ -62,7 +70,8 @@ class LabelPeer : public Peer {
   }
 
   platform::Label& label_;
-  LabelWidget* widget_;
+  QWidget* parent_;
+  LabelWidget* widget_ = nullptr;
   QString shown_;
   platform::Font font_;
   QFont qfont_;
@@ -243,21 +252,58 @@ void Peer::controlChanged(platform::Aspect aspect) {
 }
 
 void Peer::apply() {
-  const unsigned aspects = pending_;
-  pending_ = 0;
+  unsigned aspects = pending_;
   if (aspects == 0) return;
+  if (widget() == nullptr) {
+    if (!control_.showing()) return;  // the changes wait until the control is seen
+    make();
+    aspects = kAllAspects;
+  }
+  pending_ = 0;
   update(aspects);
-  // Children without a font or colour of their own take their parent's.
-  if (aspects & Bit(Aspect::Style)) {
-    for (platform::Control* child : control_.children()) {
-      if (child->peer() != nullptr) child->peer()->controlChanged(Aspect::Style);
+  for (platform::Control* child : control_.children()) {
+    auto* peer = dynamic_cast<Peer*>(child->peer());
+    if (peer == nullptr) continue;
+    // Children without a font or colour of their own take their parent's, and a child not made yet may now
+    // be seen.
+    if (aspects & Bit(Aspect::Style)) {
+      peer->controlChanged(Aspect::Style);
+    } else if ((aspects & Bit(Aspect::Visibility)) && peer->widget() == nullptr) {
+      peer->controlChanged(Aspect::Visibility);
     }
   }
 }
 
 void Peer::applyAll() {
-  pending_ = 0;
-  update(kAllAspects);
+  pending_ = kAllAspects;
+  if (widget() != nullptr) {
+    apply();
+  } else {
+    queue_.markDirty(this);
+  }
+}
+
+QWidget* Peer::madeWidget() {
+  if (widget() == nullptr) {
+    make();
+    pending_ = 0;
+    update(kAllAspects);
+  }
+  return widget();
+}
+
+void Peer::make() {
+  QWidget* made = makeWidget();
+  // Stacked where it would be had it been made with its siblings: beneath the next one already made.
+  const std::vector<platform::Control*>& siblings = control_.parent()->children();
+  auto next = std::find(siblings.begin(), siblings.end(), &control_);
+  for (++next; next != siblings.end(); ++next) {
+    const auto* peer = dynamic_cast<const Peer*>((*next)->peer());
+    if (peer != nullptr && peer->widget() != nullptr) {
+      made->stackUnder(peer->widget());
+      return;
+    }
+  }
 }
 
 // --- LabelWidget

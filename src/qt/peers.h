@@ -48,21 +48,30 @@ class Peer : public platform::ControlPeer {
   Peer& operator=(const Peer&) = delete;
 
   void controlChanged(platform::Aspect aspect) final;
-  // Brings the widget up to date with the aspects changed since the last flush.
+  // Brings the widget up to date with the aspects changed since the last flush; makes it first if the
+  // control is now seen.
   void apply();
-  // Applies every aspect (right after the widget is made).
+  // Applies every aspect (right after the peer is made; a widget not made yet waits for the next flush).
   void applyAll();
 
   platform::Control& control() const { return control_; }
+  // The widget, or nullptr while it is not made yet (see makeWidget).
   virtual QWidget* widget() const = 0;
+  // The widget, made now (up to date, though unseen) if it was not yet.
+  QWidget* madeWidget();
 
  protected:
   static constexpr unsigned Bit(platform::Aspect aspect) { return 1u << static_cast<unsigned>(aspect); }
   // Updates the widget for the aspects set in `aspects` (bits of Bit()).
   virtual void update(unsigned aspects) = 0;
+  // Makes the widget of a peer that leaves it for later. Most controls of the window start hidden (the
+  // rows' counts and bars, the enlarged view); a label that nobody has seen yet is not made, nor is its
+  // text measured, until it is shown.
+  virtual QWidget* makeWidget() { return widget(); }
 
  private:
   friend class FlushQueue;
+  void make();
   platform::Control& control_;
   FlushQueue& queue_;
   unsigned pending_ = 0;
