@@ -74,7 +74,7 @@ void TallyDisplay::show(tally::TallyRun& run) {
         bar.show();
       }
     }
-    panel.answers->setItems(std::move(outcome.answers));
+    panel.answers->setItems(run.answers(q));
   }
 }
 

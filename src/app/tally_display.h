@@ -31,7 +31,7 @@ class TallyDisplay {
 
   // Shows what the run gathered: on each panel that had a choice section, a row with a total of at least 1
   // shows its count and bar, a lower one hides both and empties their texts; each answer list gets its
-  // question's answers (taken from the run).
+  // question's answers (shared with the respondent rows, not copied).
   void show(tally::TallyRun& run);
 
  private:

@@ -1,8 +1,12 @@
 #pragma once
-// A list of byte strings kept one after another in a single buffer: a list of a million short answers
-// costs their bytes and one number each, not an allocation each.
+// A list of byte strings. A text is either copied into blocks the list allocates, so that a million short
+// texts cost their bytes and a view each rather than an allocation each, or lent: it stays where it is
+// kept, in memory that a holder keeps alive, and the list holds on to the holder. A text of any size is
+// stored once, never through a buffer that grows by doubling. Copies of a list share the bytes.
 #include <cstddef>
+#include <memory>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "base/bytes.h"
@@ -11,32 +15,50 @@ namespace platform {
 
 class TextList {
  public:
-  std::size_t size() const { return ends_.size(); }
-  bool empty() const { return ends_.empty(); }
-  // Text `index` (below size()); valid until the list changes.
-  std::string_view operator[](std::size_t index) const {
-    const std::size_t begin = index == 0 ? 0 : ends_[index - 1];
-    return std::string_view(bytes_).substr(begin, ends_[index] - begin);
+  // What keeps a lent text's bytes; the list holds it as long as it holds the text.
+  using Holder = std::shared_ptr<const void>;
+
+  TextList() = default;
+  // A copy shares the texts; it never writes into the other list's blocks.
+  TextList(const TextList& other) : texts_(other.texts_), holders_(other.holders_) {}
+  TextList(TextList&& other) noexcept
+      : texts_(std::move(other.texts_)),
+        holders_(std::move(other.holders_)),
+        free_(std::exchange(other.free_, nullptr)),
+        end_(std::exchange(other.end_, nullptr)) {}
+  TextList& operator=(const TextList& other) {
+    if (this != &other) *this = TextList(other);
+    return *this;
   }
-  void push_back(std::string_view text) {
-    bytes_.append(text);
-    ends_.push_back(bytes_.size());
-  }
-  void clear() {
-    bytes_ = Bytes();
-    ends_ = std::vector<std::size_t>();
-  }
-  // A copy as separate strings, for comparing.
-  std::vector<Bytes> toVector() const {
-    std::vector<Bytes> texts;
-    texts.reserve(size());
-    for (std::size_t i = 0; i < size(); ++i) texts.emplace_back((*this)[i]);
-    return texts;
+  TextList& operator=(TextList&& other) noexcept {
+    texts_ = std::move(other.texts_);
+    holders_ = std::move(other.holders_);
+    free_ = std::exchange(other.free_, nullptr);
+    end_ = std::exchange(other.end_, nullptr);
+    return *this;
   }
 
+  std::size_t size() const { return texts_.size(); }
+  bool empty() const { return texts_.empty(); }
+  // Text `index` (below size()); valid as long as the list or a copy of it holds it.
+  std::string_view operator[](std::size_t index) const { return texts_[index]; }
+  // Adds a copy of `text`.
+  void push_back(std::string_view text);
+  // Adds `text` without a copy: its bytes lie in memory that `holder` keeps.
+  void push_back(std::string_view text, Holder holder);
+  void clear() { *this = TextList(); }
+  // A copy as separate strings, for comparing.
+  std::vector<Bytes> toVector() const { return std::vector<Bytes>(texts_.begin(), texts_.end()); }
+
  private:
-  Bytes bytes_;
-  std::vector<std::size_t> ends_;  // where each text ends in bytes_
+  // `size` bytes of the list's own blocks for a copy.
+  char* roomFor(std::size_t size);
+  void hold(Holder holder);
+
+  std::vector<std::string_view> texts_;
+  std::vector<Holder> holders_;  // the list's own blocks and the lenders' holders, each once in a row
+  char* free_ = nullptr;         // the room left in the list's last own block
+  char* end_ = nullptr;
 };
 
 }  // namespace platform

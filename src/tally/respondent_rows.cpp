@@ -48,8 +48,7 @@ void CheckCell(int cell) {
 }  // namespace
 
 void RespondentRows::clear(std::size_t expectedRows) {
-  blocks_.clear();
-  blocks_.shrink_to_fit();
+  blocks_ = std::make_shared<Blocks>();
   rows_.clear();
   rows_.shrink_to_fit();
   rows_.reserve(expectedRows);
@@ -60,8 +59,8 @@ void RespondentRows::clear(std::size_t expectedRows) {
 
 void RespondentRows::addRow() {
   if (static_cast<std::size_t>(blockEnd_ - free_) < sizeof(CellSet)) {
-    blocks_.emplace_back(new char[kBlockSize]);  // not cleared: only written bytes are ever read
-    free_ = blocks_.back().get();
+    blocks_->emplace_back(new char[kBlockSize]);  // not cleared: only written bytes are ever read
+    free_ = blocks_->back().get();
     blockEnd_ = free_ + kBlockSize;
   }
   lastRow_ = free_;
@@ -79,12 +78,12 @@ void RespondentRows::makeRoom(std::size_t size) {
   std::unique_ptr<char[]> block(new char[blockSize]);
   std::memcpy(block.get(), lastRow_, recordSize);
   // A block that held only this row is given back rather than left as a hole.
-  if (lastRow_ == blocks_.back().get()) {
-    blocks_.back() = std::move(block);
+  if (lastRow_ == blocks_->back().get()) {
+    blocks_->back() = std::move(block);
   } else {
-    blocks_.push_back(std::move(block));
+    blocks_->push_back(std::move(block));
   }
-  lastRow_ = blocks_.back().get();
+  lastRow_ = blocks_->back().get();
   rows_.back() = lastRow_;
   free_ = lastRow_ + recordSize;
   blockEnd_ = lastRow_ + blockSize;

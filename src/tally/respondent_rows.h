@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "base/bytes.h"
+#include "base/text_list.h"
 #include "survey/survey.h"
 
 namespace tally {
@@ -44,6 +45,9 @@ class RespondentRows {
   // A cell of any row: empty where the row did not give it, or beyond the rows. Valid until the next
   // change of the table.
   std::string_view get(std::size_t row, int cell) const;
+  // What keeps the rows' texts: a list that holds it may keep a cell's text without a copy of its own,
+  // beyond the table's next clear(). Only the last row changes before then.
+  platform::TextList::Holder holder() const { return blocks_; }
 
  private:
   static constexpr int kStoredCells = RespondentCell(survey::kQuestions, survey::kChoices) + 1;  // the rest stay empty
@@ -56,7 +60,10 @@ class RespondentRows {
   void append(int cell, std::string_view text);
   void decode(std::size_t row) const;
 
-  std::vector<std::unique_ptr<char[]>> blocks_;
+  using Blocks = std::vector<std::unique_ptr<char[]>>;
+
+  // A run's blocks are new ones, so that a list can hold on to the last run's.
+  std::shared_ptr<Blocks> blocks_ = std::make_shared<Blocks>();
   char* free_ = nullptr;  // the first unused byte of the last block
   char* blockEnd_ = nullptr;
   char* lastRow_ = nullptr;  // the last row's record, at the end of the last block

@@ -24,7 +24,15 @@ void TallyRun::choiceSectionEnd(int question) {
 
 void TallyRun::freeTextAnswer(int question, std::string_view text) {
   rows_.set(RespondentCell(question, 1), text);
-  if (!text.empty()) outcome(question).answers.push_back(text);
+  if (!text.empty()) outcome(question).answerRows.push_back(rows_.rowCount() - 1);
+}
+
+platform::TextList TallyRun::answers(int question) {
+  const int cell = RespondentCell(question, 1);
+  const platform::TextList::Holder holder = rows_.holder();
+  platform::TextList list;
+  for (const std::size_t row : outcome(question).answerRows) list.push_back(rows_.get(row, cell), holder);
+  return list;
 }
 
 }  // namespace tally

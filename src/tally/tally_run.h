@@ -22,8 +22,8 @@ struct QuestionOutcome {
   // The totals as of the end of its last choice section: a run stopped inside a section shows the totals
   // before it.
   ChoiceTotals totals{};
-  // The non-empty free-text answers, in file order.
-  platform::TextList answers;
+  // The rows whose free-text answer is not empty, in file order: the answers stay in the rows alone.
+  std::vector<std::size_t> answerRows;
 };
 
 class TallyRun final : public AnswerVisitor {
@@ -40,8 +40,11 @@ class TallyRun final : public AnswerVisitor {
   void choiceSectionEnd(int question) override;
   void freeTextAnswer(int question, std::string_view text) override;
 
-  // Question 1 to 10; the window takes the answers from it.
+  // Question 1 to 10.
   QuestionOutcome& outcome(int question) { return outcomes_.at(static_cast<std::size_t>(question - 1)); }
+  // The question's non-empty free-text answers in file order, for the window: they share the respondent
+  // rows' copy, which the list keeps as long as it holds them.
+  platform::TextList answers(int question);
 
  private:
   ChoiceTotals& running(int question) { return running_[static_cast<std::size_t>(question - 1)]; }

@@ -1,6 +1,6 @@
-// One line far beyond any real answer: a respondent's name and a value. Memory stays near twice the line
-// (the file's bytes as read, and the one copy that is kept), and a line past what 32 bits count is written
-// to the results file whole.
+// One line far beyond any real answer: a respondent's name, a value and a free-text answer. Memory stays
+// near twice the line (the file's bytes as read, and the one copy that is kept), and a line past what 32
+// bits count is written to the results file whole.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -49,6 +49,7 @@ struct Shape {
   char fill;
   std::string_view tail;  // its end
   bool stops;             // a value that is no whole number stops the run
+  bool listed;            // question 2's answer list shows the line, then "short"
 };
 
 class HugeLine : public ::testing::TestWithParam<Shape> {};
@@ -72,7 +73,9 @@ TEST_P(HugeLine, PeakMemoryIsAboutTwiceTheLine) {
         const std::size_t growth = testing_support::PeakMemory() - before;
         report = std::to_string(growth / kMiB);
         const bool stopped = !box.empty();
-        return stopped == shape.stops && (stopped || program.results().size() > kLength) ? 0 : 1;
+        const platform::ListBox& answers = *program.form().panel(2).answers;
+        const bool listed = answers.count() == 2 && answers.item(0).size() == kLength && answers.item(1) == "short";
+        return stopped == shape.stops && listed == shape.listed && (stopped || program.results().size() > kLength) ? 0 : 1;
       },
       limits);
   if (outcome.exitCode == testing_support::kChildCannot) GTEST_SKIP() << "the peak memory cannot be reset here";
@@ -87,8 +90,10 @@ TEST_P(HugeLine, PeakMemoryIsAboutTwiceTheLine) {
 
 INSTANTIATE_TEST_SUITE_P(
     Shapes, HugeLine,
-    ::testing::Values(Shape{"Name", "PC\n", 'n', "\n[Q1R]\n1\n", false},
-                      Shape{"Value", "PC\nN\n[Q1R]\n", '1', "\n", true}),
+    ::testing::Values(Shape{"Name", "PC\n", 'n', "\n[Q1R]\n1\n", false, false},
+                      Shape{"Value", "PC\nN\n[Q1R]\n", '1', "\n", true, false},
+                      // The answer list and the respondent cell share the one copy.
+                      Shape{"FreeText", "PC\nN\n[Q1R]\n1\n[Q2T]\n", 't', "\n", false, true}),
     [](const ::testing::TestParamInfo<Shape>& info) { return std::string(info.param.name); });
 
 // A name line past what 32 bits count, from a sparse file: the row and the results file hold it whole.

@@ -169,4 +169,20 @@ TEST(RespondentRows, ClearStartsAnEmptyTable) {
   EXPECT_EQ(rows.get(0, 1), "new");
 }
 
+// A list given the table's holder keeps its cells' texts, without copies, through the next run's clear().
+TEST(RespondentRows, ListHoldsItsCellsBeyondClear) {
+  RespondentRows rows;
+  rows.addRow();
+  rows.set(5, kLonger);
+  rows.addRow();
+  rows.set(5, "short");
+  platform::TextList list;
+  for (std::size_t row = 0; row < 2; ++row) list.push_back(rows.get(row, 5), rows.holder());
+  EXPECT_EQ(list[0].data(), rows.get(0, 5).data());
+  rows.clear();
+  rows.addRow();
+  rows.set(5, "next run");
+  EXPECT_EQ(list.toVector(), (std::vector<std::string>{kLonger, "short"}));
+}
+
 }  // namespace
