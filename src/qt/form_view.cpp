@@ -16,24 +16,34 @@ FormView::FormView(app::TForm1& form, FlushQueue& queue)
   addPeers(form, window_.get());
 
   for (platform::Control* control : form.stackingOrder()) {
-    if (QWidget* widget = widgetOf(control)) widget->raise();
+    if (QWidget* widget = madeWidgetOf(control)) widget->raise();
   }
-  QWidget* previous = nullptr;
-  for (platform::Control* control : form.focusOrder()) {
-    QWidget* widget = widgetOf(control);
-    if (widget == nullptr) continue;
-    if (previous != nullptr) QWidget::setTabOrder(previous, widget);
-    previous = widget;
-  }
-  queue_.setOnFlushed([this] { mirrorAssistance(); });
+  applyTabOrder();
+  queue_.setOnFlushed([this] { afterFlush(); });
 }
 
 FormView::~FormView() { queue_.setOnFlushed({}); }
 
-void FormView::mirrorAssistance() {
-  for (const std::unique_ptr<Peer>& peer : peers_) {
-    if (QWidget* widget = peer->widget()) MirrorAssistance(form_, peer->control(), *widget);
+void FormView::applyTabOrder() const {
+  QWidget* previous = nullptr;
+  for (platform::Control* control : form_.focusOrder()) {
+    QWidget* widget = madeWidgetOf(control);
+    if (widget == nullptr) continue;
+    if (previous != nullptr) QWidget::setTabOrder(previous, widget);
+    previous = widget;
   }
+}
+
+void FormView::afterFlush() {
+  std::size_t made = 0;
+  for (const std::unique_ptr<Peer>& peer : peers_) {
+    QWidget* widget = peer->widget();
+    if (widget == nullptr) continue;
+    ++made;
+    MirrorAssistance(form_, peer->control(), *widget);
+  }
+  if (made != widgetsMade_) applyTabOrder();  // an answer list made by the flush takes its place
+  widgetsMade_ = made;
 }
 
 void FormView::open() {
@@ -58,8 +68,16 @@ QWidget* FormView::widgetOf(const platform::Control* control) const {
   if (control == nullptr) return nullptr;
   auto* peer = dynamic_cast<Peer*>(control->peer());
   if (peer == nullptr) return nullptr;
-  if (peer->widget() == nullptr) MirrorAssistance(form_, *control, *peer->madeWidget());
+  if (peer->widget() == nullptr) {
+    MirrorAssistance(form_, *control, *peer->madeWidget());
+    applyTabOrder();
+  }
   return peer->widget();
+}
+
+QWidget* FormView::madeWidgetOf(const platform::Control* control) const {
+  const auto* peer = control != nullptr ? dynamic_cast<const Peer*>(control->peer()) : nullptr;
+  return peer != nullptr ? peer->widget() : nullptr;
 }
 
 }  // namespace qt

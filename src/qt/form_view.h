@@ -28,15 +28,21 @@ class FormView {
 
  private:
   void addPeers(platform::Control& parent, QWidget* parentWidget);
+  // The widget of a control if it is made yet.
+  QWidget* madeWidgetOf(const platform::Control* control) const;
+  // Tab goes through the widgets made so far in the layout's focus order.
+  void applyTabOrder() const;
   // Tooltips and accessible names depend on several controls at once (a choice row's on its count, too):
-  // after every flush, every widget's are brought up to date.
-  void mirrorAssistance();
+  // after every flush, every widget's are brought up to date; and a widget the flush made joins the tab
+  // order.
+  void afterFlush();
 
   app::TForm1& form_;
   FlushQueue& queue_;
   std::unique_ptr<QWidget> window_;
   // Declared after the widgets, so that the peers let go of their controls first.
   std::vector<std::unique_ptr<Peer>> peers_;
+  std::size_t widgetsMade_ = 0;
 };
 
 }  // namespace qt

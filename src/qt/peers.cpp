@@ -29,13 +29,11 @@ void FillWith(QWidget* widget, const QColor& color, QPalette::ColorRole role) {
 
 class LabelPeer : public Peer {
  public:
-  // A label of a group box is made when it is first seen (see Peer::makeWidget); one on the window at once.
   LabelPeer(platform::Label& label, QWidget* parent, FlushQueue& queue)
       : Peer(label, queue), label_(label), parent_(parent) {
-    if (!madeWhenSeen()) widget_ = new LabelWidget(parent_);
+    if (!madeWhenSeen()) makeWidget();
   }
   QWidget* widget() const override { return widget_; }
-  bool madeWhenSeen() const { return label_.parent()->kind() != platform::ControlKind::Window; }
 
  protected:
   QWidget* makeWidget() override {
@@ -103,17 +101,23 @@ class GroupBoxPeer : public Peer {
 class ListBoxPeer : public Peer {
  public:
   ListBoxPeer(platform::ListBox& list, QWidget* parent, FlushQueue& queue)
-      : Peer(list, queue), widget_(new QListView(parent)), model_(new ListBoxModel(list, widget_)) {
+      : Peer(list, queue), list_(list), parent_(parent) {
+    if (!madeWhenSeen()) makeWidget();
+  }
+  QWidget* widget() const override { return widget_; }
+
+ protected:
+  QWidget* makeWidget() override {
+    widget_ = new QListView(parent_);
+    model_ = new ListBoxModel(list_, widget_);
     widget_->setUniformItemSizes(true);
     widget_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     widget_->setTextElideMode(Qt::ElideNone);
     widget_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     widget_->setFocusPolicy(Qt::StrongFocus);
     widget_->setModel(model_);
+    return widget_;
   }
-  QWidget* widget() const override { return widget_; }
-
- protected:
   void update(unsigned aspects) override {
     const platform::Control& list = control();
     if (aspects & Bit(Aspect::Style)) {
@@ -127,8 +131,10 @@ class ListBoxPeer : public Peer {
   }
 
  private:
-  QListView* widget_;
-  ListBoxModel* model_;
+  const platform::ListBox& list_;
+  QWidget* parent_;
+  QListView* widget_ = nullptr;
+  ListBoxModel* model_ = nullptr;
 };
 
 // A push button that Enter clicks as well as Space while it has the focus, as on the system the window was
@@ -282,6 +288,8 @@ void Peer::applyAll() {
     queue_.markDirty(this);
   }
 }
+
+bool Peer::madeWhenSeen() const { return control_.parent()->kind() != platform::ControlKind::Window; }
 
 QWidget* Peer::madeWidget() {
   if (widget() == nullptr) {

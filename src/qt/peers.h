@@ -65,9 +65,11 @@ class Peer : public platform::ControlPeer {
   // Updates the widget for the aspects set in `aspects` (bits of Bit()).
   virtual void update(unsigned aspects) = 0;
   // Makes the widget of a peer that leaves it for later. Most controls of the window start hidden (the
-  // rows' counts and bars, the enlarged view); a label that nobody has seen yet is not made, nor is its
-  // text measured, until it is shown.
+  // rows' counts and bars, the answer lists of other questions, the enlarged view): a label or list of a
+  // group box that nobody has seen yet is not made, nor is its text measured, until it is shown. One on
+  // the window itself is made at once, as the window stacks its own children.
   virtual QWidget* makeWidget() { return widget(); }
+  bool madeWhenSeen() const;
 
  private:
   friend class FlushQueue;
