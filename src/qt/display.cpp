@@ -58,17 +58,25 @@ QString AnyJapaneseFamily(bool fixedPitch) {
   return families.isEmpty() ? QString() : families.front();
 }
 
+// Of the Gothic face the window names and its IPA twin, those the machine has, in that order; any Japanese
+// family when it has neither. A family it lacks is left out rather than listed: Qt would search the
+// fallbacks for it again for every size and script, a good part of the start-up.
+QStringList InstalledFamilies(const QString& named, const QString& twin, bool fixedPitch) {
+  QStringList list;
+  for (const QString& family : {named, twin}) {
+    if (QFontDatabase::hasFamily(family)) list << family;
+  }
+  if (list.isEmpty()) {
+    if (const QString any = AnyJapaneseFamily(fixedPitch); !any.isEmpty()) list << any;
+  }
+  return list;
+}
+
 QStringList FamiliesFor(platform::FontFace face) {
-  static const QStringList proportional = [] {
-    QStringList list{DisplayText(texts::kProportionalFontName), QStringLiteral("IPAPGothic")};
-    if (const QString any = AnyJapaneseFamily(false); !any.isEmpty()) list << any;
-    return list;
-  }();
-  static const QStringList fixedPitch = [] {
-    QStringList list{DisplayText(texts::kFixedFontName), QStringLiteral("IPAGothic")};
-    if (const QString any = AnyJapaneseFamily(true); !any.isEmpty()) list << any;
-    return list;
-  }();
+  static const QStringList proportional =
+      InstalledFamilies(DisplayText(texts::kProportionalFontName), QStringLiteral("IPAPGothic"), false);
+  static const QStringList fixedPitch =
+      InstalledFamilies(DisplayText(texts::kFixedFontName), QStringLiteral("IPAGothic"), true);
   return face == platform::FontFace::FixedPitch ? fixedPitch : proportional;
 }
 

@@ -50,7 +50,7 @@ TEST(ConfirmationBox, LooksAsTheProgramsConfirmation) {
     EXPECT_EQ(box.icon(), QMessageBox::Question);
     EXPECT_EQ(box.text(), QString::fromUtf8("消しますか？\n（残します)"));
     EXPECT_EQ(box.textFormat(), Qt::PlainText);
-    EXPECT_EQ(box.font().families().value(1), QStringLiteral("IPAPGothic"));
+    EXPECT_TRUE(box.font().families().contains(QStringLiteral("IPAPGothic"))) << box.font().family().toStdString();
     ASSERT_EQ(box.buttons().size(), 2);
     QAbstractButton* yes = ButtonCaptioned(box, QString::fromUtf8("はい(&Y)"));
     QAbstractButton* no = ButtonCaptioned(box, QString::fromUtf8("いいえ(&N)"));

@@ -1,6 +1,7 @@
 // Display conversions: CP932 decoding, the fonts and their character cell.
 #include <gtest/gtest.h>
 
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <string>
 
@@ -46,18 +47,25 @@ TEST(Fonts, FixedPitchCellIsTheRoundedSpaceAdvance) {
   EXPECT_EQ(panel.pixelSize(), 15);
 }
 
-TEST(Fonts, GothicFacesFirstThenTheirIpaTwins) {
+// The Gothic face first and its IPA twin after it, each only where the machine has it: a missing family
+// is never asked for.
+TEST(Fonts, GothicFacesFirstThenTheirIpaTwinsWhereInstalled) {
   const QFont proportional = qt::QtFont({platform::FontFace::Proportional, 27, true});
   const QFont fixed = qt::QtFont({platform::FontFace::FixedPitch, 15, false});
-  ASSERT_GE(proportional.families().size(), 2);
-  EXPECT_EQ(proportional.families()[0], QString::fromUtf8("ＭＳ Ｐゴシック"));
-  EXPECT_EQ(proportional.families()[1], QStringLiteral("IPAPGothic"));
-  EXPECT_EQ(fixed.families()[0], QString::fromUtf8("ＭＳ ゴシック"));
-  EXPECT_EQ(fixed.families()[1], QStringLiteral("IPAGothic"));
+  auto installed = [](std::initializer_list<QString> families) {
+    QStringList list;
+    for (const QString& family : families) {
+      if (QFontDatabase::hasFamily(family)) list << family;
+    }
+    return list;
+  };
+  const QStringList proportionalFaces = installed({QString::fromUtf8("ＭＳ Ｐゴシック"), QStringLiteral("IPAPGothic")});
+  const QStringList fixedFaces = installed({QString::fromUtf8("ＭＳ ゴシック"), QStringLiteral("IPAGothic")});
+  ASSERT_FALSE(fixedFaces.isEmpty()) << "the IPA fonts are installed with the program";
+  EXPECT_EQ(proportional.families(), proportionalFaces);
+  EXPECT_EQ(fixed.families(), fixedFaces);
   EXPECT_TRUE(proportional.bold());
-  // On a machine without the Gothic faces the IPA fonts are the ones drawn with.
-  const QStringList usable{QString::fromUtf8("ＭＳ ゴシック"), QStringLiteral("IPAGothic")};
-  EXPECT_TRUE(usable.contains(QFontInfo(fixed).family())) << QFontInfo(fixed).family().toStdString();
+  EXPECT_EQ(QFontInfo(fixed).family(), fixedFaces.front());
 }
 
 }  // namespace
