@@ -36,12 +36,21 @@ void PrepareBox(QMessageBox& box, const QString& caption, const QString& text) {
   box.setText(text);
 }
 
-void ShowErrorBox(QWidget* parent, const QString& caption, const QString& text) {
+namespace {
+
+// A box with an icon and the OK button alone, as the error and the information box are.
+void ShowOkBox(QWidget* parent, QMessageBox::Icon icon, const QString& caption, const QString& text) {
   QMessageBox box(parent);
-  box.setIcon(QMessageBox::Critical);
+  box.setIcon(icon);
   PrepareBox(box, caption, text);
   box.setStandardButtons(QMessageBox::Ok);
   box.exec();
+}
+
+}  // namespace
+
+void ShowErrorBox(QWidget* parent, const QString& caption, const QString& text) {
+  ShowOkBox(parent, QMessageBox::Critical, caption, text);
 }
 
 QWidget* QtDialogs::owner() const { return parent_ != nullptr && parent_->isVisible() ? parent_ : nullptr; }
@@ -54,11 +63,7 @@ void QtDialogs::showError(const platform::Bytes& caption, const platform::Bytes&
 void QtDialogs::showInformation(const platform::Bytes& caption, const platform::Bytes& message) {
   queue_.flush();
   const NormalPointer pointer;  // the box comes at the end of a command
-  QMessageBox box(owner());
-  box.setIcon(QMessageBox::Information);
-  Prepare(box, caption, message);
-  box.setStandardButtons(QMessageBox::Ok);
-  box.exec();
+  ShowOkBox(owner(), QMessageBox::Information, DisplayText(caption), WithLineBreaks(BoxText(message)));
 }
 
 bool QtDialogs::confirmYesNo(const platform::Bytes& message) {
