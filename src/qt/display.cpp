@@ -8,8 +8,8 @@
 #include <QStringList>
 #include <algorithm>
 #include <cmath>
+#include <deque>
 #include <utility>
-#include <vector>
 
 #include "qt/qt_texts.h"
 #include "base/text.h"
@@ -80,6 +80,28 @@ QStringList FamiliesFor(platform::FontFace face) {
   return face == platform::FontFace::FixedPitch ? fixedPitch : proportional;
 }
 
+// The window uses a handful of fonts on some two hundred controls: each is made once, and the copies
+// share it, so that Qt looks its face up and measures with it once rather than per control. A fixed-pitch
+// font's cell is measured once as well: the panels' rows are a hundred-odd labels of the same face and size.
+struct MadeFont {
+  platform::Font font;
+  QFont qfont;
+  int cellWidth = 0;  // measured when first needed
+};
+
+MadeFont& Made(const platform::Font& font) {
+  static std::deque<MadeFont> made;  // a deque keeps the records in place as it grows
+  for (MadeFont& record : made) {
+    if (record.font == font) return record;
+  }
+  QFont qfont;
+  qfont.setFamilies(FamiliesFor(font.face));
+  qfont.setStyleHint(font.face == platform::FontFace::FixedPitch ? QFont::Monospace : QFont::SansSerif);
+  qfont.setPixelSize(std::max(1, font.pixelSize));
+  qfont.setBold(font.bold);
+  return made.emplace_back(MadeFont{font, qfont});
+}
+
 }  // namespace
 
 const char* DecoderName() { return Decoder().name; }
@@ -101,21 +123,7 @@ QString WithLineBreaks(QString text) {
   return text;
 }
 
-QFont QtFont(const platform::Font& font) {
-  // The window uses a handful of fonts on some two hundred controls: each is made once, and the copies
-  // share it, so that Qt looks its face up and measures with it once rather than per control.
-  static std::vector<std::pair<platform::Font, QFont>> made;
-  for (const auto& [key, qfont] : made) {
-    if (key == font) return qfont;
-  }
-  QFont qfont;
-  qfont.setFamilies(FamiliesFor(font.face));
-  qfont.setStyleHint(font.face == platform::FontFace::FixedPitch ? QFont::Monospace : QFont::SansSerif);
-  qfont.setPixelSize(std::max(1, font.pixelSize));
-  qfont.setBold(font.bold);
-  made.emplace_back(font, qfont);
-  return qfont;
-}
+QFont QtFont(const platform::Font& font) { return Made(font).qfont; }
 
 int CellWidth(const QFont& fixedPitchFont) {
   const double advance = QFontMetricsF(fixedPitchFont).horizontalAdvance(QLatin1Char(' '));
@@ -136,11 +144,9 @@ QColor QtColor(platform::Color color) {
 
 int TextWidth(std::string_view cp932, const QString& shown, const platform::Font& font, const QFont& qfont) {
   if (font.face == platform::FontFace::FixedPitch) {
-    // Measured once per font: the panels' rows are a hundred-odd labels of the same face and size.
-    static std::vector<std::pair<platform::Font, int>> measured;
-    auto known = std::find_if(measured.begin(), measured.end(), [&](const auto& entry) { return entry.first == font; });
-    if (known == measured.end()) known = measured.emplace(measured.end(), font, CellWidth(qfont));
-    const std::size_t cell = static_cast<std::size_t>(known->second);
+    MadeFont& made = Made(font);
+    if (made.cellWidth == 0) made.cellWidth = CellWidth(made.qfont);
+    const std::size_t cell = static_cast<std::size_t>(made.cellWidth);
     const std::size_t cells = std::max<std::size_t>(1, std::min(cp932.size(), kMaxLabelWidth / cell + 1));
     return static_cast<int>(std::min<std::size_t>(cells * cell, kMaxLabelWidth));
   }
