@@ -128,14 +128,24 @@ def scenario(binary, scratch):
         wait_until("the window's title in the tree", lambda: TITLE in names())
         print("the window is in the accessibility tree")
         wait_until("a press of アンケート集計", lambda: press(program.pid, "アンケート集計"))
-        rows = wait_until("the counts in the tree", lambda: (lambda t: t if any(r[2] == "はい 3人" for r in t) else None)
-                          (tree_of(program.pid)))
+        expected = (TITLE, DESCRIPTION, QUESTION, "3人のデータを集計しました", "はい 3人", FREE_TEXT_QUESTION, "元気です")
+        last = []
+
+        def whole_result():
+            # Reading the tree takes a call per control, so one read can straddle the window's update after
+            # the tally (the summary read before it, the counts after): wait for a read that shows all of it.
+            last[:] = tree_of(program.pid)
+            found = [row[2] for row in last]
+            return list(last) if all(name in found for name in expected) and found.count("はい 3人") == 3 else None
+
+        try:
+            rows = wait_until("the tally's result in the tree", whole_result)
+        except Failure:
+            found = [row[2] for row in last]
+            missing = [name for name in expected if name not in found]
+            raise Failure(f"not in the tree: {missing}; the choice, its count and its bar should each name "
+                          f"'はい 3人' ({found.count('はい 3人')} do): {found}")
         found = [row[2] for row in rows]
-        for name in (TITLE, DESCRIPTION, QUESTION, "3人のデータを集計しました", "はい 3人", FREE_TEXT_QUESTION, "元気です"):
-            if name not in found:
-                raise Failure(f"{name!r} is not in the tree: {found}")
-        if found.count("はい 3人") != 3:
-            raise Failure(f"the choice, its count and its bar should each name 'はい 3人': {found}")
         for hidden in ("前へ", "次へ", "いいえ 0人"):
             if hidden in found:
                 raise Failure(f"{hidden!r} is hidden on the screen, yet offered: {found}")
