@@ -30,9 +30,7 @@ void FillWith(QWidget* widget, const QColor& color, QPalette::ColorRole role) {
 class LabelPeer : public Peer {
  public:
   LabelPeer(platform::Label& label, QWidget* parent, FlushQueue& queue)
-      : Peer(label, queue), label_(label), parent_(parent) {
-    if (!madeWhenSeen()) makeWidget();
-  }
+      : Peer(label, queue), label_(label), parent_(parent) {}
   QWidget* widget() const override { return widget_; }
 
  protected:
@@ -101,9 +99,7 @@ class GroupBoxPeer : public Peer {
 class ListBoxPeer : public Peer {
  public:
   ListBoxPeer(platform::ListBox& list, QWidget* parent, FlushQueue& queue)
-      : Peer(list, queue), list_(list), parent_(parent) {
-    if (!madeWhenSeen()) makeWidget();
-  }
+      : Peer(list, queue), list_(list), parent_(parent) {}
   QWidget* widget() const override { return widget_; }
 
  protected:
@@ -281,6 +277,8 @@ void Peer::apply() {
 }
 
 void Peer::applyAll() {
+  // One on the window itself is made at once, as the window stacks its own children.
+  if (widget() == nullptr && control_.parent()->kind() == platform::ControlKind::Window) makeWidget();
   pending_ = kAllAspects;
   if (widget() != nullptr) {
     apply();
@@ -288,8 +286,6 @@ void Peer::applyAll() {
     queue_.markDirty(this);
   }
 }
-
-bool Peer::madeWhenSeen() const { return control_.parent()->kind() != platform::ControlKind::Window; }
 
 QWidget* Peer::madeWidget() {
   if (widget() == nullptr) {

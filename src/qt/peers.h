@@ -51,7 +51,8 @@ class Peer : public platform::ControlPeer {
   // Brings the widget up to date with the aspects changed since the last flush; makes it first if the
   // control is now seen.
   void apply();
-  // Applies every aspect (right after the peer is made; a widget not made yet waits for the next flush).
+  // Applies every aspect, right after the peer is made: a widget left for later (see makeWidget) waits for
+  // the next flush.
   void applyAll();
 
   platform::Control& control() const { return control_; }
@@ -67,9 +68,8 @@ class Peer : public platform::ControlPeer {
   // Makes the widget of a peer that leaves it for later. Most controls of the window start hidden (the
   // rows' counts and bars, the answer lists of other questions, the enlarged view): a label or list of a
   // group box that nobody has seen yet is not made, nor is its text measured, until it is shown. One on
-  // the window itself is made at once, as the window stacks its own children.
+  // the window itself is made by applyAll.
   virtual QWidget* makeWidget() { return widget(); }
-  bool madeWhenSeen() const;
 
  private:
   friend class FlushQueue;
