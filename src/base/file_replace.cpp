@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 
 #include "base/errors.h"
@@ -12,6 +13,7 @@
 namespace platform {
 
 int FileCalls::open(const char* path, int flags, mode_t mode) { return ::open(path, flags, mode); }
+ssize_t FileCalls::read(int fd, void* data, std::size_t size) { return ::read(fd, data, size); }
 ssize_t FileCalls::write(int fd, const void* data, std::size_t size) { return ::write(fd, data, size); }
 int FileCalls::fsync(int fd) { return ::fsync(fd); }
 int FileCalls::close(int fd) { return ::close(fd); }
@@ -26,9 +28,12 @@ FileCalls& SystemCalls() {
   return calls;
 }
 
-FileCalls* current = nullptr;
+std::atomic<FileCalls*> current{nullptr};
 
-FileCalls& Calls() { return current != nullptr ? *current : SystemCalls(); }
+FileCalls& Calls() {
+  FileCalls* const calls = current.load();
+  return calls != nullptr ? *calls : SystemCalls();
+}
 
 void WriteAll(FileCalls& calls, int fd, std::string_view contents) {
   while (!contents.empty()) {
@@ -44,7 +49,9 @@ void WriteAll(FileCalls& calls, int fd, std::string_view contents) {
 
 }  // namespace
 
-ScopedFileCalls::ScopedFileCalls(FileCalls& calls) : previous_(current) { current = &calls; }
+FileCalls& CurrentFileCalls() { return Calls(); }
+
+ScopedFileCalls::ScopedFileCalls(FileCalls& calls) : previous_(current.exchange(&calls)) {}
 ScopedFileCalls::~ScopedFileCalls() { current = previous_; }
 
 void ReplaceFile(const Bytes& path, std::string_view contents) {

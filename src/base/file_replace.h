@@ -18,12 +18,13 @@ void ReplaceFile(const Bytes& path, std::string_view contents);
 using PieceWriter = std::function<void(std::string_view piece)>;
 void ReplaceFile(const Bytes& path, const std::function<void(const PieceWriter& write)>& produce);
 
-// The system calls ReplaceFile makes, each returning as the system does (-1 with errno set on failure).
-// Tests put in their own to make one fail.
+// The system calls ReplaceFile and ReadWholeFile make, each returning as the system does (-1 with errno set on
+// failure). Tests put in their own to make one fail, or a read stall.
 class FileCalls {
  public:
   virtual ~FileCalls() = default;
   virtual int open(const char* path, int flags, mode_t mode);
+  virtual ssize_t read(int fd, void* data, std::size_t size);
   virtual ssize_t write(int fd, const void* data, std::size_t size);
   virtual int fsync(int fd);
   virtual int close(int fd);
@@ -32,6 +33,9 @@ class FileCalls {
   // 0 when the process may write the existing file.
   virtual int mayWrite(const char* path);
 };
+
+// The calls in place: the system's, or a test's. Reading threads take them too, so the switch is atomic.
+FileCalls& CurrentFileCalls();
 
 // Puts `calls` in place of the system's for its lifetime.
 class ScopedFileCalls {

@@ -12,12 +12,16 @@
 #include <memory>
 
 #include "base/errors.h"
+#include "base/file_replace.h"
 
 namespace platform {
 
 namespace {
 // What the user is told of an entry that is no regular file: what a folder in its place gives.
 constexpr ErrorCode kNotAFile = ErrorCode::AccessDenied;
+// The most one read call asks for: a read can be stopped between pieces, so a stop never waits on more
+// than this. Answer files are far smaller and still take one call.
+constexpr std::size_t kReadPiece = std::size_t{1} << 20;
 }  // namespace
 
 Bytes GetCurrentDir() {
@@ -57,14 +61,21 @@ class FileDescriptor {
   int fd_;
 };
 
-FileStamp StampOf(const struct stat& info) {
-  return FileStamp{static_cast<std::int64_t>(info.st_size), static_cast<std::int64_t>(info.st_mtim.tv_sec),
-                   static_cast<std::int64_t>(info.st_mtim.tv_nsec)};
-}
-
 }  // namespace
 
-FileStamp ReadWholeFile(const Bytes& path, std::string& buffer, Links links) {
+FileStamp StampOf(const struct stat& info) {
+  FileStamp stamp;
+  stamp.size = static_cast<std::int64_t>(info.st_size);
+  stamp.modifiedSeconds = static_cast<std::int64_t>(info.st_mtim.tv_sec);
+  stamp.modifiedNanoseconds = static_cast<std::int64_t>(info.st_mtim.tv_nsec);
+  stamp.device = static_cast<std::uint64_t>(info.st_dev);
+  stamp.inode = static_cast<std::uint64_t>(info.st_ino);
+  stamp.changedSeconds = static_cast<std::int64_t>(info.st_ctim.tv_sec);
+  stamp.changedNanoseconds = static_cast<std::int64_t>(info.st_ctim.tv_nsec);
+  return stamp;
+}
+
+FileStamp ReadWholeFile(const Bytes& path, std::string& buffer, Links links, const std::atomic<bool>* stop) {
   buffer.clear();
   const int noFollow = links == Links::Refuse ? O_NOFOLLOW : 0;
   FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | noFollow));
@@ -76,12 +87,20 @@ FileStamp ReadWholeFile(const Bytes& path, std::string& buffer, Links links) {
   if (::fstat(fd.get(), &info) != 0) ThrowErrno(errno);
   if (!S_ISREG(info.st_mode)) throw FileError(kNotAFile);
 
-  // Room for the whole file at once; a file that shrank meanwhile ends the read early.
+  // Room for the whole file is reserved, which touches no memory; the bytes are filled in as they are read,
+  // so a read stopped part way has cost only what it read. A file that shrank meanwhile ends the read early.
   const auto size = static_cast<std::size_t>(info.st_size);
-  buffer.resize(size);
+  buffer.reserve(size);
+  FileCalls& calls = CurrentFileCalls();
   std::size_t used = 0;
   while (used < size) {
-    const ssize_t got = ::read(fd.get(), buffer.data() + used, size - used);
+    if (stop != nullptr && stop->load(std::memory_order_relaxed)) {
+      buffer.clear();
+      return StampOf(info);
+    }
+    const std::size_t piece = std::min(size - used, kReadPiece);
+    buffer.resize(used + piece);
+    const ssize_t got = calls.read(fd.get(), buffer.data() + used, piece);
     if (got < 0) {
       if (errno == EINTR) continue;
       const int err = errno;

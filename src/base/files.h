@@ -1,12 +1,15 @@
 #pragma once
 // File services: the working directory, reading text files under the program's line rules, listing a
 // folder. Every failure raises FileError with the program's code for the operating system's error.
+#include <atomic>
 #include <cstdint>
 #include <optional>
 #include <string_view>
 #include <vector>
 
 #include "base/bytes.h"
+
+struct stat;
 
 namespace platform {
 
@@ -16,13 +19,23 @@ void SetCurrentDir(const Bytes& path);
 // The folder's path joined with a name (the platform's separator).
 Bytes JoinPath(std::string_view folder, std::string_view name);
 
-// What a read saw of a file: its size and modification time, enough to tell later whether it changed.
+// What a read saw of a file, enough to tell later whether it is still the same file with the same bytes:
+// its size and modification time, which anyone may set back (`touch -d`, `cp -p`), and the device, inode
+// and change time, which no user can: a rewrite with its old time put back, or another file renamed over
+// it, changes them.
 struct FileStamp {
   std::int64_t size = 0;
   std::int64_t modifiedSeconds = 0;
   std::int64_t modifiedNanoseconds = 0;
+  std::uint64_t device = 0;
+  std::uint64_t inode = 0;
+  std::int64_t changedSeconds = 0;
+  std::int64_t changedNanoseconds = 0;
   bool operator==(const FileStamp&) const = default;
 };
+
+// The stamp of what `fstat`, `stat` or `lstat` gave.
+FileStamp StampOf(const struct ::stat& info);
 
 // Whether the last part of a path may be a symbolic link: yes for a path the user chose (the survey
 // definition), no for a file someone else dropped into the data folder.
@@ -32,7 +45,11 @@ enum class Links { Follow, Refuse };
 // people: the open never blocks (a named pipe), and only a regular file is read; anything else, or a
 // symbolic link where links are refused, fails as a folder does ("access denied"). At most the size the
 // file has when it is opened is read, so a file that grows while it is read cannot make the read endless.
-FileStamp ReadWholeFile(const Bytes& path, std::string& buffer, Links links);
+//
+// A big file is read a piece at a time, and the buffer grows with what has been read. Once `stop` is set,
+// the read ends before its next piece and leaves `buffer` empty: whoever set it wants none of the file.
+FileStamp ReadWholeFile(const Bytes& path, std::string& buffer, Links links,
+                        const std::atomic<bool>* stop = nullptr);
 
 // The line rules: a line ends at LF; a CR right before the LF is not part of it; a CR not followed by LF
 // is dropped and does not end the line; Ctrl-Z at the start of a line ends the file, inside a line it ends
@@ -63,7 +80,7 @@ std::size_t SplitTextLinesInPlace(std::string& contents, std::vector<std::string
 // sorted ascending without regard to letter case, ties broken by bytes.
 std::vector<Bytes> ListPlainFiles(const Bytes& folder, std::string_view mask);
 
-// The size and modification time of the entry at `path` as it is now, the entry itself (a symbolic link
+// The stamp of the entry at `path` as it is now, the entry itself (a symbolic link
 // is not followed); none when it is no regular file. Raises FileError when it cannot be looked at.
 std::optional<FileStamp> StampOfPlainFile(const Bytes& path);
 

@@ -1,7 +1,11 @@
 #include "tally/answer_files.h"
 
 #include <algorithm>
+#include <array>
+#include <chrono>
 #include <stdexcept>
+#include <system_error>
+#include <utility>
 
 #include "base/error_texts.h"
 #include "base/errors.h"
@@ -24,6 +28,9 @@ constexpr std::size_t kMostBytesAhead = std::size_t{4} << 20;
 // A side that has to wait sleeps until the other has done a batch of files, not a single one: waking a
 // thread for every small file would cost more than the file.
 constexpr std::size_t kBatch = 64;
+// How long the walk waits for a whole batch before it takes the files there are: a read that stalls (a
+// share that stops answering) must not hold back the files read before it, whose bad value may end the run.
+constexpr std::chrono::milliseconds kLongestBatchWait{10};
 // A buffer grown beyond this by a big file is given back to the system rather than kept for reuse.
 constexpr std::size_t kLargestSpareBuffer = std::size_t{1} << 20;
 constexpr std::size_t kMostReadingThreads = 4;
@@ -35,31 +42,66 @@ std::size_t ReadingThreads(std::size_t files) {
   return std::min({processors, kMostReadingThreads, files});
 }
 
+const ThreadStarter* currentStarter = nullptr;
+
+std::thread StartThread(std::function<void()> body) {
+  return currentStarter != nullptr ? (*currentStarter)(std::move(body)) : std::thread(std::move(body));
+}
+
 }  // namespace
 
+ScopedThreadStarter::ScopedThreadStarter(ThreadStarter starter)
+    : starter_(std::move(starter)), previous_(std::exchange(currentStarter, &starter_)) {}
+
+ScopedThreadStarter::~ScopedThreadStarter() { currentStarter = previous_; }
+
 AnswerFileReader::AnswerFileReader(const std::vector<platform::Bytes>& names) : names_(names) {
-  const std::size_t threads = ReadingThreads(names_.size());
-  for (std::size_t first = 0; first < threads; ++first) {
-    auto lane = std::make_unique<Lane>();
-    lane->files = (names_.size() - first + threads - 1) / threads;
+  const std::size_t lanes = ReadingThreads(names_.size());
+  for (std::size_t first = 0; first < lanes; ++first) {
+    auto lane = std::make_shared<Lane>();
+    lane->files = (names_.size() - first + lanes - 1) / lanes;
     lanes_.push_back(std::move(lane));
   }
-  for (std::size_t first = 0; first < threads; ++first) {
-    Lane& lane = *lanes_[first];
-    lane.thread = std::thread([this, &lane, first] { readLane(lane, first); });
+  threads_.resize(lanes);
+  try {
+    for (std::size_t first = 0; first < lanes; ++first) {
+      try {
+        // The thread holds its lane: should it be left in a read, the lane outlives the reader.
+        threads_[first] = StartThread([lane = lanes_[first], names = &names_, first, lanes] {
+          readLane(*lane, *names, first, lanes);
+        });
+      } catch (const std::system_error&) {
+        // No thread to be had: next() reads this lane's files itself.
+      }
+    }
+  } catch (...) {
+    stop();
+    throw;
   }
 }
 
-AnswerFileReader::~AnswerFileReader() {
-  for (auto& lane : lanes_) {
+AnswerFileReader::~AnswerFileReader() { stop(); }
+
+void AnswerFileReader::stop() {
+  std::array<bool, kMostReadingThreads> inRead{};
+  for (std::size_t k = 0; k < lanes_.size(); ++k) {
+    Lane& lane = *lanes_[k];
     {
-      std::lock_guard lock(lane->mutex);
-      lane->stopping = true;
+      std::lock_guard lock(lane.mutex);
+      lane.stopping = true;
+      inRead[k] = lane.reading;
     }
-    lane->roomFreed.notify_one();
+    lane.roomFreed.notify_one();
   }
-  for (auto& lane : lanes_) {
-    if (lane->thread.joinable()) lane->thread.join();
+  // A thread outside a read starts none once it sees `stopping`, so joining it never waits on a file. One
+  // inside a read ends after that read's current piece, on its own.
+  for (std::size_t k = 0; k < threads_.size(); ++k) {
+    if (!threads_[k].joinable()) continue;
+    if (inRead[k]) {
+      threads_[k].detach();
+    } else {
+      threads_[k].join();
+    }
   }
 }
 
@@ -71,8 +113,12 @@ bool AnswerFileReader::Lane::roomForABatch() const {
   return ahead.size() + kBatch <= kMostFilesAhead && aheadBytes < kMostBytesAhead / 2;
 }
 
-void AnswerFileReader::readLane(Lane& lane, std::size_t first) {
-  for (std::size_t i = first; i < names_.size(); i += lanes_.size()) {
+// Touches `names` only under the lane's mutex before `stopping` is set, while the reader (and so the names)
+// is sure to live; the count and the name being read are its own.
+void AnswerFileReader::readLane(Lane& lane, const std::vector<platform::Bytes>& names, std::size_t first,
+                                std::size_t stride) {
+  std::string path;
+  for (std::size_t k = 0; k < lane.files; ++k) {
     FileRead read;
     {
       std::unique_lock lock(lane.mutex);
@@ -82,18 +128,22 @@ void AnswerFileReader::readLane(Lane& lane, std::size_t first) {
         lane.readerWaiting = false;
       }
       if (lane.stopping) break;
+      path = names[first + k * stride];
+      lane.reading = true;
       if (!lane.spare.empty()) {
         read.contents = std::move(lane.spare.back());
         lane.spare.pop_back();
       }
     }
     try {
-      read.stamp = platform::ReadWholeFile(names_[i], read.contents, platform::Links::Refuse);
+      read.stamp = platform::ReadWholeFile(path, read.contents, platform::Links::Refuse, &lane.stopping);
     } catch (...) {
       read.error = std::current_exception();
     }
     const bool failed = read.error != nullptr;
     std::lock_guard lock(lane.mutex);
+    lane.reading = false;
+    if (lane.stopping) break;
     lane.aheadBytes += read.contents.size();
     lane.ahead.push_back(std::move(read));
     if (lane.wanted != 0 && (lane.ahead.size() >= lane.wanted || failed || !lane.roomToReadAhead())) {
@@ -115,15 +165,34 @@ std::string& AnswerFileReader::next() {
     if (current_.contents.capacity() <= kLargestSpareBuffer) previous.spare.push_back(std::move(current_.contents));
   }
   current_ = FileRead();
-  Lane& lane = *lanes_[taken_ % lanes_.size()];
-  {
+  const std::size_t k = taken_ % lanes_.size();
+  Lane& lane = *lanes_[k];
+  if (!threads_[k].joinable()) {
+    // A lane without a thread: its file is read here, in its turn.
+    {
+      std::lock_guard lock(lane.mutex);
+      if (!lane.spare.empty()) {
+        current_.contents = std::move(lane.spare.back());
+        lane.spare.pop_back();
+      }
+    }
+    try {
+      current_.stamp = platform::ReadWholeFile(names_[taken_], current_.contents, platform::Links::Refuse);
+    } catch (...) {
+      current_.error = std::current_exception();
+    }
+  } else {
     std::unique_lock lock(lane.mutex);
     if (lane.ahead.empty()) {
       const std::size_t takenHere = taken_ / lanes_.size();
       lane.wanted = std::min(kBatch, lane.files - takenHere);
-      lane.filesReady.wait(lock, [&lane] {
+      const auto ready = [&lane] {
         return lane.ahead.size() >= lane.wanted || lane.readerDone || !lane.roomToReadAhead();
-      });
+      };
+      if (!lane.filesReady.wait_for(lock, kLongestBatchWait, ready)) {
+        lane.wanted = 1;
+        lane.filesReady.wait(lock, ready);
+      }
       lane.wanted = 0;
       if (lane.ahead.empty()) throw std::logic_error("the answer files' reader stopped early");
     }

@@ -1,10 +1,12 @@
 #pragma once
 // The answer files of a tally run: where they are, and reading them in order by their bare names from the
 // data folder (the listing, through the window's file list, makes it the working directory).
+#include <atomic>
 #include <condition_variable>
 #include <cstddef>
 #include <deque>
 #include <exception>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -30,12 +32,20 @@ platform::Bytes DataFolder(const platform::Bytes& startDir);
 
 // Reads the named answer files whole, in order, ahead of the walk on threads of their own: the time of
 // opening and reading the files (most of a tally) overlaps the walk, and on a machine with more than one
-// processor the files are read side by side, each thread taking every n-th file. The tally walks each with
-// WalkAnswerContents, which splits the lines in place as it goes: only the lines of the files in hand are
-// ever held, and no store grows with a file's number of lines.
+// processor the files are read side by side, each thread ("lane") taking every n-th file. The tally walks
+// each with WalkAnswerContents, which splits the lines in place as it goes: only the lines of the files in
+// hand are ever held, and no store grows with a file's number of lines. The walk, when it has to wait,
+// waits for a batch of files but only briefly: a read that stalls holds back no file read before it.
+//
+// A thread the system will not start (a limit on processes) is no error: next() reads that lane's files
+// itself, in turn, and the files and their errors come out the same.
 //
 // Past a file that cannot be read, only what was already under way is read. The names and the working
-// directory must stay as they are while the reader lives; destroying it stops the reading.
+// directory must stay as they are while the reader lives. Destroying it stops the reading and never waits
+// on a file: a thread waiting for room, or done, is joined; one in the middle of a read (a share that
+// stalls, a huge file) is left to end on its own. That one finishes the piece it is reading (at most
+// 1 MiB), reads no more of the file, and holds nothing of the reader's: only its lane and the name it
+// copied.
 class AnswerFileReader {
  public:
   explicit AnswerFileReader(const std::vector<platform::Bytes>& names);
@@ -46,7 +56,7 @@ class AnswerFileReader {
   // The bytes of the next file, valid until the next call. A symbolic link or anything but a regular file
   // is refused; the error of a file that cannot be read is raised here, when its turn comes.
   std::string& next();
-  // The size and modification time the last file's read saw.
+  // What the last file's read saw of it (see platform::FileStamp).
   const platform::FileStamp& stamp() const { return current_.stamp; }
 
  private:
@@ -56,7 +66,8 @@ class AnswerFileReader {
     std::exception_ptr error;
   };
 
-  // One reading thread and the files it has read ahead: every n-th name, from its first on.
+  // The files a lane has read ahead: every n-th name, from its first on. Shared by the reader and the lane's
+  // thread, so that a thread left in a read still has it after the reader is gone.
   struct Lane {
     std::size_t files = 0;  // names this lane reads
     std::mutex mutex;
@@ -68,19 +79,41 @@ class AnswerFileReader {
     std::size_t wanted = 0;           // files the walk waits for; 0 while it is not waiting
     bool readerWaiting = false;
     bool readerDone = false;
-    bool stopping = false;
-    std::thread thread;
+    bool reading = false;             // the thread is inside a file's read
+    // Set under the mutex; looked at without it between the pieces of a read.
+    std::atomic<bool> stopping{false};
 
     bool roomToReadAhead() const;
     bool roomForABatch() const;
   };
 
-  void readLane(Lane& lane, std::size_t first);
+  static void readLane(Lane& lane, const std::vector<platform::Bytes>& names, std::size_t first,
+                       std::size_t stride);
+  void stop();
 
   const std::vector<platform::Bytes>& names_;
   std::size_t taken_ = 0;
   FileRead current_;
-  std::vector<std::unique_ptr<Lane>> lanes_;
+  std::vector<std::shared_ptr<Lane>> lanes_;
+  std::vector<std::thread> threads_;  // one per lane; none where the system would not start one
+};
+
+// How the reader starts a thread: as std::thread does, raising std::system_error when the system has none
+// to give. Tests put their own in place to refuse starts where no real limit can be set, or to learn when
+// a thread left in a read has ended.
+using ThreadStarter = std::function<std::thread(std::function<void()> body)>;
+
+// Puts `starter` in place for its lifetime.
+class ScopedThreadStarter {
+ public:
+  explicit ScopedThreadStarter(ThreadStarter starter);
+  ~ScopedThreadStarter();
+  ScopedThreadStarter(const ScopedThreadStarter&) = delete;
+  ScopedThreadStarter& operator=(const ScopedThreadStarter&) = delete;
+
+ private:
+  ThreadStarter starter_;
+  const ThreadStarter* previous_;
 };
 
 }  // namespace tally

@@ -1,17 +1,24 @@
 // An answer file that changes between the listing and its reading: it vanishes, loses its read
 // permission, or becomes a folder. The run stops at that file with its error box; the files before it
-// are tallied and shown, the previous results file stays as it was.
+// are tallied and shown, the previous results file stays as it was. And a file whose read stalls, which
+// the box of an earlier file's bad value does not wait for.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <chrono>
 #include <filesystem>
+#include <thread>
 #include <utility>
 
 #include "app/window_texts.h"
 #include "base/error_texts.h"
+#include "base/file_replace.h"
 #include "robustness/program_in_folder.h"
 #include "support/change_hook.h"
+#include "support/faulty_file_calls.h"
 #include "support/permissions.h"
 #include "support/scratch_folder.h"
+#include "tally/answer_files.h"
 
 namespace {
 
@@ -69,5 +76,50 @@ INSTANTIATE_TEST_SUITE_P(
                              },
                              texts::kErrorAccessDenied}),
     [](const ::testing::TestParamInfo<Change>& info) { return std::string(info.param.name); });
+
+// The reads of one file stall; those of another (`gated`) wait until the stall has begun.
+class StallBeforeGated : public testing_support::StallingRead {
+ public:
+  StallBeforeGated(const fs::path& stalled, const fs::path& gated) : StallingRead(stalled, 0) {
+    ::stat(gated.c_str(), &gated_);
+  }
+  ssize_t read(int fd, void* data, std::size_t size) override {
+    struct stat info {};
+    if (::fstat(fd, &info) == 0 && info.st_dev == gated_.st_dev && info.st_ino == gated_.st_ino) {
+      waitUntilStalled(std::chrono::seconds(10));
+    }
+    return StallingRead::read(fd, data, size);
+  }
+
+ private:
+  struct stat gated_ {};
+};
+
+// A bad value in the first file while the next one lies on a share that stalls: the error box comes back
+// with that read still stalled, and the run's threads end once it is let go. The two files are read by
+// threads of their own, and the first only once the stall has begun.
+TEST(AnswerFileStalls, TheErrorBoxDoesNotWaitForAFileTheRunWillNotUse) {
+  if (std::thread::hardware_concurrency() < 2) GTEST_SKIP() << "one processor: one reading thread";
+  testing_support::ScratchFolder folder;
+  ProgramInFolder program(folder.path());
+  program.answer("a.ans", "PC-A\nN\n[Q1R]\n1\nx\n");
+  program.answer("b.ans", "PC-B\nN\n[Q1R]\n0\n1\n0\n");
+  program.answer("c.ans", "PC-C\nN\n[Q1R]\n0\n0\n1\n");
+  program.writeResults(kPrevious);
+  StallBeforeGated stall(program.data() / "b.ans", program.data() / "a.ans");
+  testing_support::WatchedThreads threads;
+  {
+    platform::ScopedFileCalls calls(stall);
+    tally::ScopedThreadStarter starts(threads.starter());
+    const std::string notAnInteger = std::string(texts::kNotIntegerPrefix) + "x" + std::string(texts::kNotIntegerSuffix);
+    EXPECT_EQ(program.tally(), Box(notAnInteger));
+    EXPECT_TRUE(stall.stalled()) << "the box waited for the stalled read";
+  }
+  EXPECT_EQ(program.form().LblSum->text(), "a.ans" + std::string(texts::kStoppedSuffix));
+  EXPECT_EQ(program.results(), kPrevious);
+  stall.release();
+  ASSERT_TRUE(threads.waitUntilAllEnded(std::chrono::seconds(10)));
+  EXPECT_FALSE(stall.watchdogFired());
+}
 
 }  // namespace

@@ -1,18 +1,32 @@
 #include "tally/answer_files.h"
 
+#include <grp.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <limits>
+#include <optional>
 
 #include "app/answer_listing.h"
 #include "base/errors.h"
+#include "base/file_replace.h"
 #include "tally/answer_walk.h"
+#include "support/child_process.h"
+#include "support/faulty_file_calls.h"
 #include "support/scratch_folder.h"
 #include "support/walk_recorder.h"
 
 namespace {
 
+namespace fs = std::filesystem;
 using testing_support::ScratchFolder;
+using testing_support::StallingRead;
+using testing_support::WatchedThreads;
+using namespace std::chrono_literals;
 
 using Recorder = testing_support::WalkRecorder;
 
@@ -99,6 +113,183 @@ TEST(AnswerFiles, StopsReadingWhenPutAwayEarly) {
   for (std::size_t taken : {0u, 1u, 5u, 1500u}) {
     tally::AnswerFileReader reader(names);
     for (std::size_t i = 0; i < taken; ++i) ASSERT_EQ(reader.next(), "PC");
+  }
+}
+
+// Ten answer files, one name of them missing: small files, an empty one and one of a few read pieces, all
+// readable by any user.
+struct Files {
+  std::vector<platform::Bytes> names;
+  std::vector<std::string> contents;
+  std::vector<platform::FileStamp> stamps;
+  std::size_t missing;
+};
+
+Files WriteFiles(const ScratchFolder& folder, std::size_t missing) {
+  Files files{{}, {}, {}, missing};
+  for (std::size_t i = 0; i < 10; ++i) {
+    const std::string name = std::to_string(i) + ".ans";
+    std::string text = i == 2 ? "" : "PC" + std::to_string(i) + "\nN\n[Q1R]\n" + std::to_string(i) + "\n";
+    if (i == 4) text.resize((std::size_t{5} << 19) + 7, 'x');
+    files.names.push_back(name);
+    files.contents.push_back(text);
+    if (i == missing) {
+      fs::remove(folder.path() / name);
+      files.stamps.emplace_back();
+      continue;
+    }
+    folder.write(name, text);
+    fs::permissions(folder.path() / name, fs::perms(0644));
+    files.stamps.push_back(platform::StampOfPlainFile(name).value());
+  }
+  return files;
+}
+
+// Takes the files as the tally does. Empty when each file before the missing one came whole, in order, with
+// its own stamp, and the missing one raised its own error in its turn; else what went wrong.
+std::string ReadAll(const Files& files) {
+  std::size_t i = 0;
+  try {
+    tally::AnswerFileReader reader(files.names);
+    for (; i < files.missing; ++i) {
+      if (reader.next() != files.contents[i]) return files.names[i] + ": other bytes";
+      if (!(reader.stamp() == files.stamps[i])) return files.names[i] + ": another stamp";
+    }
+    try {
+      reader.next();
+      return files.names[i] + ": read, though missing";
+    } catch (const platform::FileError& error) {
+      if (error.code() != platform::ErrorCode::FileNotFound) return files.names[i] + ": " + error.what();
+    }
+  } catch (const std::exception& error) {
+    return files.names[i] + ": " + error.what();
+  }
+  return "";
+}
+
+constexpr std::size_t kUnlimited = std::numeric_limits<std::size_t>::max();
+
+// A reading thread the system will not start is no error: the files come out the same, and an unreadable
+// one raises its error in its turn, on a thread's lane or on one read by the walk itself.
+TEST(AnswerFiles, ReadsTheSameWhenThreadsCannotStart) {
+  ScratchFolder folder;
+  for (std::size_t missing : {6u, 7u}) {
+    const Files files = WriteFiles(folder, missing);
+    for (std::size_t allowed : {std::size_t{0}, std::size_t{1}, kUnlimited}) {
+      SCOPED_TRACE("missing " + std::to_string(missing) + ", threads allowed " + std::to_string(allowed));
+      WatchedThreads threads(allowed);
+      tally::ScopedThreadStarter starts(threads.starter());
+      EXPECT_EQ(ReadAll(files), "");
+    }
+  }
+}
+
+// Processes and threads whose real user is `uid`: what RLIMIT_NPROC counts against it.
+std::size_t TasksOfUser(uid_t uid) {
+  std::size_t count = 0;
+  std::error_code ignored;
+  for (fs::directory_iterator process("/proc", ignored), end; process != end; process.increment(ignored)) {
+    const std::string pid = process->path().filename().string();
+    if (pid.find_first_not_of("0123456789") != std::string::npos) continue;
+    for (fs::directory_iterator task(process->path() / "task", ignored); task != end; task.increment(ignored)) {
+      std::ifstream status(task->path() / "status");
+      for (std::string line; std::getline(status, line);) {
+        if (line.rfind("Uid:", 0) != 0) continue;
+        if (std::stoul(line.substr(4)) == uid) ++count;
+        break;
+      }
+    }
+  }
+  return count;
+}
+
+// In a child: becomes an unprivileged user allowed `threads` more threads than it has, and reads the files.
+int ReadUnderThreadLimit(const Files& files, std::size_t threads, std::string& report) {
+  constexpr uid_t kNobody = 65534;
+  if (::setgroups(0, nullptr) != 0 || ::setresgid(kNobody, kNobody, kNobody) != 0 ||
+      ::setresuid(kNobody, kNobody, kNobody) != 0) {
+    report = "cannot switch to an unprivileged user";
+    return testing_support::kChildCannot;
+  }
+  if (::access(files.names[0].c_str(), R_OK) != 0) {
+    report = "the scratch folder is out of the unprivileged user's reach";
+    return testing_support::kChildCannot;
+  }
+  rlimit limit{};
+  ::getrlimit(RLIMIT_NPROC, &limit);
+  limit.rlim_cur = TasksOfUser(kNobody) + threads;
+  if (::setrlimit(RLIMIT_NPROC, &limit) != 0) {
+    report = "cannot set the limit";
+    return testing_support::kChildCannot;
+  }
+  WatchedThreads watched;  // refuses nothing itself: counts what the system let start
+  {
+    tally::ScopedThreadStarter starts(watched.starter());
+    report = ReadAll(files);
+  }
+  if (!report.empty()) return 1;
+  // Tasks of that user the count could not see (another PID namespace) would change what the limit allows.
+  if (watched.started() != std::min(threads, watched.started() + watched.refused())) {
+    report = "the limit did not hold as counted: " + std::to_string(watched.started()) + " threads started";
+    return testing_support::kChildCannot;
+  }
+  return 0;
+}
+
+// The same under a real limit (RLIMIT_NPROC), where the test may switch to an unprivileged user.
+TEST(AnswerFiles, ReadsTheSameUnderARealLimitOnThreads) {
+  if (::geteuid() != 0) GTEST_SKIP() << "only root can switch to an unprivileged user";
+  ScratchFolder folder;
+  fs::permissions(folder.path(), fs::perms(0755));
+  const Files files = WriteFiles(folder, 7);
+  for (std::size_t threads : {0u, 1u}) {
+    SCOPED_TRACE("threads allowed " + std::to_string(threads));
+    const testing_support::ChildOutcome outcome = testing_support::RunInChild(
+        [&](std::string& report) { return ReadUnderThreadLimit(files, threads, report); });
+    if (outcome.exitCode == testing_support::kChildCannot) GTEST_SKIP() << outcome.report;
+    EXPECT_TRUE(outcome.finished()) << testing_support::Describe(outcome);
+  }
+}
+
+struct Stall {
+  const char* name;
+  std::size_t files;
+  std::size_t stalled;  // the file whose read stalls
+  std::size_t stallAt;  // at its read call (0: the first)
+  std::size_t size;     // of that file; 0: a small one
+};
+
+// The walk stops at the first file (a bad value) while the read of a later one stalls, as on a share that
+// stops answering: putting the reader away comes back with that read still stalled, and no later read
+// of that file is made once it is let go. File 12 is read by the thread of file 0 whatever the number of
+// threads, so the walk must not wait for it either.
+TEST(AnswerFiles, StopsWithoutWaitingOnAStalledRead) {
+  constexpr std::size_t kMiB = std::size_t{1} << 20;
+  for (const Stall& c : {Stall{"SmallFileAtItsOnlyRead", 3, 1, 0, 0}, Stall{"HugeFilePartWay", 3, 1, 1, 64 * kMiB},
+                         Stall{"ReadByTheFirstFilesThread", 13, 12, 0, 0}}) {
+    SCOPED_TRACE(c.name);
+    ScratchFolder folder;
+    std::vector<platform::Bytes> names;
+    for (std::size_t i = 0; i < c.files; ++i) {
+      names.push_back(std::to_string(i) + ".ans");
+      folder.write(names.back(), "PC" + std::to_string(i));
+    }
+    if (c.size != 0) fs::resize_file(folder.path() / names[c.stalled], c.size);
+    StallingRead stall(folder.path() / names[c.stalled], c.stallAt);
+    WatchedThreads threads;
+    {
+      platform::ScopedFileCalls calls(stall);
+      tally::ScopedThreadStarter starts(threads.starter());
+      std::optional<tally::AnswerFileReader> reader(std::in_place, names);
+      EXPECT_EQ(reader->next(), "PC0");
+      ASSERT_TRUE(stall.waitUntilStalled(10s));
+      reader.reset();
+      EXPECT_TRUE(stall.stalled()) << "the reader waited for the stalled read";
+    }
+    stall.release();
+    ASSERT_TRUE(threads.waitUntilAllEnded(10s));
+    EXPECT_FALSE(stall.watchdogFired());
+    EXPECT_EQ(stall.readsAfterRelease(), 0u);
   }
 }
 
