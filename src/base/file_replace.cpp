@@ -8,6 +8,7 @@
 #include <cerrno>
 
 #include "base/errors.h"
+#include "base/files.h"
 #include "base/temporary_file.h"
 
 namespace platform {
@@ -54,11 +55,11 @@ FileCalls& CurrentFileCalls() { return Calls(); }
 ScopedFileCalls::ScopedFileCalls(FileCalls& calls) : previous_(current.exchange(&calls)) {}
 ScopedFileCalls::~ScopedFileCalls() { current = previous_; }
 
-void ReplaceFile(const Bytes& path, std::string_view contents) {
-  ReplaceFile(path, [contents](const PieceWriter& write) { write(contents); });
+FileStamp ReplaceFile(const Bytes& path, std::string_view contents) {
+  return ReplaceFile(path, [contents](const PieceWriter& write) { write(contents); });
 }
 
-void ReplaceFile(const Bytes& path, const std::function<void(const PieceWriter& write)>& produce) {
+FileStamp ReplaceFile(const Bytes& path, const std::function<void(const PieceWriter& write)>& produce) {
   FileCalls& calls = Calls();
 
   // A file that may not be written is not replaced either, as when it would be overwritten in place.
@@ -67,24 +68,33 @@ void ReplaceFile(const Bytes& path, const std::function<void(const PieceWriter& 
   if (exists && calls.mayWrite(path.c_str()) != 0) ThrowErrno(errno);
 
   RemoveStaleTemporaries(path);
-  const Bytes temporary = TemporaryPathFor(path);
-  const RemoveOnSignal removeOnSignal(temporary);
-  const int fd = CreateTemporary(calls, temporary);
+  const TemporaryFile temporary = CreateTemporary(calls, path);
+  const RemoveOnSignal removeOnSignal(temporary.path);
 
   bool open = true;
+  struct stat written {};
   try {
     // The replacement keeps the permissions of the file it replaces.
-    if (exists) ::fchmod(fd, existing.st_mode & 07777);
-    produce([&](std::string_view piece) { WriteAll(calls, fd, piece); });
-    if (calls.fsync(fd) != 0) ThrowErrno(errno);
+    if (exists) ::fchmod(temporary.fd, existing.st_mode & 07777);
+    produce([&](std::string_view piece) { WriteAll(calls, temporary.fd, piece); });
+    if (calls.fsync(temporary.fd) != 0) ThrowErrno(errno);
+    if (::fstat(temporary.fd, &written) != 0) ThrowErrno(errno);
     open = false;
-    if (calls.close(fd) != 0) ThrowErrno(errno);
-    if (calls.rename(temporary.c_str(), path.c_str()) != 0) ThrowErrno(errno);
+    if (calls.close(temporary.fd) != 0) ThrowErrno(errno);
+    if (calls.rename(temporary.path.c_str(), path.c_str()) != 0) ThrowErrno(errno);
   } catch (...) {
-    if (open) calls.close(fd);
-    calls.unlink(temporary.c_str());
+    if (open) calls.close(temporary.fd);
+    calls.unlink(temporary.path.c_str());
     throw;
   }
+  // The rename gives the file a new change time: the stamp is taken from the name once it holds the file.
+  // Should another writer have put its own file there already, the stamp stays the one written, which no
+  // file at the name will match.
+  struct stat named {};
+  if (::lstat(path.c_str(), &named) == 0 && named.st_dev == written.st_dev && named.st_ino == written.st_ino) {
+    return StampOf(named);
+  }
+  return StampOf(written);
 }
 
 }  // namespace platform

@@ -1,22 +1,24 @@
 #pragma once
 // Replacing a file's contents all at once: the bytes go to a temporary file beside it, which is flushed
 // and then renamed over the file. If anything fails, the file is left as it was, the temporary file is
-// removed, and FileError reports the failure.
+// removed, and FileError reports the failure. A replacement returns the stamp of the file it put in place,
+// so that the caller can tell later whether the file at the name is still the one it wrote.
 #include <sys/types.h>
 
 #include <functional>
 #include <string_view>
 
 #include "base/bytes.h"
+#include "base/files.h"
 
 namespace platform {
 
-void ReplaceFile(const Bytes& path, std::string_view contents);
+FileStamp ReplaceFile(const Bytes& path, std::string_view contents);
 
 // The same for contents made piece by piece: `produce` hands each piece to the writer it is given, which
 // writes it out at once, so that a large file is never held whole.
 using PieceWriter = std::function<void(std::string_view piece)>;
-void ReplaceFile(const Bytes& path, const std::function<void(const PieceWriter& write)>& produce);
+FileStamp ReplaceFile(const Bytes& path, const std::function<void(const PieceWriter& write)>& produce);
 
 // The system calls ReplaceFile and ReadWholeFile make, each returning as the system does (-1 with errno set on
 // failure). Tests put in their own to make one fail, or a read stall.

@@ -3,17 +3,22 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
-#include <charconv>
+#include <cstdint>
 #include <cstring>
+#include <ctime>
 #include <memory>
+#include <random>
+#include <string>
 #include <string_view>
 
 #include "base/errors.h"
-#include "base/files.h"
 
 namespace platform {
 
@@ -39,22 +44,49 @@ Bytes NamePrefix(std::string_view name) {
   return prefix;
 }
 
-// The process id in a temporary name of `prefix`, or 0 when the entry is no such name.
-pid_t PidInName(std::string_view entry, std::string_view prefix) {
+// Whether `entry` is a temporary name of `prefix`: the prefix, a number, ".tmp".
+bool IsTemporaryName(std::string_view entry, std::string_view prefix) {
   if (entry.size() <= prefix.size() + kSuffix.size() || !entry.starts_with(prefix) || !entry.ends_with(kSuffix)) {
-    return 0;
+    return false;
   }
   const std::string_view digits = entry.substr(prefix.size(), entry.size() - prefix.size() - kSuffix.size());
-  pid_t pid = 0;
-  const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), pid);
-  if (error != std::errc() || end != digits.data() + digits.size() || pid <= 0) return 0;
-  return pid;
+  return std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
-bool ProcessGone(pid_t pid) { return ::kill(pid, 0) != 0 && errno == ESRCH; }
+bool SameEntry(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
+
+// Removes the entry `name` of the folder unless it is a live writer's temporary file. A regular file goes
+// only once its lock is taken and the name still holds that very file; anything else at the name is no
+// writer's file (a writer only ever makes a regular one) and goes without being opened.
+void RemoveIfLeftOver(int folder, const char* name) {
+  struct stat entry {};
+  if (::fstatat(folder, name, &entry, AT_SYMLINK_NOFOLLOW) != 0 || S_ISDIR(entry.st_mode)) return;
+  if (!S_ISREG(entry.st_mode)) {
+    ::unlinkat(folder, name, 0);
+    return;
+  }
+  const int fd = ::openat(folder, name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return;
+  struct stat opened {};
+  struct stat again {};
+  if (::fstat(fd, &opened) == 0 && SameEntry(opened, entry) && ::flock(fd, LOCK_EX | LOCK_NB) == 0 &&
+      ::fstatat(folder, name, &again, AT_SYMLINK_NOFOLLOW) == 0 && SameEntry(again, opened)) {
+    ::unlinkat(folder, name, 0);
+  }
+  ::close(fd);
+}
+
+// Takes the lock of a file just created, and makes sure its name still holds it: a clean-up that opened
+// the file in the moment before the lock may have removed it, or still holds the lock on its way to that.
+bool LockedAsCreated(int fd, const Bytes& path) {
+  struct stat created {};
+  struct stat named {};
+  return ::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::fstat(fd, &created) == 0 &&
+         ::lstat(path.c_str(), &named) == 0 && SameEntry(created, named);
+}
 
 // What the signal handler needs, set up before it may run: plain memory, no allocation.
-constexpr int kSignals[] = {SIGTERM, SIGINT};
+constexpr int kSignals[] = {SIGTERM, SIGINT, SIGHUP};
 constexpr std::size_t kSignalCount = sizeof kSignals / sizeof kSignals[0];
 char gTemporary[4096];
 volatile sig_atomic_t gArmed = 0;
@@ -75,36 +107,37 @@ extern "C" void RemoveTemporaryThenRaise(int signal) {
 
 }  // namespace
 
-Bytes TemporaryPathFor(const Bytes& path) {
-  const SplitPath split = Split(path);
-  return split.folder + NamePrefix(split.name) + std::to_string(::getpid()) + Bytes(kSuffix);
-}
-
 void RemoveStaleTemporaries(const Bytes& path) {
   const SplitPath split = Split(path);
   const Bytes prefix = NamePrefix(split.name);
   const std::unique_ptr<DIR, int (*)(DIR*)> dir(::opendir(split.folder.empty() ? "." : split.folder.c_str()),
                                                  &::closedir);
   if (!dir) return;  // the write that follows reports a folder it cannot use
-  const pid_t self = ::getpid();
   while (const dirent* entry = ::readdir(dir.get())) {
-    const pid_t pid = PidInName(entry->d_name, prefix);
-    if (pid == 0 || pid == self || !ProcessGone(pid)) continue;
-    ::unlink((split.folder + entry->d_name).c_str());
+    if (IsTemporaryName(entry->d_name, prefix)) RemoveIfLeftOver(::dirfd(dir.get()), entry->d_name);
   }
 }
 
-int CreateTemporary(FileCalls& calls, const Bytes& temporary) {
+TemporaryFile CreateTemporary(FileCalls& calls, const Bytes& path) {
   constexpr int kFlags = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC;
-  int fd = calls.open(temporary.c_str(), kFlags, 0666);
-  // Only this process writes under its own id. Whatever else takes the name is removed, not opened; a
-  // name taken again at once is left to the error box.
-  for (int attempt = 0; fd < 0 && errno == EEXIST && attempt < 3; ++attempt) {
-    if (calls.unlink(temporary.c_str()) != 0 && errno != ENOENT) break;
-    fd = calls.open(temporary.c_str(), kFlags, 0666);
+  constexpr int kAttempts = 16;
+  const SplitPath split = Split(path);
+  const Bytes prefix = split.folder + NamePrefix(split.name);
+  // The process id first, as a person looking at the folder would expect; other numbers only where that
+  // name is taken by a writer of another PID namespace or machine (a leftover was removed before).
+  std::uint64_t number = static_cast<std::uint64_t>(::getpid());
+  std::mt19937_64 otherNumbers(number ^ static_cast<std::uint64_t>(::time(nullptr)));
+  for (int attempt = 0; attempt < kAttempts; ++attempt, number = otherNumbers() % 1000000000000u) {
+    TemporaryFile temporary{prefix + std::to_string(number) + Bytes(kSuffix), -1};
+    temporary.fd = calls.open(temporary.path.c_str(), kFlags, 0666);
+    if (temporary.fd < 0) {
+      if (errno != EEXIST) ThrowErrno(errno);
+      continue;
+    }
+    if (LockedAsCreated(temporary.fd, temporary.path)) return temporary;
+    calls.close(temporary.fd);  // taken by a clean-up in the moment before the lock: it goes, a new name comes
   }
-  if (fd < 0) ThrowErrno(errno);
-  return fd;
+  ThrowErrno(EEXIST);
 }
 
 RemoveOnSignal::RemoveOnSignal(const Bytes& temporary) {

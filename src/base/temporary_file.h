@@ -1,26 +1,31 @@
 #pragma once
-// The temporary file a replacement is written into: a hidden name beside the file that holds the process
-// id, created exclusively, so that nothing already at that name (a file a killed run left, a link to
-// another file, a named pipe) is ever opened, written through or waited on.
+// The temporary file a replacement is written into: a hidden name ".<name>.<number>.tmp" beside the file,
+// created exclusively and locked (flock) by its writer for as long as it exists, so that nothing already
+// at that name (a file a killed run left, a link to another file, a named pipe) is ever opened, written
+// through or waited on, and a leftover is told from a live writer's file by its lock, not by a process id
+// (which another PID namespace or another machine on a shared folder may use too).
 #include "base/bytes.h"
 #include "base/file_replace.h"
 
 namespace platform {
 
-// ".<name>.<pid>.tmp" beside `path`, for this process.
-Bytes TemporaryPathFor(const Bytes& path);
-
-// Removes what runs killed before they finished left beside `path`: temporary names whose process no
-// longer exists. The name of a process still alive (another instance writing) stays.
+// Removes what runs killed before they finished left beside `path`: every entry carrying a temporary name
+// of it, except a regular file whose lock a writer holds. A link, a named pipe or the like is removed
+// itself, never opened or followed; a folder stays.
 void RemoveStaleTemporaries(const Bytes& path);
 
-// Creates `temporary` for writing, exclusively; an entry already at this process's own name is no file
-// this process is writing, so it is removed (never opened) and the name created anew. Returns the file
-// descriptor; raises FileError on failure.
-int CreateTemporary(FileCalls& calls, const Bytes& temporary);
+// A temporary file made for writing, and locked.
+struct TemporaryFile {
+  Bytes path;
+  int fd = -1;
+};
 
-// For its lifetime, SIGTERM and SIGINT first remove the temporary file and then take their course (the
-// end of the program, or the handler in place before), so that a killed write leaves no copy behind.
+// Creates a temporary file beside `path`, exclusively, and takes its lock. It carries this process's id
+// where that name is free, another number where a live writer holds it. Raises FileError on failure.
+TemporaryFile CreateTemporary(FileCalls& calls, const Bytes& path);
+
+// For its lifetime, SIGTERM, SIGINT and SIGHUP first remove the temporary file and then take their course
+// (the end of the program, or the handler in place before), so that a killed write leaves no copy behind.
 class RemoveOnSignal {
  public:
   explicit RemoveOnSignal(const Bytes& temporary);

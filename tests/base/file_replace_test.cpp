@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "base/errors.h"
+#include "base/files.h"
 #include "base/error_texts.h"
 #include "support/faulty_file_calls.h"
 #include "support/permissions.h"
@@ -63,6 +64,17 @@ TEST_F(FileReplaceTest, WorksWithTheSystemsOwnCalls) {
   platform::ReplaceFile((folder.path() / "sub" / "out.csv").string(), "new");
   EXPECT_EQ(folder.read("sub/out.csv"), "new");
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path() / "sub"), {}), 1);
+}
+
+// The stamp a replacement returns is that of the file at the name afterwards, and tells it from any later
+// file there, even one of the same bytes written within the same second.
+TEST_F(FileReplaceTest, ReturnsTheStampOfTheFileItPutInPlace) {
+  const platform::Bytes path = (folder.path() / "out.csv").string();
+  const platform::FileStamp first = platform::ReplaceFile(path, "same bytes");
+  EXPECT_EQ(platform::StampOfPlainFile(path), first);
+  const platform::FileStamp second = platform::ReplaceFile(path, "same bytes");
+  EXPECT_EQ(platform::StampOfPlainFile(path), second);
+  EXPECT_NE(second, first);
 }
 
 struct Failure {

@@ -7,6 +7,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <string>
 
@@ -41,20 +43,67 @@ pid_t EndedProcess() {
   return pid;
 }
 
-TEST(TemporaryFile, ALeftoverOfAKilledRunIsRemovedByTheNextRun) {
+// A leftover is told by its lock, not by the process id in its name: an id may be that of a live process
+// that has nothing to do with it (PID 1, this test's parent), or of a writer in another PID namespace.
+TEST(TemporaryFile, EveryUnlockedLeftoverIsRemovedByTheNextRun) {
   ScratchFolder folder;
   ProgramInFolder program(folder.path());
   program.answer("a.ans", kAnswer);
+  const fs::path other = folder.path() / "other.txt";
+  robustness::WriteBytes(other, "another file");
   const std::string killed = TemporaryName(EndedProcess());
-  const std::string stillWriting = TemporaryName(::getppid());  // another instance, alive
-  for (const std::string& name : {killed, stillWriting, std::string(".集計結果.csv.x1.tmp")}) {
+  const std::string init = TemporaryName(1);
+  const std::string unrelated = TemporaryName(::getppid());
+  const std::string link = TemporaryName(123456);
+  for (const std::string& name : {killed, init, unrelated, std::string(".集計結果.csv.x1.tmp")}) {
     robustness::WriteBytes(folder.path() / name, "every respondent's answers");
   }
+  fs::create_symlink(other, folder.path() / link);
 
   ASSERT_EQ(program.tally(), "");
-  EXPECT_FALSE(fs::exists(folder.path() / killed));
-  EXPECT_TRUE(fs::exists(folder.path() / stillWriting));
-  EXPECT_TRUE(fs::exists(folder.path() / ".集計結果.csv.x1.tmp"));
+  for (const std::string& name : {killed, init, unrelated, link}) {
+    EXPECT_FALSE(fs::exists(fs::symlink_status(folder.path() / name))) << name;
+  }
+  EXPECT_EQ(robustness::ReadBytes(other), "another file");  // the link went, not what it points to
+  EXPECT_TRUE(fs::exists(folder.path() / ".集計結果.csv.x1.tmp"));  // no temporary name
+  EXPECT_NE(program.results().find("PC,N,0,1,"), std::string::npos);
+}
+
+// A writer holds the lock on its temporary file: whatever id its name carries, a run beside it leaves it.
+// The writer here is `flock`, in a PID namespace of its own where it may well carry this process's id,
+// where the machine allows one; otherwise a child process of this test.
+TEST(TemporaryFile, ALockedTemporaryFileStays) {
+  ScratchFolder folder;
+  ProgramInFolder program(folder.path());
+  program.answer("a.ans", kAnswer);
+  const fs::path live = folder.path() / TemporaryName(1);
+  robustness::WriteBytes(live, "another instance's answers");
+  const fs::path ownName = folder.path() / TemporaryName(::getpid());
+  robustness::WriteBytes(ownName, "another machine's answers");
+
+  const std::string holdBoth = "exec flock -n '" + live.string() + "' flock -n '" + ownName.string() +
+                               "' sh -c 'touch \"$0\"; sleep 30' '" + (folder.path() / "locked").string() + "'";
+  const pid_t holder = ::fork();
+  if (holder == 0) {
+    ::setpgid(0, 0);  // one group, ended as one
+    const bool unshared = ::system("unshare --pid --fork true >/dev/null 2>&1") == 0;
+    if (unshared) {
+      ::execlp("unshare", "unshare", "--pid", "--fork", "--kill-child", "sh", "-c", holdBoth.c_str(), nullptr);
+    }
+    ::execlp("sh", "sh", "-c", holdBoth.c_str(), nullptr);
+    ::_exit(127);
+  }
+  for (int i = 0; i < 500 && !fs::exists(folder.path() / "locked"); ++i) ::usleep(10000);
+  const bool locked = fs::exists(folder.path() / "locked");
+  fs::remove(folder.path() / "locked");
+
+  const std::string report = locked ? program.tally() : "";
+  ::kill(-holder, SIGKILL);
+  ::waitpid(holder, nullptr, 0);
+  if (!locked) GTEST_SKIP() << "the flock command (util-linux) did not take the locks";
+  EXPECT_EQ(report, "");
+  EXPECT_EQ(robustness::ReadBytes(live), "another instance's answers");
+  EXPECT_EQ(robustness::ReadBytes(ownName), "another machine's answers");
   EXPECT_NE(program.results().find("PC,N,0,1,"), std::string::npos);
 }
 
@@ -134,9 +183,7 @@ TEST_P(KilledWhileWriting, LeavesThePreviousFileAndNoTemporary) {
   EXPECT_EQ(std::distance(fs::directory_iterator(start), {}), 2) << "only data and the results file";
 }
 
-INSTANTIATE_TEST_SUITE_P(Signals, KilledWhileWriting, ::testing::Values(SIGTERM, SIGINT),
-                         [](const ::testing::TestParamInfo<int>& info) {
-                           return std::string(info.param == SIGTERM ? "SIGTERM" : "SIGINT");
-                         });
+INSTANTIATE_TEST_SUITE_P(Signals, KilledWhileWriting, ::testing::Values(SIGTERM, SIGINT, SIGHUP),
+                         [](const ::testing::TestParamInfo<int>& info) { return std::string(sigabbrev_np(info.param)); });
 
 }  // namespace
