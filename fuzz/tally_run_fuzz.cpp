@@ -6,8 +6,9 @@
 // Fault byte: bit 7 set, the results file may take (byte & 0x3F) * 64 bytes before the disk is full; bit 6
 // set, the enlarged view is showing when the run starts. Checks: at most one error box, and only for a
 // bad value or the full disk; after a run without one, the results file holds the two header lines and
-// one line per answer file, each ending in CR LF, and an enlarged view shows what panel 1 shows; after
-// one, the previous results file is still there unchanged. Either way no temporary file is left.
+// one line per answer file, each ending in CR LF (a run without answer files keeps the previous one and
+// says so), and an enlarged view shows what panel 1 shows; after one, the previous results file is still
+// there unchanged. Either way no temporary file is left.
 #include <stdlib.h>
 #include <unistd.h>
 
@@ -131,13 +132,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (dialogs.errors.empty()) {
     Check(form.LblSum->text() == std::to_string(files) + std::string(texts::kSummarySuffix));
     Check(fs::current_path() == start);
-    std::size_t lines = 0;
-    for (std::size_t i = 0; i < results.size(); ++i) {
-      if (results[i] == '\n') ++lines;
-      if (results[i] == '\r') Check(i + 1 < results.size() && results[i + 1] == '\n');
-      if (results[i] == '\n') Check(i > 0 && results[i - 1] == '\r');
+    if (files == 0) {
+      // A run without answer files keeps the results file there was, and says so.
+      Check(results == kPreviousResults && dialogs.informations.size() == 1);
+    } else {
+      std::size_t lines = 0;
+      for (std::size_t i = 0; i < results.size(); ++i) {
+        if (results[i] == '\n') ++lines;
+        if (results[i] == '\r') Check(i + 1 < results.size() && results[i + 1] == '\n');
+        if (results[i] == '\n') Check(i > 0 && results[i - 1] == '\r');
+      }
+      Check(EndsWith(results, "\r\n") && lines == 2 + files && dialogs.informations.empty());
     }
-    Check(EndsWith(results, "\r\n") && lines == 2 + files);
     if (enlarged) {
       // Redrawn from question 1's panel at the end of the run.
       const app::QuestionPanel& panel = form.panel(1);

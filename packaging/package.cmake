@@ -56,7 +56,8 @@ set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Torivo 3 集計 reads a survey definition 
 from the survey's data folder, shows the count and a coloured bar of every
 choice and the free-text answers on one window, shows one question at a time
 enlarged, writes a table of every respondent's answers for a spreadsheet, and
-deletes the answer files on request so that the next survey can start.
+moves the answer files to the trash on request so that the next survey can
+start.
 .
 Its window is in Japanese; the survey and answer files are Shift_JIS texts.")
 include(CPack)

@@ -48,12 +48,14 @@ void TForm1::Button1Click() {
   display.show(run);
 
   platform::SetCurrentDir(state.StartDir);
-  tally::WriteResultsFile(state.QuestionTable, state.RespondentTable, files);
+  const tally::ResultsFileOutcome results = tally::WriteResultsFile(state.QuestionTable, state.RespondentTable, files);
+  read.setResultsFile(results.stamp);
   state.LastTally = std::move(read);
   if (enlargedViewShowing()) Button6Click();
   // Only a run that ends without an error box leaves every view with whole totals: one stopped early leaves
   // partial ones, and one stopped at the results file an enlarged panel not yet redrawn.
   shownTally.complete = true;
+  if (results.keptPrevious) application.dialogs().showInformation(application.title(), Bytes(texts::kResultsKept));
 }
 
 }  // namespace app

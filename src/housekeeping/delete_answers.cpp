@@ -1,14 +1,18 @@
 // Deleting the answer files of the data folder after a confirmation, so that the next survey starts
 // without old answers. Only the answer files whose answers are in the results file go: those the last
-// completed tally read, still as it read them. The survey definition, other files and the results file
-// stay; whatever answer file stays or cannot go is told in one box afterwards.
+// completed tally read, still as it read them, as long as the results file is still the one it wrote. They
+// go to the desktop's trash, from where they can be restored; only a file no trash can take is deleted for
+// good. The survey definition, other files and the results file stay; whatever answer file stays, cannot
+// go or is gone for good is told in one box afterwards.
 #include "app/answer_listing.h"
 #include "app/form1.h"
 #include "app/window_texts.h"
 #include "base/errors.h"
 #include "base/files.h"
 #include "base/text.h"
+#include "base/trash.h"
 #include "tally/answer_files.h"
+#include "tally/results_file.h"
 
 namespace app {
 
@@ -18,6 +22,7 @@ struct DeletionOutcome {
   std::size_t notTallied = 0;  // stayed: not in the results file (arrived or changed since the tally)
   std::size_t failed = 0;      // could not be deleted
   Bytes firstReason;           // the message of the first failure
+  std::size_t forGood = 0;     // deleted, as no trash could take them
 };
 
 DeletionOutcome DeleteTalliedFiles(const Bytes& folder, const platform::FileList& list,
@@ -31,7 +36,9 @@ DeletionOutcome DeleteTalliedFiles(const Bytes& folder, const platform::FileList
         ++outcome.notTallied;
         continue;
       }
+      if (platform::MoveToTrash(path)) continue;
       platform::RemoveFile(path);
+      ++outcome.forGood;
     } catch (const platform::FileError& error) {
       if (error.code() == platform::ErrorCode::FileNotFound) continue;  // gone already: nothing of it stays
       if (outcome.failed++ == 0) outcome.firstReason = error.message();
@@ -52,6 +59,11 @@ Bytes OutcomeMessage(const DeletionOutcome& outcome) {
     message += Bytes(texts::kDeleteFailedPrefix) + platform::IntToStr(static_cast<std::int64_t>(outcome.failed)) +
                Bytes(texts::kDeleteFailedMiddle) + outcome.firstReason + Bytes(texts::kDeleteFailedSuffix);
   }
+  if (outcome.forGood > 0) {
+    if (!message.empty()) message += '\r';
+    message += Bytes(texts::kDeleteForGoodPrefix) + platform::IntToStr(static_cast<std::int64_t>(outcome.forGood)) +
+               Bytes(texts::kDeleteForGoodSuffix);
+  }
   return message;
 }
 
@@ -71,6 +83,16 @@ void TForm1::Button2Click() {
     if (n > 0) {
       application.dialogs().showInformation(
           application.title(), Bytes(texts::kDeleteTallyFirstLine1) + '\r' + Bytes(texts::kDeleteTallyFirstLine2));
+    }
+    return;
+  }
+  if (!state.LastTally->resultsFileUnchanged(platform::JoinPath(state.StartDir, tally::kResultsFileName))) {
+    // Another tally (another window on this survey, say) wrote the results file since: it may not hold
+    // what this one read, so nothing goes until this window tallies again.
+    if (n > 0) {
+      application.dialogs().showInformation(
+          application.title(),
+          Bytes(texts::kDeleteResultsChangedLine1) + '\r' + Bytes(texts::kDeleteResultsChangedLine2));
     }
     return;
   }

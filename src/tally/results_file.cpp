@@ -1,6 +1,10 @@
 #include "tally/results_file.h"
 
+#include <optional>
+
+#include "base/errors.h"
 #include "base/file_replace.h"
+#include "base/files.h"
 #include "tally/results_texts.h"
 
 namespace tally {
@@ -12,6 +16,16 @@ constexpr std::string_view kLineEnd = "\r\n";
 constexpr std::size_t kPieceSize = std::size_t{1} << 18;
 
 bool TakesPart(const survey::Question& question) { return !question.text.empty(); }
+
+// The stamp of the regular file at `path`; none when nothing (or no regular file) is there.
+std::optional<platform::FileStamp> ExistingPlainFile(const platform::Bytes& path) {
+  try {
+    return platform::StampOfPlainFile(path);
+  } catch (const platform::FileError& error) {
+    if (error.code() == platform::ErrorCode::FileNotFound) return std::nullopt;
+    throw;
+  }
+}
 
 }  // namespace
 
@@ -110,10 +124,16 @@ platform::Bytes BuildResultsFile(const survey::QuestionTable& questions, const R
   return whole;
 }
 
-void WriteResultsFile(const survey::QuestionTable& questions, const RespondentRows& rows, std::size_t respondents) {
-  platform::ReplaceFile(platform::Bytes(kResultsFileName), [&](const platform::PieceWriter& write) {
-    ProduceResultsFile(questions, rows, respondents, write);
-  });
+ResultsFileOutcome WriteResultsFile(const survey::QuestionTable& questions, const RespondentRows& rows,
+                                    std::size_t respondents) {
+  const platform::Bytes path(kResultsFileName);
+  if (respondents == 0) {
+    if (const std::optional<platform::FileStamp> previous = ExistingPlainFile(path)) return {*previous, true};
+  }
+  return {platform::ReplaceFile(path, [&](const platform::PieceWriter& write) {
+            ProduceResultsFile(questions, rows, respondents, write);
+          }),
+          false};
 }
 
 }  // namespace tally

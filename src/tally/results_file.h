@@ -27,7 +27,18 @@ platform::Bytes BuildResultsFile(const survey::QuestionTable& questions, const R
 // doubled, so that it stays one column; any other field goes out byte for byte.
 void AppendField(platform::Bytes& out, std::string_view field);
 
-// Writes the file into the working directory, replacing the previous one only once it is complete.
-void WriteResultsFile(const survey::QuestionTable& questions, const RespondentRows& rows, std::size_t respondents);
+// What became of the results file: the stamp of the file left at its name, and whether that is the
+// previous file, kept.
+struct ResultsFileOutcome {
+  platform::FileStamp stamp;
+  bool keptPrevious = false;
+};
+
+// Writes the file into the working directory, replacing the previous one only once it is complete. A run
+// without respondents keeps a results file that is there already: after the answer files were deleted, a
+// tally would otherwise replace their results with the header lines alone. Where there is none, it writes
+// the header lines.
+ResultsFileOutcome WriteResultsFile(const survey::QuestionTable& questions, const RespondentRows& rows,
+                                    std::size_t respondents);
 
 }  // namespace tally

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <numeric>
+#include <optional>
+
+#include "base/errors.h"
 
 namespace tally {
 
@@ -24,6 +27,15 @@ bool TalliedFiles::unchangedSince(std::string_view name, const platform::FileSta
   const auto found = std::lower_bound(byName_.begin(), byName_.end(), name,
                                       [this](std::uint32_t place, std::string_view key) { return names_[place] < key; });
   return found != byName_.end() && names_[*found] == name && stamps_[*found] == now;
+}
+
+bool TalliedFiles::resultsFileUnchanged(const platform::Bytes& path) const {
+  try {
+    const std::optional<platform::FileStamp> now = platform::StampOfPlainFile(path);
+    return now && *now == resultsFile_;
+  } catch (const platform::FileError&) {
+    return false;  // gone, or out of reach: no file known to hold these answers
+  }
 }
 
 }  // namespace tally

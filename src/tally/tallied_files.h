@@ -1,6 +1,6 @@
 #pragma once
-// The answer files a tally read, each as the read saw it (name, size, modification time): once the tally
-// has written its results file, the files whose answers that file holds.
+// The answer files a tally read, each as the read saw it (name and stamp), and the results file the tally
+// left: as long as that file is still the one at its name, the files whose answers it holds.
 #include <cstdint>
 #include <string_view>
 #include <vector>
@@ -20,12 +20,19 @@ class TalliedFiles {
   // Whether the file `name` was read and, as `now` tells, has not changed since.
   bool unchangedSince(std::string_view name, const platform::FileStamp& now) const;
 
+  // The results file the tally wrote, or kept, as it left it.
+  void setResultsFile(const platform::FileStamp& stamp) { resultsFile_ = stamp; }
+  // Whether the file at `path` is still that results file: not removed, replaced or rewritten since (by
+  // another instance's tally, say, which may not hold these answers).
+  bool resultsFileUnchanged(const platform::Bytes& path) const;
+
  private:
   // The names one after another and the stamps beside them: a million files cost some tens of bytes each.
   platform::TextList names_;
   std::vector<platform::FileStamp> stamps_;
   // The places in name order, made at the first question (the deletion's, not the tally's time).
   mutable std::vector<std::uint32_t> byName_;
+  platform::FileStamp resultsFile_;
 };
 
 }  // namespace tally

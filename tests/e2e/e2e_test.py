@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """End to end: starts the real program under Xvfb in a scratch copy of tests/e2e/fixture, clicks its buttons
 with xdotool and checks what a user sees and gets: the results file, the bars on the question panels and in
-the enlarged view (measured on screenshots), previous/next, and deleting the answer files with Enter and Esc.
+the enlarged view (measured on screenshots), previous/next, deleting the answer files with Enter and Esc into
+the desktop's trash, a tally after it that keeps the results file, and the answer files put back from the trash.
 
 Usage: e2e_test.py PATH_TO_BINARY
 Exit codes: 0 passed, 1 failed, 77 skipped (xvfb-run, xdotool or import missing).
@@ -13,12 +14,14 @@ import subprocess
 import sys
 import tempfile
 import time
+import urllib.parse
 
 SKIP = 77
 HERE = os.path.dirname(os.path.abspath(__file__))
 FIXTURE = os.path.join(HERE, "fixture")
 WINDOW_NAME = "Torivo 3\u3000集計の表示"
 CONFIRM_CAPTION = "確認"
+APP_TITLE = "Torivo 3 集計用紙"
 RESULTS = "集計結果.csv"
 TIMEOUT = 10.0
 
@@ -147,9 +150,12 @@ def enlarged_bars(shot):
 
 # --- the program under the X server ----------------------------------------------------------------------
 
-def program_env():
-    """The environment the program runs in: the X server at 96 dpi, without Qt's scaling."""
+def program_env(scratch=None):
+    """The environment the program runs in: the X server at 96 dpi, without Qt's scaling; the user's data
+    folder, and so the desktop's trash, in the scratch folder where one is given."""
     env = dict(os.environ)
+    if scratch is not None:
+        env["XDG_DATA_HOME"] = os.path.join(scratch, ".share")
     env["QT_QPA_PLATFORM"] = "xcb"
     env.pop("QT_SCALE_FACTOR", None)
     env["QT_ENABLE_HIGHDPI_SCALING"] = "0"
@@ -210,6 +216,24 @@ def expected_results(respondents):
     return "".join(line + "\r\n" for line in lines).encode("cp932")
 
 
+def restore_from_trash(trash, data, answers):
+    """Moves every file of the trash back to where its .trashinfo says it came from; checks that these are
+    exactly the answer files of `data`."""
+    restored = []
+    for record in sorted(os.listdir(os.path.join(trash, "info"))):
+        with open(os.path.join(trash, "info", record), "rb") as f:
+            lines = f.read().decode("utf-8").splitlines()
+        check(lines[0] == "[Trash Info]", f"{record}: no [Trash Info] group")
+        fields = dict(line.split("=", 1) for line in lines[1:] if "=" in line)
+        original = urllib.parse.unquote(fields.get("Path", ""))
+        check(os.path.dirname(original) == os.path.realpath(data), f"{record}: came from {original!r}")
+        check(len(fields.get("DeletionDate", "")) == 19, f"{record}: deletion date {fields.get('DeletionDate')!r}")
+        os.rename(os.path.join(trash, "files", record[:-len(".trashinfo")]), original)
+        os.remove(os.path.join(trash, "info", record))
+        restored.append(os.path.basename(original))
+    check(sorted(restored) == sorted(answers), f"the trash held {restored}, expected {answers}")
+
+
 def check(condition, message):
     if not condition:
         raise Failure(message)
@@ -225,7 +249,7 @@ def scenario(binary, scratch):
     answers = ["a01.ans", "A02.ans", "b03.ans"]
     kept = ["data0.txt", "notes.txt", ".hidden.ans"]
 
-    program = subprocess.Popen([binary], cwd=scratch, env=program_env(), stdout=subprocess.DEVNULL,
+    program = subprocess.Popen([binary], cwd=scratch, env=program_env(scratch), stdout=subprocess.DEVNULL,
                                stderr=subprocess.PIPE)
     try:
         main = wait_until("the main window", lambda: program.poll() is None and window_named(program.pid, WINDOW_NAME))
@@ -314,14 +338,27 @@ def scenario(binary, scratch):
         check(open(results, "rb").read() == expected_results(True), "the results file changed on deleting")
         print("deleting the answer files is right")
 
-        # A tally now finds no files: two header lines, and the enlarged view is redrawn without bars.
+        # A tally now finds no files: the results file stays as it was, and one box says so; the enlarged
+        # view is redrawn without bars.
         click(main, BUTTON1)
-        wait_until("the results file of no answers", lambda: open(results, "rb").read() == expected_results(False))
+        box = wait_until("the box that the results file was kept", lambda: window_named(program.pid, APP_TITLE))
+        check(open(results, "rb").read() == expected_results(True), "the tally after deleting changed the results file")
+        run("xdotool", "windowfocus", "--sync", str(box))
+        run("xdotool", "key", "Return")
+        wait_until("the box to close", lambda: window_named(program.pid, APP_TITLE) is None)
         wait_until("the enlarged view redrawn", lambda: enlarged_bars(Shot(main)) == [0, 0, 0, 0, 0])
         click(main, BUTTON3)
         wait_until("the overview without bars", lambda: (lambda s: panel_bar(s, 1, 1) == 0 and
                                                          s.at(PANELS[1][0] + 1, PANELS[1][1] + 30) == (255, 255, 255))(Shot(main)))
-        print("a tally after deleting is right")
+        print("a tally after deleting keeps the results file")
+
+        # The answer files lie in the desktop's trash, each with its record: put back from there as a file
+        # manager does, a tally gives the same results again.
+        restore_from_trash(os.path.join(scratch, ".share", "Trash"), data, answers)
+        click(main, BUTTON1)
+        wait_until("the bars of the restored answers", lambda: panel_bar(Shot(main), 1, 1) == 16)
+        check(open(results, "rb").read() == expected_results(True), "the restored answers give other results")
+        print("the answer files come back from the trash")
         check(program.poll() is None, "the program ended by itself")
     finally:
         stop(program)

@@ -9,8 +9,10 @@
 #include <filesystem>
 #include <string>
 
-#include "base/files.h"
 #include "app/window_texts.h"
+#include "base/file_replace.h"
+#include "base/files.h"
+#include "support/file_bytes.h"
 #include "support/form_fixture.h"
 #include "support/permissions.h"
 #include "support/sjis.h"
@@ -132,17 +134,117 @@ TEST_F(DeleteAnswers, MissingDataFolderIsReportedAndNothingIsDeleted) {
   EXPECT_EQ(fs::current_path(), fx.folder.path());
 }
 
-TEST_F(DeleteAnswers, TallyAfterwardsFindsNoFilesAndWritesTheHeaderLinesOnly) {
+// The answer files are gone, but their results must not go with them: a tally that finds no answer file
+// keeps the results file and says so. (Replacing it with the two header lines lost every answer.)
+TEST_F(DeleteAnswers, TallyAfterwardsFindsNoFilesAndKeepsTheResults) {
   tally();
   ASSERT_EQ(form->LblSum->text(), Sjis("2人のデータを集計しました"));
+  const std::string tallied = results;
 
   deleteWithYes();
+  ASSERT_TRUE(fx.dialogs.informations.empty());
   form->Button1->click();
   EXPECT_TRUE(fx.dialogs.errors.empty());
   EXPECT_EQ(form->LblSum->text(), Sjis("0人のデータを集計しました"));
-  EXPECT_EQ(fx.folder.read(kResults), Sjis("質問,,質問,,\r\nコンピュータ名,氏名等,はい,いいえ,\r\n"));
+  EXPECT_EQ(fx.folder.read(kResults), tallied);
+  expectBox(Sjis("個人データファイルがないため、集計結果.csvは前のまま残しました。"));
   EXPECT_EQ(fs::current_path(), fx.folder.path());
+
+  // Answers that arrive now are in no results file: deleting leaves them, and says so.
+  fx.dialogs.informations.clear();
+  fx.folder.write("data/late.ans", "PC03\nN3\n");
+  deleteWithYes();
+  EXPECT_TRUE(fx.folder.exists("data/late.ans"));
+  expectBox(Sjis("集計結果.csvにない個人データファイル1個は残しました。"));
 }
+
+// The trash of the desktop takes the deleted files, each with a record of where it came from: put back
+// from there (as a file manager does), they are the same answers, and a tally gives the same results.
+TEST_F(DeleteAnswers, DeletedFilesGoToTheTrashAndComeBackFromIt) {
+  tally();
+  const std::string tallied = results;
+  deleteWithYes();
+  ASSERT_FALSE(fx.folder.exists("data/a.ans"));
+  ASSERT_TRUE(fx.dialogs.informations.empty());
+
+  int restored = 0;
+  for (const auto& record : fs::directory_iterator(fx.trash.info())) {
+    const std::string info = testing_support::ReadBytes(record.path());
+    const std::size_t at = info.find("\nPath=");
+    ASSERT_NE(at, std::string::npos) << info;
+    const fs::path original = info.substr(at + 6, info.find('\n', at + 1) - at - 6);  // plain names: no escapes
+    ASSERT_EQ(original.parent_path(), fx.folder.path() / "data");
+    EXPECT_NE(info.find("\nDeletionDate="), std::string::npos) << info;
+    fs::rename(fx.trash.files() / record.path().stem(), original);
+    ++restored;
+  }
+  EXPECT_EQ(restored, 2);
+  EXPECT_EQ(fx.folder.read("data/a.ans"), "PC01\nN1\n");
+  tally();
+  EXPECT_EQ(results, tallied);
+}
+
+// Where no trash can take the files, they are deleted as before, and the box says they are gone for good.
+TEST_F(DeleteAnswers, WithoutATrashTheFilesAreDeletedForGoodAndTold) {
+  tally();
+  const fs::path share = fx.trash.files().parent_path().parent_path();
+  fs::create_directories(share);
+  fs::permissions(share, fs::perms(0555));
+  {
+    testing_support::ObeyPermissions obey;  // root too
+    ASSERT_TRUE(obey.active());
+    deleteWithYes();
+  }
+  fs::permissions(share, fs::perms(0755));
+  EXPECT_FALSE(fx.folder.exists("data/a.ans"));
+  EXPECT_FALSE(fx.folder.exists("data/B.ANS"));
+  expectKeptFilesStay();
+  expectBox(Sjis("ごみ箱に移せなかった個人データファイル2個は完全に消去しました。"));
+}
+
+// The results file on disk must be the one this window's tally wrote: another window's tally on the same
+// survey may have replaced it with one that lacks some of these answers, or it may be gone. Then nothing
+// goes until this window tallies again.
+struct ResultsChange {
+  const char* name;
+  void (*change)(const fs::path& results);
+};
+
+class DeleteAfterResultsChanged : public DeleteAnswers, public ::testing::WithParamInterface<ResultsChange> {};
+
+TEST_P(DeleteAfterResultsChanged, DeletesNothingAndSaysTallyAgain) {
+  tally();
+  GetParam().change(fx.folder.path() / kResults);
+  results = fx.folder.exists(kResults) ? fx.folder.read(kResults) : "";
+  deleteWithYes();
+  EXPECT_TRUE(fx.folder.exists("data/a.ans"));
+  EXPECT_TRUE(fx.folder.exists("data/B.ANS"));
+  expectBox(Sjis("集計結果.csvが別の集計で書き換えられたため、個人データファイルを消去しませんでした。") + "\r" +
+            Sjis("もう一度「アンケート集計」を押してください。"));
+
+  // A tally of this window makes its results file the one that counts again.
+  fx.dialogs.informations.clear();
+  tally();
+  deleteWithYes();
+  EXPECT_FALSE(fx.folder.exists("data/a.ans"));
+  EXPECT_TRUE(fx.dialogs.informations.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    By, DeleteAfterResultsChanged,
+    ::testing::Values(
+        // Another instance's tally, which did not read B.ANS.
+        ResultsChange{"AnotherTally",
+                      [](const fs::path& results) {
+                        platform::ReplaceFile(results.string(), Sjis("質問,,質問,,\r\nコンピュータ名,氏名等,はい,いいえ,\r\n"));
+                      }},
+        // The same bytes written anew: nothing tells what that tally read.
+        ResultsChange{"TheSameBytesWrittenAnew",
+                      [](const fs::path& results) {
+                        platform::ReplaceFile(results.string(), testing_support::ReadBytes(results));
+                      }},
+        ResultsChange{"Removed", [](const fs::path& results) { fs::remove(results); }}),
+    [](const ::testing::TestParamInfo<ResultsChange>& info) { return std::string(info.param.name); });
 
 // Files that arrived after the tally, or changed since (a new size, or only a new modification time),
 // are in no results file: they stay and are counted.
@@ -177,6 +279,43 @@ TEST_F(DeleteAnswers, AStoppedTallyIsNoCompletedTally) {
   ASSERT_EQ(form->FileListBox1->count(), 1u);
   EXPECT_EQ(form->FileListBox1->item(0), "bad.ans");
 }
+
+// A file rewritten with the same size and its old modification time put back (as `touch -d`, `cp -p` or
+// `rsync -t` do), or another file of that size and time renamed over it, holds answers no results file
+// has: the change time and the inode, which no user can set, tell it apart.
+struct SameSizeAndTime {
+  const char* name;
+  void (*change)(const fs::path& file);
+};
+
+class DeleteAfterSameSizeAndTime : public DeleteAnswers, public ::testing::WithParamInterface<SameSizeAndTime> {};
+
+TEST_P(DeleteAfterSameSizeAndTime, TheChangedFileStays) {
+  tally();
+  const fs::path a = fx.folder.path() / "data/a.ans";
+  const auto time = fs::last_write_time(a);
+  GetParam().change(a);
+  fs::last_write_time(a, time);
+  ASSERT_EQ(fs::file_size(a), 8u);
+
+  deleteWithYes();
+  EXPECT_EQ(fx.folder.read("data/a.ans"), "PC09\nN9\n");
+  EXPECT_FALSE(fx.folder.exists("data/B.ANS"));
+  expectBox(Sjis("集計結果.csvにない個人データファイル1個は残しました。"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    By, DeleteAfterSameSizeAndTime,
+    ::testing::Values(SameSizeAndTime{"RewrittenInPlace",
+                                      [](const fs::path& file) { testing_support::WriteBytes(file, "PC09\nN9\n"); }},
+                      SameSizeAndTime{"AnotherFileRenamedOverIt",
+                                      [](const fs::path& file) {
+                                        const fs::path other = file.parent_path() / "other.tmp";
+                                        testing_support::WriteBytes(other, "PC09\nN9\n");
+                                        fs::last_write_time(other, fs::last_write_time(file));
+                                        fs::rename(other, file);
+                                      }}),
+    [](const ::testing::TestParamInfo<SameSizeAndTime>& info) { return std::string(info.param.name); });
 
 TEST_F(DeleteAnswers, WithoutATallyNothingGoesAndTheBoxSaysTallyFirst) {
   deleteWithYes();
@@ -240,15 +379,23 @@ TEST(DeleteAnswersRights, AFileThatCannotBeDeletedIsReportedAndTheOthersStillGo)
   fx.folder.write("data/1.ans", "x");
   fx.folder.write("data/2.ans", "x");
   fx.folder.write("data/3.ans", "x");
-  app::TForm1& form = fx.start(kSurvey);
-  form.Button1->click();
-  ASSERT_TRUE(fx.dialogs.errors.empty());
-  // In a sticky folder a user may delete only files of their own: 2.ans stays root's.
+  // In a sticky folder a user may delete only files of their own: 2.ans stays root's. (Handed over before
+  // the tally: a change of owner is a change of the file.)
   const fs::path data = fx.folder.path() / "data";
   ASSERT_EQ(::chmod(fx.folder.path().c_str(), 0755), 0);
   ASSERT_EQ(::chmod(data.c_str(), 01777), 0);
   for (const char* own : {"1.ans", "3.ans"}) {
     ASSERT_EQ(::chown((data / own).c_str(), nobody->pw_uid, nobody->pw_gid), 0);
+  }
+  app::TForm1& form = fx.start(kSurvey);
+  form.Button1->click();
+  ASSERT_TRUE(fx.dialogs.errors.empty());
+
+  // The trash of that user: a home of their own.
+  const fs::path share = fx.trash.files().parent_path().parent_path();
+  fs::create_directories(share);
+  for (fs::path folder = share; folder != fx.trash.home().parent_path(); folder = folder.parent_path()) {
+    ASSERT_EQ(::chown(folder.c_str(), nobody->pw_uid, nobody->pw_gid), 0);
   }
 
   fx.dialogs.answers.push_back(true);

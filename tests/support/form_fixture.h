@@ -1,15 +1,17 @@
 #pragma once
 // Test helper: the program on headless controls, with scripted message boxes, started in a scratch start
-// folder.
+// folder; deleted answer files go to a scratch trash.
 #include <string_view>
 
 #include "app/program.h"
 #include "support/scratch_folder.h"
+#include "support/scratch_trash.h"
 #include "support/scripted_dialogs.h"
 
 namespace testing_support {
 
 struct FormFixture {
+  ScratchTrash trash;  // first: the start folder's scratch folder is the working directory
   ScratchFolder folder;
   ScriptedDialogs dialogs;
   app::Program program{dialogs};

@@ -6,8 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "base/files.h"
 #include "tally/results_texts.h"
 #include "support/question_kind.h"
+#include "support/scratch_folder.h"
 #include "support/sjis.h"
 
 namespace {
@@ -141,6 +143,30 @@ TEST_F(ResultsFileTest, ManyRespondentsGoOutInPiecesOfWholeLines) {
   EXPECT_EQ(whole, build(20000));
   const std::string lastLine = "PC19999,N," + answer + ",\r\n";
   EXPECT_EQ(whole.substr(whole.size() - lastLine.size()), lastLine);
+}
+
+// A run without respondents keeps the results file that is there (the answers may have been deleted since
+// it was written); where there is none, it writes the header lines. Either way it tells the stamp of the
+// file it leaves, which the deletion checks against.
+TEST_F(ResultsFileTest, ARunWithoutRespondentsKeepsTheFileThatIsThere) {
+  testing_support::ScratchFolder folder;  // the working directory
+  question(1, "R", "Q1", {"A1"});
+  const platform::Bytes name(tally::kResultsFileName);
+
+  const tally::ResultsFileOutcome none = tally::WriteResultsFile(questions, rows, 0);
+  EXPECT_FALSE(none.keptPrevious);
+  EXPECT_EQ(folder.read(name), build(0));
+  EXPECT_EQ(platform::StampOfPlainFile(name), none.stamp);
+
+  respondent(0, {{0, "PC01"}, {1, "N1"}, {5, "1"}});
+  const tally::ResultsFileOutcome one = tally::WriteResultsFile(questions, rows, 1);
+  EXPECT_FALSE(one.keptPrevious);
+  EXPECT_EQ(folder.read(name), build(1));
+
+  const tally::ResultsFileOutcome kept = tally::WriteResultsFile(questions, rows, 0);
+  EXPECT_TRUE(kept.keptPrevious);
+  EXPECT_EQ(folder.read(name), build(1));
+  EXPECT_EQ(kept.stamp, one.stamp);
 }
 
 }  // namespace

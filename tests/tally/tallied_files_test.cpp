@@ -2,6 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
+#include "base/file_replace.h"
+#include "base/files.h"
+#include "support/scratch_folder.h"
+
 namespace {
 
 TEST(TalliedFiles, KnowsEachNameWithItsLatestStamp) {
@@ -18,6 +24,21 @@ TEST(TalliedFiles, KnowsEachNameWithItsLatestStamp) {
   files.add("a.ans", second);  // read again
   EXPECT_FALSE(files.unchangedSince("a.ans", first));
   EXPECT_TRUE(files.unchangedSince("a.ans", second));
+}
+
+// The results file counts as long as the very file the tally left is at its name.
+TEST(TalliedFiles, KnowWhetherTheResultsFileIsStillTheirs) {
+  testing_support::ScratchFolder folder;
+  const platform::Bytes path = (folder.path() / "results.csv").string();
+  tally::TalliedFiles files;
+  EXPECT_FALSE(files.resultsFileUnchanged(path));  // none yet
+  files.setResultsFile(platform::ReplaceFile(path, "results"));
+  EXPECT_TRUE(files.resultsFileUnchanged(path));
+  platform::ReplaceFile(path, "results");
+  EXPECT_FALSE(files.resultsFileUnchanged(path));
+  files.setResultsFile(*platform::StampOfPlainFile(path));
+  std::filesystem::remove(path);
+  EXPECT_FALSE(files.resultsFileUnchanged(path));
 }
 
 }  // namespace

@@ -166,6 +166,7 @@ TEST_F(TallyRunTest, ValueForms) {
 TEST_F(TallyRunTest, ZeroFilesAfterARunShowsNothingStale) {
   answer("a.ans", "PC\nN\n[Q1R]\n1\n[Q2T]\nX\n");
   ASSERT_EQ(tally(), "");
+  const std::string first = results();
   std::filesystem::remove(fixture.folder.path() / "data" / "a.ans");
 
   ASSERT_EQ(tally(), "");
@@ -179,8 +180,9 @@ TEST_F(TallyRunTest, ZeroFilesAfterARunShowsNothingStale) {
       EXPECT_EQ(bar(q, j).text(), "");
     }
   }
-  EXPECT_EQ(results(), std::string(texts::kCsvQuestionHeader) + "Q1,,,Q2,Q3,,\r\n" + std::string(texts::kCsvChoiceHeader) +
-                           "A1,A2,A3,,C1,C2,\r\n");
+  // The results file of the run before stays: a run without answer files keeps it rather than lose its
+  // answers (one without any results file before writes the header lines, see the results file's tests).
+  EXPECT_EQ(results(), first);
 }
 
 TEST_F(TallyRunTest, MissingDataFolder) {
