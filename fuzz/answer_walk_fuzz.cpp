@@ -14,6 +14,7 @@
 
 #include "base/bytes.h"
 #include "base/files.h"
+#include "base/text_lines.h"
 #include "tally/answer_walk.h"
 
 namespace {

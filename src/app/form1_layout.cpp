@@ -91,7 +91,6 @@ void TForm1::buildLayout() {
   Button6 = button("Button6", {343, 51, 25, 41}, "Button6");
   Button6->hide();
   FileListBox1 = make<FileList>("FileListBox1", this, Rect{176, 8, 161, 73});
-  FileListBox1->setMask("*.ans");
 
   for (int n = 1; n <= survey::kQuestions; ++n) {
     const PanelPlace& place = kPanelPlaces[static_cast<std::size_t>(n - 1)];

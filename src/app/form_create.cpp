@@ -3,7 +3,6 @@
 #include "base/errors.h"
 #include "base/files.h"
 #include "survey/definition.h"
-#include "tally/answer_files.h"
 
 namespace app {
 
@@ -22,11 +21,11 @@ void TForm1::FormCreate() {
   try {
     state.StartDir = platform::GetCurrentDir();
   } catch (const platform::FileError&) {
-    tally::ThrowStartFolderUnknown();  // StartDir stays empty: the commands refuse with the same box
+    platform::ThrowStartFolderUnknown();  // StartDir stays empty: the commands refuse with the same box
   }
   panel(1).box->hide();
   // Read whole before anything changes: a definition that cannot be read leaves the window as it is.
-  const survey::Survey survey = survey::ReadSurvey();
+  const survey::Survey survey = survey::ReadSurvey(state.StartDir);
   state.QuestionTable = survey.questions;
   showSurvey(survey);
 }

@@ -1,11 +1,14 @@
 // The tally run: counts every answer file's choices onto the question panels, gathers the free-text
 // answers, fills the respondent table and writes the results file.
+#include <memory>
+
 #include "app/answer_listing.h"
 #include "app/form1.h"
 #include "app/tally_display.h"
 #include "app/window_texts.h"
 #include "base/file_name_text.h"
 #include "base/files.h"
+#include "base/folder.h"
 #include "base/text.h"
 #include "tally/answer_files.h"
 #include "tally/answer_walk.h"
@@ -27,9 +30,11 @@ void TForm1::Button1Click() {
   state.RespondentTable.clear(files);
   tally::TallyRun run(state.RespondentTable);
   tally::TalliedFiles read(files);
+  // The files are read by their names in the data folder, whatever becomes of the working directory.
+  const auto data = std::make_shared<const platform::Folder>(tally::DataFolder(state.StartDir));
   std::size_t r = 0;
   try {
-    tally::AnswerFileReader reader(FileListBox1->items());
+    tally::AnswerFileReader reader(data, FileListBox1->items());
     for (; r < files; ++r) {
       FileListBox1->select(static_cast<int>(r));
       std::string& contents = reader.next();
@@ -47,8 +52,9 @@ void TForm1::Button1Click() {
   }
   display.show(run);
 
-  platform::SetCurrentDir(state.StartDir);
-  const tally::ResultsFileOutcome results = tally::WriteResultsFile(state.QuestionTable, state.RespondentTable, files);
+  platform::SetCurrentDir(state.StartDir);  // as the window always has; the results file goes by its full path
+  const tally::ResultsFileOutcome results =
+      tally::WriteResultsFile(state.StartDir, state.QuestionTable, state.RespondentTable, files);
   read.setResultsFile(results.stamp);
   state.LastTally = std::move(read);
   if (enlargedViewShowing()) Button6Click();

@@ -66,4 +66,6 @@ FileError FileErrorFromErrno(int err) {
 
 void ThrowErrno(int err) { throw FileErrorFromErrno(err); }
 
+void ThrowStartFolderUnknown() { throw AppError(Bytes(texts::kErrorStartFolder)); }
+
 }  // namespace platform

@@ -66,4 +66,8 @@ Bytes IoErrorMessage(int number);
 FileError FileErrorFromErrno(int err);
 [[noreturn]] void ThrowErrno(int err);
 
+// The error of a start folder that could not be captured at start-up: the start-up raises it, and every
+// command that would touch the data folder raises it again rather than act on some other folder.
+[[noreturn]] void ThrowStartFolderUnknown();
+
 }  // namespace platform

@@ -13,6 +13,7 @@
 
 #include "base/errors.h"
 #include "base/file_replace.h"
+#include "base/folder.h"
 
 namespace platform {
 
@@ -75,10 +76,14 @@ FileStamp StampOf(const struct stat& info) {
   return stamp;
 }
 
-FileStamp ReadWholeFile(const Bytes& path, std::string& buffer, Links links, const std::atomic<bool>* stop) {
+namespace {
+
+// The one reading of a whole file, `name` taken from the folder open as `folder` (or AT_FDCWD).
+FileStamp ReadWholeFileAt(int folder, const char* name, std::string& buffer, Links links,
+                          const std::atomic<bool>* stop) {
   buffer.clear();
   const int noFollow = links == Links::Refuse ? O_NOFOLLOW : 0;
-  FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | noFollow));
+  FileDescriptor fd(::openat(folder, name, O_RDONLY | O_NONBLOCK | O_CLOEXEC | noFollow));
   if (fd.get() < 0) {
     if (errno == ELOOP && noFollow != 0) throw FileError(kNotAFile);  // a symbolic link
     ThrowErrno(errno);
@@ -114,60 +119,32 @@ FileStamp ReadWholeFile(const Bytes& path, std::string& buffer, Links links, con
   return StampOf(info);
 }
 
-bool TextLineCursor::next(std::string_view& line) {
-  constexpr char kCtrlZ = 26;
-  char* const p = p_;
-  char* const end = end_;
-  if (p == end || *p == kCtrlZ) {
-    p_ = end;  // a Ctrl-Z at the start of a line ends the text
-    return false;
-  }
-  char* q = p;
-  while (q < end && *q != '\n' && *q != '\r' && *q != kCtrlZ) ++q;
-  char* lineEnd = q;
-  if (q == end || *q == '\n') {
-    p_ = q == end ? end : q + 1;
-  } else if (*q == '\r' && q + 1 < end && q[1] == '\n') {
-    p_ = q + 2;
-  } else {
-    // The rare rest: lone CRs are dropped, and a Ctrl-Z ends the line's text (skipped up to the LF). The
-    // line only shrinks, so it is closed up where it stands.
-    char* out = q;
-    while (q < end && *q != '\n') {
-      if (*q == kCtrlZ) {
-        while (q < end && *q != '\n') ++q;
-        break;
-      }
-      if (*q != '\r') *out++ = *q;
-      ++q;
-    }
-    lineEnd = out;
-    p_ = q == end ? end : q + 1;
-  }
-  line = std::string_view(p, static_cast<std::size_t>(lineEnd - p));
-  return true;
-}
-
-std::size_t SplitTextLinesInPlace(std::string& contents, std::vector<std::string_view>& lines) {
-  TextLineCursor cursor(contents);
-  std::size_t count = 0;
-  std::string_view line;
-  while (cursor.next(line)) {
-    if (count == lines.size()) lines.emplace_back();
-    lines[count++] = line;
-  }
-  return count;
-}
-
-std::optional<FileStamp> StampOfPlainFile(const Bytes& path) {
+std::optional<FileStamp> StampOfPlainFileAt(int folder, const char* name) {
   struct stat info {};
-  if (::lstat(path.c_str(), &info) != 0) ThrowErrno(errno);
+  if (::fstatat(folder, name, &info, AT_SYMLINK_NOFOLLOW) != 0) ThrowErrno(errno);
   if (!S_ISREG(info.st_mode)) return std::nullopt;
   return StampOf(info);
 }
 
-void RemoveFile(const Bytes& path) {
-  if (::unlink(path.c_str()) != 0) ThrowErrno(errno);
+}  // namespace
+
+FileStamp ReadWholeFile(const Folder& folder, const Bytes& name, std::string& buffer, Links links,
+                        const std::atomic<bool>* stop) {
+  return ReadWholeFileAt(folder.descriptor(), name.c_str(), buffer, links, stop);
+}
+
+FileStamp ReadWholeFile(const Bytes& path, std::string& buffer, Links links, const std::atomic<bool>* stop) {
+  return ReadWholeFileAt(AT_FDCWD, path.c_str(), buffer, links, stop);
+}
+
+std::optional<FileStamp> StampOfPlainFile(const Bytes& path) { return StampOfPlainFileAt(AT_FDCWD, path.c_str()); }
+
+std::optional<FileStamp> StampOfPlainFile(const Folder& folder, const Bytes& name) {
+  return StampOfPlainFileAt(folder.descriptor(), name.c_str());
+}
+
+void RemoveFile(const Folder& folder, const Bytes& name) {
+  if (::unlinkat(folder.descriptor(), name.c_str(), 0) != 0) ThrowErrno(errno);
 }
 
 namespace {

@@ -1,5 +1,5 @@
 #pragma once
-// File services: the working directory, reading text files under the program's line rules, listing a
+// File services: the working directory, reading whole files, looking at and removing files, listing a
 // folder. Every failure raises FileError with the program's code for the operating system's error.
 #include <atomic>
 #include <cstdint>
@@ -12,6 +12,8 @@
 struct stat;
 
 namespace platform {
+
+class Folder;
 
 Bytes GetCurrentDir();
 void SetCurrentDir(const Bytes& path);
@@ -48,44 +50,25 @@ enum class Links { Follow, Refuse };
 //
 // A big file is read a piece at a time, and the buffer grows with what has been read. Once `stop` is set,
 // the read ends before its next piece and leaves `buffer` empty: whoever set it wants none of the file.
-FileStamp ReadWholeFile(const Bytes& path, std::string& buffer, Links links,
-                        const std::atomic<bool>* stop = nullptr);
-
-// The line rules: a line ends at LF; a CR right before the LF is not part of it; a CR not followed by LF
-// is dropped and does not end the line; Ctrl-Z at the start of a line ends the file, inside a line it ends
-// that line's text (the rest up to the LF is skipped); the last line needs no line end, and a line end at
-// the very end adds no empty line.
 //
-// Takes the lines of file contents one at a time under these rules, in place, without a copy per line:
-// `contents` is rewritten as the cursor goes so that each line is a run of its bytes, and each line handed
-// out views that run (valid while `contents` lives unchanged). Nothing is kept of the lines handed out, so
-// a text of millions of lines costs no memory per line.
-class TextLineCursor {
- public:
-  explicit TextLineCursor(std::string& contents) : p_(contents.data()), end_(p_ + contents.size()) {}
-  // The next line; false when the text has no more.
-  bool next(std::string_view& line);
-
- private:
-  char* p_;
-  char* end_;
-};
-
-// All lines at once, in place: lines[0..n-1] view the runs of `contents` (see TextLineCursor); entries
-// from n on are left as they were. Returns n.
-std::size_t SplitTextLinesInPlace(std::string& contents, std::vector<std::string_view>& lines);
+// The file `name` of an open folder, whatever the working directory is.
+FileStamp ReadWholeFile(const Folder& folder, const Bytes& name, std::string& buffer, Links links,
+                        const std::atomic<bool>* stop = nullptr);
+// The same by a path (a relative one is taken from the working directory).
+FileStamp ReadWholeFile(const Bytes& path, std::string& buffer, Links links, const std::atomic<bool>* stop = nullptr);
 
 // Names of the plain (regular, not symbolic link) files of `folder` that match `mask` (wildcards * and ?,
 // letters compared without regard to case), leaving out hidden files (a name that begins with "."),
 // sorted ascending without regard to letter case, ties broken by bytes.
 std::vector<Bytes> ListPlainFiles(const Bytes& folder, std::string_view mask);
 
-// The stamp of the entry at `path` as it is now, the entry itself (a symbolic link
+// The stamp of the entry at `path`, or `name` in `folder`, as it is now, the entry itself (a symbolic link
 // is not followed); none when it is no regular file. Raises FileError when it cannot be looked at.
 std::optional<FileStamp> StampOfPlainFile(const Bytes& path);
+std::optional<FileStamp> StampOfPlainFile(const Folder& folder, const Bytes& name);
 
-// Deletes the file by its full path (a symbolic link is removed itself, never followed). Raises FileError
+// Deletes the file `name` of `folder` (a symbolic link is removed itself, never followed). Raises FileError
 // when it cannot be deleted.
-void RemoveFile(const Bytes& path);
+void RemoveFile(const Folder& folder, const Bytes& name);
 
 }  // namespace platform

@@ -7,48 +7,18 @@
 #include "app/answer_listing.h"
 #include "app/form1.h"
 #include "app/window_texts.h"
-#include "base/errors.h"
-#include "base/files.h"
+#include "base/folder.h"
 #include "base/text.h"
-#include "base/trash.h"
 #include "tally/answer_files.h"
+#include "tally/deletion.h"
 #include "tally/results_file.h"
 
 namespace app {
 
 namespace {
 
-struct DeletionOutcome {
-  std::size_t notTallied = 0;  // stayed: not in the results file (arrived or changed since the tally)
-  std::size_t failed = 0;      // could not be deleted
-  Bytes firstReason;           // the message of the first failure
-  std::size_t forGood = 0;     // deleted, as no trash could take them
-};
-
-DeletionOutcome DeleteTalliedFiles(const Bytes& folder, const platform::FileList& list,
-                                   const tally::TalliedFiles& tallied) {
-  DeletionOutcome outcome;
-  for (std::size_t i = 0; i < list.count(); ++i) {
-    const Bytes path = platform::JoinPath(folder, list.item(i));
-    try {
-      const std::optional<platform::FileStamp> now = platform::StampOfPlainFile(path);
-      if (!now || !tallied.unchangedSince(list.item(i), *now)) {
-        ++outcome.notTallied;
-        continue;
-      }
-      if (platform::MoveToTrash(path)) continue;
-      platform::RemoveFile(path);
-      ++outcome.forGood;
-    } catch (const platform::FileError& error) {
-      if (error.code() == platform::ErrorCode::FileNotFound) continue;  // gone already: nothing of it stays
-      if (outcome.failed++ == 0) outcome.firstReason = error.message();
-    }
-  }
-  return outcome;
-}
-
 // The box's lines, joined by CR as the confirmation's are; empty when nothing is left to tell.
-Bytes OutcomeMessage(const DeletionOutcome& outcome) {
+Bytes OutcomeMessage(const tally::DeletionOutcome& outcome) {
   Bytes message;
   if (outcome.notTallied > 0) {
     message += Bytes(texts::kDeleteNotTalliedPrefix) + platform::IntToStr(static_cast<std::int64_t>(outcome.notTallied)) +
@@ -86,7 +56,7 @@ void TForm1::Button2Click() {
     }
     return;
   }
-  if (!state.LastTally->resultsFileUnchanged(platform::JoinPath(state.StartDir, tally::kResultsFileName))) {
+  if (!state.LastTally->resultsFileUnchanged(tally::ResultsFilePath(state.StartDir))) {
     // Another tally (another window on this survey, say) wrote the results file since: it may not hold
     // what this one read, so nothing goes until this window tallies again.
     if (n > 0) {
@@ -96,7 +66,8 @@ void TForm1::Button2Click() {
     }
     return;
   }
-  const DeletionOutcome outcome = DeleteTalliedFiles(folder, *FileListBox1, *state.LastTally);
+  const platform::Folder data(folder);
+  const tally::DeletionOutcome outcome = tally::DeleteTalliedFiles(data, FileListBox1->items(), *state.LastTally);
   FileListBox1->update();
   const Bytes message = OutcomeMessage(outcome);
   if (!message.empty()) application.dialogs().showInformation(application.title(), message);

@@ -3,8 +3,10 @@
 #include <array>
 #include <vector>
 
+#include "base/errors.h"
 #include "base/files.h"
 #include "base/text.h"
+#include "base/text_lines.h"
 
 namespace survey {
 
@@ -70,9 +72,10 @@ Survey ParseSurvey(std::string& contents) {
   return survey;
 }
 
-Survey ReadSurvey() {
+Survey ReadSurvey(const Bytes& startFolder) {
+  if (startFolder.empty()) platform::ThrowStartFolderUnknown();  // never the root's data folder
   std::string contents;
-  platform::ReadWholeFile(Bytes(kDefinitionPath), contents, platform::Links::Follow);
+  platform::ReadWholeFile(platform::JoinPath(startFolder, kDefinitionPath), contents, platform::Links::Follow);
   return ParseSurvey(contents);
 }
 

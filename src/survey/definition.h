@@ -15,7 +15,7 @@ inline constexpr std::string_view kDefinitionPath = "data/data0.txt";
 // The survey the file's bytes define (split into lines in place: `contents` is left rewritten).
 Survey ParseSurvey(std::string& contents);
 
-// Reads and parses the definition in the working directory; raises FileError when it cannot be read.
-Survey ReadSurvey();
+// Reads and parses the definition of the start folder; raises FileError when it cannot be read.
+Survey ReadSurvey(const Bytes& startFolder);
 
 }  // namespace survey

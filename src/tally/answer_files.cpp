@@ -7,16 +7,13 @@
 #include <system_error>
 #include <utility>
 
-#include "base/error_texts.h"
 #include "base/errors.h"
 #include "base/files.h"
 
 namespace tally {
 
-void ThrowStartFolderUnknown() { throw platform::AppError(platform::Bytes(texts::kErrorStartFolder)); }
-
 platform::Bytes DataFolder(const platform::Bytes& startDir) {
-  if (startDir.empty()) ThrowStartFolderUnknown();
+  if (startDir.empty()) platform::ThrowStartFolderUnknown();
   return platform::JoinPath(startDir, kDataFolderName);
 }
 
@@ -55,7 +52,9 @@ ScopedThreadStarter::ScopedThreadStarter(ThreadStarter starter)
 
 ScopedThreadStarter::~ScopedThreadStarter() { currentStarter = previous_; }
 
-AnswerFileReader::AnswerFileReader(const std::vector<platform::Bytes>& names) : names_(names) {
+AnswerFileReader::AnswerFileReader(std::shared_ptr<const platform::Folder> folder,
+                                   const std::vector<platform::Bytes>& names)
+    : folder_(std::move(folder)), names_(names) {
   const std::size_t lanes = ReadingThreads(names_.size());
   for (std::size_t first = 0; first < lanes; ++first) {
     auto lane = std::make_shared<Lane>();
@@ -66,9 +65,9 @@ AnswerFileReader::AnswerFileReader(const std::vector<platform::Bytes>& names) : 
   try {
     for (std::size_t first = 0; first < lanes; ++first) {
       try {
-        // The thread holds its lane: should it be left in a read, the lane outlives the reader.
-        threads_[first] = StartThread([lane = lanes_[first], names = &names_, first, lanes] {
-          readLane(*lane, *names, first, lanes);
+        // The thread holds its lane and the folder: should it be left in a read, both outlive the reader.
+        threads_[first] = StartThread([lane = lanes_[first], folder = folder_, names = &names_, first, lanes] {
+          readLane(*lane, *folder, *names, first, lanes);
         });
       } catch (const std::system_error&) {
         // No thread to be had: next() reads this lane's files itself.
@@ -114,10 +113,10 @@ bool AnswerFileReader::Lane::roomForABatch() const {
 }
 
 // Touches `names` only under the lane's mutex before `stopping` is set, while the reader (and so the names)
-// is sure to live; the count and the name being read are its own.
-void AnswerFileReader::readLane(Lane& lane, const std::vector<platform::Bytes>& names, std::size_t first,
-                                std::size_t stride) {
-  std::string path;
+// is sure to live; the count, the name being read and the folder (its thread's share) are its own.
+void AnswerFileReader::readLane(Lane& lane, const platform::Folder& folder, const std::vector<platform::Bytes>& names,
+                                std::size_t first, std::size_t stride) {
+  platform::Bytes name;
   for (std::size_t k = 0; k < lane.files; ++k) {
     FileRead read;
     {
@@ -128,7 +127,7 @@ void AnswerFileReader::readLane(Lane& lane, const std::vector<platform::Bytes>& 
         lane.readerWaiting = false;
       }
       if (lane.stopping) break;
-      path = names[first + k * stride];
+      name = names[first + k * stride];
       lane.reading = true;
       if (!lane.spare.empty()) {
         read.contents = std::move(lane.spare.back());
@@ -136,7 +135,7 @@ void AnswerFileReader::readLane(Lane& lane, const std::vector<platform::Bytes>& 
       }
     }
     try {
-      read.stamp = platform::ReadWholeFile(path, read.contents, platform::Links::Refuse, &lane.stopping);
+      read.stamp = platform::ReadWholeFile(folder, name, read.contents, platform::Links::Refuse, &lane.stopping);
     } catch (...) {
       read.error = std::current_exception();
     }
@@ -177,7 +176,7 @@ std::string& AnswerFileReader::next() {
       }
     }
     try {
-      current_.stamp = platform::ReadWholeFile(names_[taken_], current_.contents, platform::Links::Refuse);
+      current_.stamp = platform::ReadWholeFile(*folder_, names_[taken_], current_.contents, platform::Links::Refuse);
     } catch (...) {
       current_.error = std::current_exception();
     }

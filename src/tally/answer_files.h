@@ -1,6 +1,6 @@
 #pragma once
-// The answer files of a tally run: where they are, and reading them in order by their bare names from the
-// data folder (the listing, through the window's file list, makes it the working directory).
+// The answer files of a tally run: where they are, and reading them in order by their names from the open
+// data folder, whatever the working directory is.
 #include <atomic>
 #include <condition_variable>
 #include <cstddef>
@@ -16,6 +16,7 @@
 
 #include "base/bytes.h"
 #include "base/files.h"
+#include "base/folder.h"
 
 namespace tally {
 
@@ -24,11 +25,8 @@ inline constexpr std::string_view kAnswerFileMask = "*.ans";
 
 // The data folder: the start folder's "data". An empty start folder is one that could not be captured at
 // start-up (removed, no access): every command that would touch the data folder refuses with the same
-// error as the start-up, rather than act on some other folder.
+// error as the start-up (platform::ThrowStartFolderUnknown), rather than act on some other folder.
 platform::Bytes DataFolder(const platform::Bytes& startDir);
-
-// The error for a start folder that could not be captured.
-[[noreturn]] void ThrowStartFolderUnknown();
 
 // Reads the named answer files whole, in order, ahead of the walk on threads of their own: the time of
 // opening and reading the files (most of a tally) overlaps the walk, and on a machine with more than one
@@ -40,15 +38,16 @@ platform::Bytes DataFolder(const platform::Bytes& startDir);
 // A thread the system will not start (a limit on processes) is no error: next() reads that lane's files
 // itself, in turn, and the files and their errors come out the same.
 //
-// Past a file that cannot be read, only what was already under way is read. The names and the working
-// directory must stay as they are while the reader lives. Destroying it stops the reading and never waits
-// on a file: a thread waiting for room, or done, is joined; one in the middle of a read (a share that
-// stalls, a huge file) is left to end on its own. That one finishes the piece it is reading (at most
-// 1 MiB), reads no more of the file, and holds nothing of the reader's: only its lane and the name it
-// copied.
+// Past a file that cannot be read, only what was already under way is read. The names must stay as they are
+// while the reader lives. Destroying it stops the reading and never waits on a file: a thread waiting for
+// room, or done, is joined; one in the middle of a read (a share that stalls, a huge file) is left to end on
+// its own. That one finishes the piece it is reading (at most 1 MiB), reads no more of the file, and holds
+// nothing of the reader's: only its lane, the name it copied and its share of the folder, which stays open
+// until the last thread is done with it.
 class AnswerFileReader {
  public:
-  explicit AnswerFileReader(const std::vector<platform::Bytes>& names);
+  // The files `names` of `folder`.
+  AnswerFileReader(std::shared_ptr<const platform::Folder> folder, const std::vector<platform::Bytes>& names);
   ~AnswerFileReader();
   AnswerFileReader(const AnswerFileReader&) = delete;
   AnswerFileReader& operator=(const AnswerFileReader&) = delete;
@@ -87,10 +86,11 @@ class AnswerFileReader {
     bool roomForABatch() const;
   };
 
-  static void readLane(Lane& lane, const std::vector<platform::Bytes>& names, std::size_t first,
-                       std::size_t stride);
+  static void readLane(Lane& lane, const platform::Folder& folder, const std::vector<platform::Bytes>& names,
+                       std::size_t first, std::size_t stride);
   void stop();
 
+  const std::shared_ptr<const platform::Folder> folder_;
   const std::vector<platform::Bytes>& names_;
   std::size_t taken_ = 0;
   FileRead current_;

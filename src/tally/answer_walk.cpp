@@ -4,8 +4,8 @@
 #include <string>
 #include <utility>
 
-#include "base/files.h"
 #include "base/text.h"
+#include "base/text_lines.h"
 #include "survey/survey.h"
 
 namespace tally {

@@ -124,9 +124,14 @@ platform::Bytes BuildResultsFile(const survey::QuestionTable& questions, const R
   return whole;
 }
 
-ResultsFileOutcome WriteResultsFile(const survey::QuestionTable& questions, const RespondentRows& rows,
-                                    std::size_t respondents) {
-  const platform::Bytes path(kResultsFileName);
+platform::Bytes ResultsFilePath(const platform::Bytes& startDir) {
+  if (startDir.empty()) platform::ThrowStartFolderUnknown();
+  return platform::JoinPath(startDir, kResultsFileName);
+}
+
+ResultsFileOutcome WriteResultsFile(const platform::Bytes& startDir, const survey::QuestionTable& questions,
+                                    const RespondentRows& rows, std::size_t respondents) {
+  const platform::Bytes path = ResultsFilePath(startDir);
   if (respondents == 0) {
     if (const std::optional<platform::FileStamp> previous = ExistingPlainFile(path)) return {*previous, true};
   }

@@ -13,6 +13,10 @@ namespace tally {
 // The name on disk, in the file system's encoding (UTF-8); the contents are CP932 bytes.
 inline constexpr std::string_view kResultsFileName = "集計結果.csv";
 
+// The results file's full path in the start folder. An empty start folder (not captured at start-up) is
+// refused, as the data folder is.
+platform::Bytes ResultsFilePath(const platform::Bytes& startDir);
+
 // The whole file: the question header line, the choice header line and the lines of respondent rows 0 to
 // respondents - 1. A question takes part when its wording is not empty; its group has one column for
 // choice 1 and one for each further choice that is not empty.
@@ -34,11 +38,11 @@ struct ResultsFileOutcome {
   bool keptPrevious = false;
 };
 
-// Writes the file into the working directory, replacing the previous one only once it is complete. A run
+// Writes the file into the start folder, replacing the previous one only once it is complete. A run
 // without respondents keeps a results file that is there already: after the answer files were deleted, a
 // tally would otherwise replace their results with the header lines alone. Where there is none, it writes
 // the header lines.
-ResultsFileOutcome WriteResultsFile(const survey::QuestionTable& questions, const RespondentRows& rows,
-                                    std::size_t respondents);
+ResultsFileOutcome WriteResultsFile(const platform::Bytes& startDir, const survey::QuestionTable& questions,
+                                    const RespondentRows& rows, std::size_t respondents);
 
 }  // namespace tally

@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <filesystem>
 
 #include "base/errors.h"
+#include "base/folder.h"
+#include "base/text_lines.h"
 #include "support/scratch_folder.h"
 #include "support/sjis.h"
 
@@ -100,6 +103,46 @@ TEST(Files, FailuresCarryTheProgramsMessage) {
   EXPECT_THROW(platform::SetCurrentDir((folder.path() / "nowhere").string()), platform::FileError);
   folder.write("dir/x", "");
   EXPECT_THROW(ReadLines("dir"), platform::FileError);
+}
+
+// A folder opened through a symbolic link the user made is the folder itself: its files are read, looked at
+// and removed by name there after it is renamed and the working directory has moved to one holding the same
+// names. A symbolic link inside it is refused for reading, is no plain file, and is removed itself.
+TEST(Files, NamesAreTakenInTheOpenFolder) {
+  namespace fs = std::filesystem;
+  testing_support::ScratchFolder folder;
+  folder.write("data/a.ans", "PC-A");
+  folder.write("data/b.ans", "PC-B");
+  folder.write("elsewhere/a.ans", "decoy");
+  fs::create_symlink(folder.path() / "data/b.ans", folder.path() / "data/link.ans");
+  fs::create_directory_symlink(folder.path() / "data", folder.path() / "chosen");
+  const platform::Folder data((folder.path() / "chosen").string());
+  fs::rename(folder.path() / "data", folder.path() / "renamed");
+  fs::current_path(folder.path() / "elsewhere");
+
+  std::string buffer;
+  EXPECT_EQ(platform::ReadWholeFile(data, "a.ans", buffer, platform::Links::Refuse).size, 4);
+  EXPECT_EQ(buffer, "PC-A");
+  EXPECT_TRUE(platform::StampOfPlainFile(data, "a.ans").has_value());
+  try {
+    platform::ReadWholeFile(data, "link.ans", buffer, platform::Links::Refuse);
+    FAIL() << "a symbolic link was followed";
+  } catch (const platform::FileError& error) {
+    EXPECT_EQ(error.code(), platform::ErrorCode::AccessDenied);
+  }
+  EXPECT_FALSE(platform::StampOfPlainFile(data, "link.ans").has_value());
+  platform::RemoveFile(data, "link.ans");
+  platform::RemoveFile(data, "a.ans");
+  EXPECT_FALSE(folder.exists("renamed/link.ans"));
+  EXPECT_FALSE(folder.exists("renamed/a.ans"));
+  EXPECT_EQ(folder.read("renamed/b.ans"), "PC-B");
+  EXPECT_EQ(folder.read("elsewhere/a.ans"), "decoy");
+  try {
+    platform::StampOfPlainFile(data, "a.ans");
+    FAIL() << "no error raised";
+  } catch (const platform::FileError& error) {
+    EXPECT_EQ(error.code(), platform::ErrorCode::FileNotFound);
+  }
 }
 
 struct ErrnoCase {

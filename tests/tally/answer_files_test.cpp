@@ -9,11 +9,13 @@
 #include <filesystem>
 #include <fstream>
 #include <limits>
+#include <memory>
 #include <optional>
 
 #include "app/answer_listing.h"
 #include "base/errors.h"
 #include "base/file_replace.h"
+#include "base/folder.h"
 #include "tally/answer_walk.h"
 #include "support/child_process.h"
 #include "support/faulty_file_calls.h"
@@ -30,6 +32,12 @@ using namespace std::chrono_literals;
 
 using Recorder = testing_support::WalkRecorder;
 
+std::shared_ptr<const platform::Folder> Open(const fs::path& folder) {
+  return std::make_shared<const platform::Folder>(folder.string());
+}
+
+constexpr std::size_t kUnlimited = std::numeric_limits<std::size_t>::max();
+
 TEST(AnswerFiles, ListsTheDataFolderAndReadsByBareName) {
   ScratchFolder folder;
   folder.write("data/b.ans", "PC2\nN2\n");
@@ -40,7 +48,7 @@ TEST(AnswerFiles, ListsTheDataFolderAndReadsByBareName) {
 
   ASSERT_EQ(app::ListAnswerFiles(list, folder.path().string()), 2u);
   EXPECT_EQ(list.mask(), "*.ans");
-  tally::AnswerFileReader reader(list.items());
+  tally::AnswerFileReader reader(Open(folder.path() / "data"), list.items());
   EXPECT_EQ(reader.next(), "PC1\r\nN1\r\n[Q1R]\r\n1");
   EXPECT_EQ(reader.next(), "PC2\nN2\n");
 }
@@ -52,7 +60,7 @@ TEST(AnswerFiles, AShorterSecondFileNeverSeesTheFirstFilesLines) {
   folder.write("3.ans", "PC3");
   folder.write("4.ans", "");
   const std::vector<platform::Bytes> names{"1.ans", "2.ans", "3.ans", "4.ans"};
-  tally::AnswerFileReader reader(names);
+  tally::AnswerFileReader reader(Open(folder.path()), names);
   std::vector<std::vector<std::string>> walks;
   for (std::size_t i = 0; i < names.size(); ++i) {
     Recorder recorder;
@@ -69,7 +77,7 @@ TEST(AnswerFiles, AFileThatCannotBeReadRaisesItsErrorWhenItsTurnComes) {
   folder.write("1.ans", "PC1");
   folder.write("3.ans", "PC3");
   const std::vector<platform::Bytes> names{"1.ans", "gone.ans", "3.ans"};
-  tally::AnswerFileReader reader(names);
+  tally::AnswerFileReader reader(Open(folder.path()), names);
   EXPECT_EQ(reader.next(), "PC1");
   try {
     reader.next();
@@ -93,7 +101,7 @@ TEST(AnswerFiles, ReadsAheadOfTheWalkInOrderWhateverTheSizes) {
     folder.write(names.back(), text);
     contents.push_back(std::move(text));
   }
-  tally::AnswerFileReader reader(names);
+  tally::AnswerFileReader reader(Open(folder.path()), names);
   for (std::size_t i = 0; i < names.size(); ++i) {
     ASSERT_EQ(reader.next(), contents[i]) << names[i];
     EXPECT_EQ(reader.stamp().size, static_cast<std::int64_t>(contents[i].size()));
@@ -111,8 +119,29 @@ TEST(AnswerFiles, StopsReadingWhenPutAwayEarly) {
     folder.write(names.back(), "PC");
   }
   for (std::size_t taken : {0u, 1u, 5u, 1500u}) {
-    tally::AnswerFileReader reader(names);
+    tally::AnswerFileReader reader(Open(folder.path()), names);
     for (std::size_t i = 0; i < taken; ++i) ASSERT_EQ(reader.next(), "PC");
+  }
+}
+
+// The files come from the folder the reader was given, on a reading thread or read by the walk itself,
+// whatever the working directory is: here one holding the same names with other bytes.
+TEST(AnswerFiles, ReadFromTheirFolderWhateverTheWorkingDirectory) {
+  ScratchFolder scratch;
+  const fs::path data = scratch.path() / "data";
+  const std::vector<platform::Bytes> names{"1.ans", "2.ans", "3.ans"};
+  for (const platform::Bytes& name : names) {
+    scratch.write("data/" + name, "PC-" + name);
+    scratch.write("elsewhere/" + name, "decoy");
+  }
+  const std::shared_ptr<const platform::Folder> folder = Open(data);
+  fs::current_path(scratch.path() / "elsewhere");
+  for (std::size_t allowed : {std::size_t{0}, kUnlimited}) {
+    SCOPED_TRACE("threads allowed " + std::to_string(allowed));
+    WatchedThreads threads(allowed);
+    tally::ScopedThreadStarter starts(threads.starter());
+    tally::AnswerFileReader reader(folder, names);
+    for (const platform::Bytes& name : names) EXPECT_EQ(reader.next(), "PC-" + name);
   }
 }
 
@@ -123,10 +152,11 @@ struct Files {
   std::vector<std::string> contents;
   std::vector<platform::FileStamp> stamps;
   std::size_t missing;
+  fs::path folder;
 };
 
 Files WriteFiles(const ScratchFolder& folder, std::size_t missing) {
-  Files files{{}, {}, {}, missing};
+  Files files{{}, {}, {}, missing, folder.path()};
   for (std::size_t i = 0; i < 10; ++i) {
     const std::string name = std::to_string(i) + ".ans";
     std::string text = i == 2 ? "" : "PC" + std::to_string(i) + "\nN\n[Q1R]\n" + std::to_string(i) + "\n";
@@ -150,7 +180,7 @@ Files WriteFiles(const ScratchFolder& folder, std::size_t missing) {
 std::string ReadAll(const Files& files) {
   std::size_t i = 0;
   try {
-    tally::AnswerFileReader reader(files.names);
+    tally::AnswerFileReader reader(Open(files.folder), files.names);
     for (; i < files.missing; ++i) {
       if (reader.next() != files.contents[i]) return files.names[i] + ": other bytes";
       if (!(reader.stamp() == files.stamps[i])) return files.names[i] + ": another stamp";
@@ -166,8 +196,6 @@ std::string ReadAll(const Files& files) {
   }
   return "";
 }
-
-constexpr std::size_t kUnlimited = std::numeric_limits<std::size_t>::max();
 
 // A reading thread the system will not start is no error: the files come out the same, and an unreadable
 // one raises its error in its turn, on a thread's lane or on one read by the walk itself.
@@ -280,7 +308,7 @@ TEST(AnswerFiles, StopsWithoutWaitingOnAStalledRead) {
     {
       platform::ScopedFileCalls calls(stall);
       tally::ScopedThreadStarter starts(threads.starter());
-      std::optional<tally::AnswerFileReader> reader(std::in_place, names);
+      std::optional<tally::AnswerFileReader> reader(std::in_place, Open(folder.path()), names);
       EXPECT_EQ(reader->next(), "PC0");
       ASSERT_TRUE(stall.waitUntilStalled(10s));
       reader.reset();
@@ -291,6 +319,31 @@ TEST(AnswerFiles, StopsWithoutWaitingOnAStalledRead) {
     EXPECT_FALSE(stall.watchdogFired());
     EXPECT_EQ(stall.readsAfterRelease(), 0u);
   }
+}
+
+// A thread left in a stalled read owns its share of the folder: the folder stays open after the reader and
+// its caller let go of it, for as long as that thread lives, and is closed once the thread is done.
+TEST(AnswerFiles, AThreadLeftInAReadKeepsTheFolderOpenUntilItEnds) {
+  ScratchFolder folder;
+  const std::vector<platform::Bytes> names{"0.ans", "1.ans"};
+  for (const platform::Bytes& name : names) folder.write(name, "PC");
+  StallingRead stall(folder.path() / names[1], 0);
+  WatchedThreads threads;
+  std::weak_ptr<const platform::Folder> opened;
+  {
+    platform::ScopedFileCalls calls(stall);
+    tally::ScopedThreadStarter starts(threads.starter());
+    std::shared_ptr<const platform::Folder> shared = Open(folder.path());
+    opened = shared;
+    std::optional<tally::AnswerFileReader> reader(std::in_place, std::move(shared), names);
+    ASSERT_TRUE(stall.waitUntilStalled(10s));
+    reader.reset();
+    ASSERT_TRUE(stall.stalled());
+    EXPECT_FALSE(opened.expired()) << "closed under the thread still in a read";
+  }
+  stall.release();
+  ASSERT_TRUE(threads.waitUntilAllEnded(10s));
+  EXPECT_TRUE(opened.expired()) << "left open after every thread ended";
 }
 
 }  // namespace

@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "base/error_texts.h"
+#include "base/errors.h"
 #include "base/files.h"
 #include "tally/results_texts.h"
 #include "support/question_kind.h"
@@ -153,20 +156,48 @@ TEST_F(ResultsFileTest, ARunWithoutRespondentsKeepsTheFileThatIsThere) {
   question(1, "R", "Q1", {"A1"});
   const platform::Bytes name(tally::kResultsFileName);
 
-  const tally::ResultsFileOutcome none = tally::WriteResultsFile(questions, rows, 0);
+  const tally::ResultsFileOutcome none = tally::WriteResultsFile(folder.path().string(), questions, rows, 0);
   EXPECT_FALSE(none.keptPrevious);
   EXPECT_EQ(folder.read(name), build(0));
   EXPECT_EQ(platform::StampOfPlainFile(name), none.stamp);
 
   respondent(0, {{0, "PC01"}, {1, "N1"}, {5, "1"}});
-  const tally::ResultsFileOutcome one = tally::WriteResultsFile(questions, rows, 1);
+  const tally::ResultsFileOutcome one = tally::WriteResultsFile(folder.path().string(), questions, rows, 1);
   EXPECT_FALSE(one.keptPrevious);
   EXPECT_EQ(folder.read(name), build(1));
 
-  const tally::ResultsFileOutcome kept = tally::WriteResultsFile(questions, rows, 0);
+  const tally::ResultsFileOutcome kept = tally::WriteResultsFile(folder.path().string(), questions, rows, 0);
   EXPECT_TRUE(kept.keptPrevious);
   EXPECT_EQ(folder.read(name), build(1));
   EXPECT_EQ(kept.stamp, one.stamp);
+}
+
+// The file goes into the start folder it is given, by its full path: another working directory, with a
+// results file of its own there, is neither kept as the previous file nor written to. An unknown start
+// folder is refused rather than taken as the root.
+TEST_F(ResultsFileTest, GoesIntoTheStartFolderWhateverTheWorkingDirectory) {
+  testing_support::ScratchFolder folder;
+  const std::string name(tally::kResultsFileName);
+  folder.write("elsewhere/" + name, "another folder's results");
+  std::filesystem::create_directory(folder.path() / "start");
+  std::filesystem::current_path(folder.path() / "elsewhere");
+  question(1, "R", "Q1", {"A1"});
+  respondent(0, {{0, "PC01"}, {1, "N1"}, {5, "1"}});
+  const platform::Bytes start = (folder.path() / "start").string();
+
+  EXPECT_FALSE(tally::WriteResultsFile(start, questions, rows, 0).keptPrevious);
+  EXPECT_EQ(folder.read("start/" + name), build(0));
+  tally::WriteResultsFile(start, questions, rows, 1);
+  EXPECT_EQ(folder.read("start/" + name), build(1));
+  EXPECT_EQ(folder.read("elsewhere/" + name), "another folder's results");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path() / "elsewhere"), {}), 1);
+
+  try {
+    tally::WriteResultsFile("", questions, rows, 1);
+    FAIL() << "an unknown start folder was taken";
+  } catch (const platform::AppError& error) {
+    EXPECT_EQ(error.message(), texts::kErrorStartFolder);
+  }
 }
 
 }  // namespace
