@@ -4,6 +4,7 @@
 // FormCreate in app/, Button1Click in app/tally_command.cpp, Button2Click in housekeeping/, Button3Click to
 // Button6Click in view/. The survey and the tally compute; the handlers show what they give.
 #include <array>
+#include <cstdint>
 #include <vector>
 
 #include "app/state.h"
@@ -30,6 +31,9 @@ struct QuestionPanel {
   std::array<Label*, survey::kChoices> count{};   // Lbln<p>1..: "<count>人", hidden for a count below 1
   std::array<Label*, survey::kChoices> bar{};     // Lblg<p>1..: one space per unit of count, coloured
   ListBox* answers = nullptr;   // ListBox1..ListBox10, ListBox11: free-text answers in file order
+  // The totals the count labels show, 0 where a row shows none: what a row's tooltip and name tell are
+  // built from these numbers, never read back from the labels' texts.
+  std::array<std::int64_t, survey::kChoices> shownTotals{};
 
   // Row 1 to 5.
   Label& choiceOf(int row) const { return *choice.at(static_cast<std::size_t>(row - 1)); }
@@ -74,10 +78,6 @@ class TForm1 : public platform::Window {
   // offers the enlarged view, so the overview is showing; any other caption means the enlarged view.
   bool enlargedViewShowing() const;
 
-  // The window's direct children, bottom to top, and the keyboard focus order.
-  const std::vector<Control*>& stackingOrder() const { return stackingOrder_; }
-  const std::vector<Control*>& focusOrder() const { return focusOrder_; }
-
   AppState& state;
   platform::Application& application;
   ShownTally shownTally;
@@ -102,8 +102,6 @@ class TForm1 : public platform::Window {
   void buildLayout();
   std::array<QuestionPanel, survey::kQuestions> panels_{};
   QuestionPanel enlarged_{};
-  std::vector<Control*> stackingOrder_;
-  std::vector<Control*> focusOrder_;
 };
 
 }  // namespace app

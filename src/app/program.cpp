@@ -1,11 +1,18 @@
 #include "app/program.h"
 
+#include "app/accessible_names.h"
+#include "app/tooltips.h"
 #include "app/window_texts.h"
 
 namespace app {
 
 Program::Program(platform::Dialogs& dialogs) : application_(dialogs), form_(state_, application_) {
   application_.setTitle(Bytes(texts::kAppTitle));
+  // What the controls tell a person's tools follows each command, FormCreate's included, however it ends.
+  application_.setOnCommandEnded([this] {
+    SetToolTips(form_);
+    SetAccessibleNames(form_);
+  });
 }
 
 }  // namespace app

@@ -11,7 +11,8 @@ namespace app {
 
 class Program {
  public:
-  // Builds the window's controls; nothing is read yet, so a display can attach its peers first.
+  // Builds the window's controls; nothing is read yet, so a display can attach its peers first. After each
+  // command the window brings its controls' tooltips and names for a screen reader up to date.
   explicit Program(platform::Dialogs& dialogs);
   Program(const Program&) = delete;
   Program& operator=(const Program&) = delete;

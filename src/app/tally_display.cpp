@@ -45,6 +45,7 @@ TallyDisplay::TallyDisplay(TForm1& form) : form_(form) {
       panel.barOf(row).setText({});
       panel.barOf(row).hide();
     }
+    panel.shownTotals = {};
   }
   for (int q = 1; q <= survey::kQuestions; ++q) {
     for (platform::Label* count : form.panel(q).count) count->show();
@@ -61,6 +62,7 @@ void TallyDisplay::show(tally::TallyRun& run) {
         platform::Label& count = panel.countOf(row);
         platform::Label& bar = panel.barOf(row);
         const std::int64_t total = outcome.totals[static_cast<std::size_t>(row - 1)];
+        panel.shownTotals[static_cast<std::size_t>(row - 1)] = std::max<std::int64_t>(total, 0);
         if (total < 1) {
           count.hide();
           bar.hide();

@@ -25,12 +25,13 @@ std::string_view BarText(std::int64_t count);
 // what the run gathered once, when it ends or when it stops on an error.
 class TallyDisplay {
  public:
-  // The start of a run: choice labels 80 pixels wide, every count and bar text emptied and every bar
-  // hidden, then every count label shown, and every answer list emptied.
+  // The start of a run: choice labels 80 pixels wide, every count and bar text emptied (and its total
+  // with it) and every bar hidden, then every count label shown, and every answer list emptied.
   explicit TallyDisplay(TForm1& form);
 
   // Shows what the run gathered: on each panel that had a choice section, a row with a total of at least 1
-  // shows its count and bar, a lower one hides both and empties their texts; each answer list gets its
+  // shows its count and bar, a lower one hides both and empties their texts (the panel keeps each total
+  // shown, 0 for none); each answer list gets its
   // question's answers (shared with the respondent rows, not copied).
   void show(tally::TallyRun& run);
 

@@ -5,6 +5,7 @@
 #include <iterator>
 
 #include "app/control_roles.h"
+#include "app/tally_display.h"
 #include "app/window_texts.h"
 #include "base/text.h"
 
@@ -14,45 +15,13 @@ namespace {
 
 using Kind = ControlRole::Kind;
 
-// The count a row shows, "3人", or nothing. A question panel hides the count of a row it did not count.
-std::string_view CountShown(const QuestionPanel& panel, int row) {
-  const platform::Label& count = panel.countOf(row);
-  return count.visible() ? std::string_view(count.text()) : std::string_view();
-}
-
-// "37.5": the count's share of the respondents in percent, one decimal; nothing when the count text is
-// not a whole number of persons.
-Bytes SharePercent(std::string_view countText, std::size_t respondents) {
-  if (respondents == 0 || !countText.ends_with(texts::kPersonSuffix)) return {};
-  const std::string_view digits = countText.substr(0, countText.size() - texts::kPersonSuffix.size());
-  std::int64_t count = 0;
-  const auto parsed = std::from_chars(digits.data(), digits.data() + digits.size(), count);
-  if (digits.empty() || parsed.ec != std::errc() || parsed.ptr != digits.data() + digits.size()) return {};
+// "37.5": the count's share of the respondents in percent, one decimal.
+Bytes SharePercent(std::int64_t count, std::size_t respondents) {
   // to_chars ignores the locale, which Qt sets from the environment (a decimal comma would creep in).
   const double percent = 100.0 * static_cast<double>(count) / static_cast<double>(respondents);
   char text[64];
   const auto end = std::to_chars(std::begin(text), std::end(text), percent, std::chars_format::fixed, 1).ptr;
   return Bytes(text, end);
-}
-
-}  // namespace
-
-Bytes ChoiceRowText(const TForm1& form, const QuestionPanel& panel, int row) {
-  Bytes text = panel.choiceOf(row).text();
-  const std::string_view count = CountShown(panel, row);
-  if (count.empty()) return text;
-  if (!text.empty()) text += texts::kTipChoiceSeparator;
-  text += count;
-  const Bytes share = form.shownTally.complete ? SharePercent(count, form.shownTally.respondents) : Bytes();
-  if (!share.empty()) {
-    text += texts::kTipOutOf;
-    text += platform::IntToStr(static_cast<std::int64_t>(form.shownTally.respondents));
-    text += texts::kPersonSuffix;
-    text += texts::kTipShareOpen;
-    text += share;
-    text += texts::kTipShareClose;
-  }
-  return text;
 }
 
 Bytes ToolTipOf(const TForm1& form, const platform::Control& control) {
@@ -68,13 +37,40 @@ Bytes ToolTipOf(const TForm1& form, const platform::Control& control) {
     case Kind::Choice:
     case Kind::Count:
     case Kind::Bar:
-      return WrappedForReading(ChoiceRowText(form, *role.panel, role.row));
+      return WrappedForReading(ChoiceRowText(form, *role.panel, role.row, RowTelling::Tip));
     case Kind::Summary:
     case Kind::Answers:
     case Kind::Other:
       break;
   }
   return {};
+}
+
+}  // namespace
+
+Bytes ChoiceRowText(const TForm1& form, const QuestionPanel& panel, int row, RowTelling telling) {
+  Bytes text = panel.choiceOf(row).text();
+  const std::int64_t total = panel.shownTotals.at(static_cast<std::size_t>(row - 1));
+  if (total < 1) return text;
+  if (!text.empty()) text += telling == RowTelling::Name ? std::string_view(" ") : texts::kTipChoiceSeparator;
+  text += CountText(total);
+  const std::size_t respondents = form.shownTally.respondents;
+  if (telling == RowTelling::Tip && form.shownTally.complete && respondents > 0) {
+    text += texts::kTipOutOf;
+    text += CountText(static_cast<std::int64_t>(respondents));
+    text += texts::kTipShareOpen;
+    text += SharePercent(total, respondents);
+    text += texts::kTipShareClose;
+  }
+  return text;
+}
+
+void SetToolTips(TForm1& form) {
+  platform::ForEachControl(form, [&form](platform::Control& control) {
+    control.setHint(ToolTipOf(form, control));
+    // Every list of the window holds answers.
+    if (control.kind() == platform::ControlKind::ListBox) static_cast<ListBox&>(control).setItemHint(&AnswerToolTip);
+  });
 }
 
 Bytes AnswerToolTip(std::string_view answer) { return WrappedForReading(answer); }

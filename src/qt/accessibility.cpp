@@ -3,8 +3,8 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QVariant>
+#include <algorithm>
 
-#include "app/accessible_names.h"
 #include "qt/display.h"
 #include "qt/peers.h"
 
@@ -12,10 +12,19 @@ namespace qt {
 
 namespace {
 
-// A dynamic property of the widgets: whether a control's widget is offered.
+// Dynamic properties of the widgets: whether a control's widget is offered, and its place in its parent's
+// reading order.
 constexpr const char* kOffered = "torivoOffered";
+constexpr const char* kReadingPlace = "torivoReadingPlace";
 
 bool IsOffered(const QObject* object) { return object != nullptr && object->property(kOffered).toBool(); }
+
+// Where the control stands in its parent's reading order; one left out follows all those in it.
+int ReadingPlace(const platform::Control& control) {
+  if (control.parent() == nullptr) return 0;
+  const std::vector<platform::Control*>& order = control.parent()->readingOrder();
+  return static_cast<int>(std::find(order.begin(), order.end(), &control) - order.begin());
+}
 
 // A label: static text, invisible to assistive technology while it is not offered.
 class LabelAccessible : public QAccessibleWidget {
@@ -28,8 +37,8 @@ class LabelAccessible : public QAccessibleWidget {
   }
 };
 
-// The window or a group box: its children are those of its child widgets that are offered, in the order in
-// which they are stacked.
+// The window or a group box: its children are those of its child widgets that are offered, in the reading
+// order of their controls (those of one place in the order in which they are stacked).
 class ContainerAccessible : public QAccessibleWidget {
  public:
   ContainerAccessible(QWidget* widget, QAccessible::Role role) : QAccessibleWidget(widget, role) {}
@@ -51,6 +60,9 @@ class ContainerAccessible : public QAccessibleWidget {
       auto* child = qobject_cast<QWidget*>(object);
       if (child != nullptr && !child->isWindow() && IsOffered(child)) children.append(child);
     }
+    std::stable_sort(children.begin(), children.end(), [](const QWidget* a, const QWidget* b) {
+      return a->property(kReadingPlace).toInt() < b->property(kReadingPlace).toInt();
+    });
     return children;
   }
 };
@@ -74,10 +86,13 @@ void InstallAccessibility() {
   (void)installed;
 }
 
-void MirrorAccessibility(const app::TForm1& form, const platform::Control& control, QWidget& widget) {
-  const QString name = DisplayText(app::AccessibleNameOf(form, control));
+void MirrorAccessibility(const platform::Control& control, QWidget& widget) {
+  const QString name = DisplayText(control.accessibleName());
   if (widget.accessibleName() != name) widget.setAccessibleName(name);
-  const bool offered = widget.isWindow() || app::Offered(form, control);
+  const QString description = DisplayText(control.accessibleDescription());
+  if (widget.accessibleDescription() != description) widget.setAccessibleDescription(description);
+  widget.setProperty(kReadingPlace, ReadingPlace(control));
+  const bool offered = widget.isWindow() || control.offered();
   if (IsOffered(&widget) == offered && widget.property(kOffered).isValid()) return;
   widget.setProperty(kOffered, offered);
   // Tell a listening client that the object came or went, as Qt does when a widget is shown or hidden.

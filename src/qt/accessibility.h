@@ -1,10 +1,11 @@
 #pragma once
 // The window through Qt's accessibility, which AT-SPI (and so a screen reader) reads: the labels are static
 // texts, the group boxes groupings, and the window and each group box offer assistive technology only the
-// children that a user can see. Names come from the window layer (app/accessible_names.h), decoded.
+// children whose controls are offered, in the control's reading order. Names and descriptions are the
+// controls', decoded.
 #include <QWidget>
 
-#include "app/form1.h"
+#include "toolkit/controls.h"
 
 namespace qt {
 
@@ -21,7 +22,8 @@ class FormWindow : public QWidget {
   FormWindow() = default;
 };
 
-// Brings the widget's accessible name, and whether it is offered at all, up to date with its control.
-void MirrorAccessibility(const app::TForm1& form, const platform::Control& control, QWidget& widget);
+// Brings the widget's accessible name and description, whether it is offered at all and its place among
+// its siblings up to date with its control.
+void MirrorAccessibility(const platform::Control& control, QWidget& widget);
 
 }  // namespace qt

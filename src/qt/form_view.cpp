@@ -1,12 +1,11 @@
 #include "qt/form_view.h"
 
 #include "qt/accessibility.h"
-#include "qt/assistance.h"
 #include "qt/window_icon.h"
 
 namespace qt {
 
-FormView::FormView(app::TForm1& form, FlushQueue& queue)
+FormView::FormView(platform::Window& form, FlushQueue& queue)
     : form_(form), queue_(queue), window_(std::make_unique<FormWindow>()) {
   InstallAccessibility();
   window_->setWindowIcon(WindowIcon());
@@ -14,35 +13,19 @@ FormView::FormView(app::TForm1& form, FlushQueue& queue)
   // Siblings are made in the order the layout made them: inside a panel that is the order in which they
   // cover one another.
   addPeers(form, window_.get());
-
-  for (platform::Control* control : form.stackingOrder()) {
-    if (QWidget* widget = madeWidgetOf(control)) widget->raise();
-  }
-  applyTabOrder();
+  ApplyStackingOrder(form_);
+  ApplyFocusOrder(form_);
   queue_.setOnFlushed([this] { afterFlush(); });
 }
 
 FormView::~FormView() { queue_.setOnFlushed({}); }
 
-void FormView::applyTabOrder() const {
-  QWidget* previous = nullptr;
-  for (platform::Control* control : form_.focusOrder()) {
-    QWidget* widget = madeWidgetOf(control);
-    if (widget == nullptr) continue;
-    if (previous != nullptr) QWidget::setTabOrder(previous, widget);
-    previous = widget;
-  }
-}
-
 void FormView::afterFlush() {
   std::size_t made = 0;
   for (const std::unique_ptr<Peer>& peer : peers_) {
-    QWidget* widget = peer->widget();
-    if (widget == nullptr) continue;
-    ++made;
-    MirrorAssistance(form_, peer->control(), *widget);
+    if (peer->widget() != nullptr) ++made;
   }
-  if (made != widgetsMade_) applyTabOrder();  // an answer list made by the flush takes its place
+  if (made != widgetsMade_) ApplyFocusOrder(form_);
   widgetsMade_ = made;
 }
 
@@ -69,15 +52,10 @@ QWidget* FormView::widgetOf(const platform::Control* control) const {
   auto* peer = dynamic_cast<Peer*>(control->peer());
   if (peer == nullptr) return nullptr;
   if (peer->widget() == nullptr) {
-    MirrorAssistance(form_, *control, *peer->madeWidget());
-    applyTabOrder();
+    peer->madeWidget();
+    ApplyFocusOrder(form_);
   }
   return peer->widget();
-}
-
-QWidget* FormView::madeWidgetOf(const platform::Control* control) const {
-  const auto* peer = control != nullptr ? dynamic_cast<const Peer*>(control->peer()) : nullptr;
-  return peer != nullptr ? peer->widget() : nullptr;
 }
 
 }  // namespace qt

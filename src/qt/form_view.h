@@ -1,19 +1,18 @@
 #pragma once
-// The main window on screen: a top-level widget with one peer per control of TForm1, stacked and
-// focus-ordered as the layout says. Build it before the window is created, so that the peers mirror
-// FormCreate.
+// A window on screen: a top-level widget with one peer per control, stacked and focus-ordered as the window
+// says. Build it before the window is created, so that the peers mirror its creation.
 #include <QWidget>
 #include <memory>
 #include <vector>
 
-#include "app/form1.h"
 #include "qt/peers.h"
+#include "toolkit/controls.h"
 
 namespace qt {
 
 class FormView {
  public:
-  FormView(app::TForm1& form, FlushQueue& queue);
+  FormView(platform::Window& form, FlushQueue& queue);
   ~FormView();
   FormView(const FormView&) = delete;
   FormView& operator=(const FormView&) = delete;
@@ -23,21 +22,15 @@ class FormView {
   QWidget* widgetOf(const platform::Control* control) const;
   // Applies every change made to the controls so far.
   void flush() { queue_.flush(); }
-  // Shows the window as FormCreate left it, the keyboard focus on the first control that can take it.
+  // Shows the window as its creation left it, the keyboard focus on the first control that can take it.
   void open();
 
  private:
   void addPeers(platform::Control& parent, QWidget* parentWidget);
-  // The widget of a control if it is made yet.
-  QWidget* madeWidgetOf(const platform::Control* control) const;
-  // Tab goes through the widgets made so far in the layout's focus order.
-  void applyTabOrder() const;
-  // Tooltips and accessible names depend on several controls at once (a choice row's on its count, too):
-  // after every flush, every widget's are brought up to date; and a widget the flush made joins the tab
-  // order.
+  // A widget that a flush made (an answer list shown for the first time) takes its place in the Tab order.
   void afterFlush();
 
-  app::TForm1& form_;
+  platform::Window& form_;
   FlushQueue& queue_;
   std::unique_ptr<QWidget> window_;
   // Declared after the widgets, so that the peers let go of their controls first.

@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <climits>
 
-#include "app/tooltips.h"
+#include "qt/accessibility.h"
 #include "qt/display.h"
 
 namespace qt {
@@ -190,6 +190,10 @@ class WindowPeer : public Peer {
       FillWith(widget_, QtColor(window.color()), QPalette::Window);
     }
     if (aspects & Bit(Aspect::Geometry)) widget_->resize(window.bounds().width, window.bounds().height);
+    if (aspects & Bit(Aspect::Order)) {
+      ApplyStackingOrder(static_cast<const platform::Window&>(window));
+      ApplyFocusOrder(static_cast<const platform::Window&>(window));
+    }
   }
 
  private:
@@ -262,7 +266,7 @@ void Peer::apply() {
     aspects = kAllAspects;
   }
   pending_ = 0;
-  update(aspects);
+  bringUpToDate(aspects);
   for (platform::Control* child : control_.children()) {
     auto* peer = dynamic_cast<Peer*>(child->peer());
     if (peer == nullptr) continue;
@@ -273,7 +277,19 @@ void Peer::apply() {
     } else if ((aspects & Bit(Aspect::Visibility)) && peer->widget() == nullptr) {
       peer->controlChanged(Aspect::Visibility);
     }
+    // A child's place in what a screen reader reads is its parent's reading order.
+    if (aspects & Bit(Aspect::Order)) peer->controlChanged(Aspect::Accessibility);
   }
+}
+
+void Peer::bringUpToDate(unsigned aspects) {
+  update(aspects);
+  QWidget* made = widget();
+  if (aspects & Bit(Aspect::Hint)) {
+    const QString tip = DisplayText(control_.hint());
+    if (made->toolTip() != tip) made->setToolTip(tip);
+  }
+  if (aspects & Bit(Aspect::Accessibility)) MirrorAccessibility(control_, *made);
 }
 
 void Peer::applyAll() {
@@ -291,7 +307,7 @@ QWidget* Peer::madeWidget() {
   if (widget() == nullptr) {
     make();
     pending_ = 0;
-    update(kAllAspects);
+    bringUpToDate(kAllAspects);
   }
   return widget();
 }
@@ -382,8 +398,31 @@ QVariant ListBoxModel::data(const QModelIndex& index, int role) const {
   // The headless list may already hold other items until the next flush resets the model.
   const auto row = static_cast<std::size_t>(index.row());
   if (row >= list_.count()) return QString();
-  if (role == Qt::ToolTipRole) return DisplayText(app::AnswerToolTip(list_.item(row)));
+  if (role == Qt::ToolTipRole) return DisplayText(list_.itemHintOf(row));
   return DisplayText(list_.item(row));
+}
+
+// --- orders
+
+QWidget* MadeWidgetOf(const platform::Control* control) {
+  const auto* peer = control != nullptr ? dynamic_cast<const Peer*>(control->peer()) : nullptr;
+  return peer != nullptr ? peer->widget() : nullptr;
+}
+
+void ApplyStackingOrder(const platform::Window& window) {
+  for (const platform::Control* control : window.stackingOrder()) {
+    if (QWidget* widget = MadeWidgetOf(control)) widget->raise();
+  }
+}
+
+void ApplyFocusOrder(const platform::Window& window) {
+  QWidget* previous = nullptr;
+  for (const platform::Control* control : window.focusOrder()) {
+    QWidget* widget = MadeWidgetOf(control);
+    if (widget == nullptr) continue;
+    if (previous != nullptr) QWidget::setTabOrder(previous, widget);
+    previous = widget;
+  }
 }
 
 // --- making peers

@@ -63,7 +63,8 @@ class Peer : public platform::ControlPeer {
 
  protected:
   static constexpr unsigned Bit(platform::Aspect aspect) { return 1u << static_cast<unsigned>(aspect); }
-  // Updates the widget for the aspects set in `aspects` (bits of Bit()).
+  // Updates the widget for the aspects set in `aspects` (bits of Bit()). What a person's tools read (the
+  // tooltip, the names for a screen reader) is mirrored alike for every kind, after it.
   virtual void update(unsigned aspects) = 0;
   // Makes the widget of a peer that leaves it for later. Most controls of the window start hidden (the
   // rows' counts and bars, the answer lists of other questions, the enlarged view): a label or list of a
@@ -74,6 +75,7 @@ class Peer : public platform::ControlPeer {
  private:
   friend class FlushQueue;
   void make();
+  void bringUpToDate(unsigned aspects);
   platform::Control& control_;
   FlushQueue& queue_;
   unsigned pending_ = 0;
@@ -135,11 +137,20 @@ class ListBoxModel : public QAbstractListModel {
   int itemHeight_ = 0;
 };
 
+// The widget of a control if its peer has made it yet, else nullptr.
+QWidget* MadeWidgetOf(const platform::Control* control);
+
+// Stacks the window's children's widgets as its stacking order says.
+void ApplyStackingOrder(const platform::Window& window);
+// Tab goes through the widgets made so far in the window's focus order.
+void ApplyFocusOrder(const platform::Window& window);
+
 // Makes the widget and peer for a control, a child of parentWidget, and applies the control's state.
 // The never-visible file list has no widget and gets no peer (nullptr).
 std::unique_ptr<Peer> MakePeer(platform::Control& control, QWidget* parentWidget, FlushQueue& queue);
 
-// The peer of the top-level window; the widget is the caller's.
+// The peer of the top-level window; the widget is the caller's. A change of the window's orders restacks
+// and re-chains Tab.
 std::unique_ptr<Peer> MakeWindowPeer(platform::Window& window, QWidget* widget, FlushQueue& queue);
 
 }  // namespace qt

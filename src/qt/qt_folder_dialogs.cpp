@@ -6,7 +6,6 @@
 
 #include <cstring>
 
-#include "app/window_texts.h"
 #include "qt/qt_texts.h"
 #include "qt/display.h"
 #include "qt/qt_dialogs.h"
@@ -25,7 +24,7 @@ void QtFolderDialogs::showFolderError(const std::string& folder, int error) {
   const QString text = DisplayText(texts::kFolderErrorPrefix) + QFile::decodeName(QByteArray::fromStdString(folder)) +
                        DisplayText(texts::kFolderErrorSuffix) + QLatin1Char('\n') +
                        QString::fromLocal8Bit(std::strerror(error));
-  ShowErrorBox(nullptr, DisplayText(texts::kAppTitle), text);
+  ShowErrorBox(nullptr, DisplayText(texts::kFolderErrorCaption), text);
 }
 
 }  // namespace qt

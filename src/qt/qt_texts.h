@@ -1,6 +1,7 @@
 #pragma once
 // The Qt backend's own texts (font names, the confirmation box's caption and buttons, the folder chooser's
-// title and the box for a folder that cannot be opened) as CP932 bytes.
+// title and the box for a folder that cannot be opened, captioned with the program's title as the window's
+// error boxes are) as CP932 bytes.
 // The readable list is tools/fixed_texts.txt; tools/gen_fixed_texts.py writes qt_texts.def from it.
 #include <string_view>
 

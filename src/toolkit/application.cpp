@@ -25,24 +25,34 @@ class BusySpan {
   BusyIndicator* busy_;
 };
 
+// Runs the call; the message of the error it raises, or nothing when it returns.
+std::optional<Bytes> ErrorOf(const std::function<void()>& call) {
+  try {
+    call();
+    return std::nullopt;
+  } catch (const AppError& error) {
+    return error.message();
+  } catch (const std::bad_alloc&) {
+    return IoErrorMessage(8);  // not enough memory: "I/O エラー (8)", as the system's code 8
+  } catch (const std::exception& error) {
+    return Bytes(error.what());
+  }
+}
+
 }  // namespace
 
 bool Application::dispatch(const std::function<void()>& handler) {
-  Bytes message;
+  std::optional<Bytes> message;
   {
     const BusySpan busy(busy_);  // ends before the error box opens
-    try {
-      handler();
-      return true;
-    } catch (const AppError& error) {
-      message = error.message();
-    } catch (const std::bad_alloc&) {
-      message = IoErrorMessage(8);  // not enough memory: "I/O エラー (8)", as the system's code 8
-    } catch (const std::exception& error) {
-      message = error.what();
+    message = ErrorOf(handler);
+    if (onCommandEnded_) {
+      std::optional<Bytes> ended = ErrorOf(onCommandEnded_);
+      if (!message) message = std::move(ended);
     }
   }
-  dialogs_.showError(title_, ErrorBoxText(message));
+  if (!message) return true;
+  dialogs_.showError(title_, ErrorBoxText(*message));
   return false;
 }
 

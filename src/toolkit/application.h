@@ -2,6 +2,7 @@
 // The application object: its title, and the dispatcher that runs an event handler and reports an error
 // it raises in the standard error box, after which the program carries on.
 #include <functional>
+#include <optional>
 
 #include "base/bytes.h"
 #include "toolkit/dialogs.h"
@@ -25,6 +26,9 @@ class Application {
   void setTitle(Bytes title) { title_ = std::move(title); }
   Dialogs& dialogs() { return dialogs_; }
   void setBusyIndicator(BusyIndicator* busy) { busy_ = busy; }
+  // Runs when a dispatched handler ends, however it ends, before any error box: where a window brings what
+  // its controls tell beyond their texts (tooltips, names for a screen reader) up to date with the command.
+  void setOnCommandEnded(std::function<void()> onEnded) { onCommandEnded_ = std::move(onEnded); }
 
   // Runs the handler; an error it raises ends it and is shown in the error box captioned with the title.
   // Returns false when the handler ended on an error.
@@ -36,6 +40,7 @@ class Application {
  private:
   Dialogs& dialogs_;
   BusyIndicator* busy_ = nullptr;
+  std::function<void()> onCommandEnded_;
   Bytes title_;
 };
 

@@ -56,6 +56,36 @@ void Control::setColor(Color color) {
   changed(Aspect::Style);
 }
 
+void Control::setHint(Bytes hint) {
+  if (hint_ == hint) return;
+  hint_ = std::move(hint);
+  changed(Aspect::Hint);
+}
+
+void Control::setAccessibleName(Bytes name) {
+  if (accessibleName_ == name) return;
+  accessibleName_ = std::move(name);
+  changed(Aspect::Accessibility);
+}
+
+void Control::setAccessibleDescription(Bytes description) {
+  if (accessibleDescription_ == description) return;
+  accessibleDescription_ = std::move(description);
+  changed(Aspect::Accessibility);
+}
+
+void Control::setOffered(bool offered) {
+  if (offered_ == offered) return;
+  offered_ = offered;
+  changed(Aspect::Accessibility);
+}
+
+void Control::setReadingOrder(std::vector<Control*> order) {
+  if (readingOrder_ == order) return;
+  readingOrder_ = std::move(order);
+  changed(Aspect::Order);
+}
+
 Label::Label(std::string name, Control* parent, Rect bounds, SizeMode mode)
     : Control(ControlKind::Label, std::move(name), parent, bounds), mode_(mode) {}
 
@@ -100,6 +130,17 @@ void ListBox::setItems(TextList items) {
   changed(Aspect::Items);
 }
 
+void ListBox::setItemHint(ItemHint rule) {
+  if (itemHint_ == rule) return;
+  itemHint_ = rule;
+  changed(Aspect::Hint);
+}
+
+Bytes ListBox::itemHintOf(std::size_t index) const {
+  const std::string_view text = item(index);
+  return itemHint_ != nullptr ? itemHint_(text) : Bytes();
+}
+
 FileList::FileList(std::string name, Control* parent, Rect bounds)
     : Control(ControlKind::FileList, std::move(name), parent, bounds) {
   Control::setVisible(false);
@@ -117,6 +158,25 @@ void FileList::update() {
 }
 
 Window::Window(std::string name, Rect clientArea) : Control(ControlKind::Window, std::move(name), nullptr, clientArea) {}
+
+void Window::setStackingOrder(std::vector<Control*> order) {
+  if (stackingOrder_ == order) return;
+  stackingOrder_ = std::move(order);
+  changed(Aspect::Order);
+}
+
+void Window::setFocusOrder(std::vector<Control*> order) {
+  if (focusOrder_ == order) return;
+  focusOrder_ = std::move(order);
+  changed(Aspect::Order);
+}
+
+void ForEachControl(Control& root, const std::function<void(Control&)>& visit) {
+  for (Control* child : root.children()) {
+    visit(*child);
+    ForEachControl(*child, visit);
+  }
+}
 
 Control* FirstToTakeFocus(const std::vector<Control*>& focusOrder) {
   for (Control* control : focusOrder) {

@@ -52,8 +52,9 @@ struct Font {
 
 enum class ControlKind { Window, Label, GroupBox, ListBox, Button, FileList };
 
-// What changed on a control, so that a peer knows what to update.
-enum class Aspect { Visibility, Text, Geometry, Items, Style };
+// What changed on a control, so that a peer knows what to update. Hint, Accessibility and Order are what a
+// person's tools read (a tooltip, a screen reader, the Tab key): nothing of them paints.
+enum class Aspect { Visibility, Text, Geometry, Items, Style, Hint, Accessibility, Order };
 
 class ControlPeer {
  public:
@@ -95,6 +96,24 @@ class Control {
   Color color() const;
   void setColor(Color color);
 
+  // The tooltip: lines broken by LF, empty for none.
+  const Bytes& hint() const { return hint_; }
+  void setHint(Bytes hint);
+
+  // What a screen reader is told: the name (empty: the toolkit's own, as a window's caption), a longer
+  // description, and whether the control is offered at all.
+  const Bytes& accessibleName() const { return accessibleName_; }
+  void setAccessibleName(Bytes name);
+  const Bytes& accessibleDescription() const { return accessibleDescription_; }
+  void setAccessibleDescription(Bytes description);
+  bool offered() const { return offered_; }
+  void setOffered(bool offered);
+
+  // The order in which a screen reader goes through the children, which may differ from how they cover
+  // one another; children left out follow those in it.
+  const std::vector<Control*>& readingOrder() const { return readingOrder_; }
+  void setReadingOrder(std::vector<Control*> order);
+
   void setPeer(ControlPeer* peer) { peer_ = peer; }
   ControlPeer* peer() const { return peer_; }
 
@@ -113,6 +132,11 @@ class Control {
   Rect bounds_;
   std::optional<Font> font_;
   std::optional<Color> color_;
+  Bytes hint_;
+  Bytes accessibleName_;
+  Bytes accessibleDescription_;
+  bool offered_ = true;
+  std::vector<Control*> readingOrder_;
   ControlPeer* peer_ = nullptr;
 };
 
@@ -152,8 +176,16 @@ class ListBox : public Control {
   // A copy of every item, for comparing.
   std::vector<Bytes> items() const { return items_.toVector(); }
 
+  // The rule that gives an item its tooltip: a plain function, so that a list of a million answers holds
+  // no million tooltips, and a peer asks only for the item under the pointer. nullptr: no item has one.
+  using ItemHint = Bytes (*)(std::string_view item);
+  ItemHint itemHint() const { return itemHint_; }
+  void setItemHint(ItemHint rule);
+  Bytes itemHintOf(std::size_t index) const;
+
  private:
   TextList items_;
+  ItemHint itemHint_ = nullptr;
 };
 
 class Button : public Control {
@@ -203,9 +235,25 @@ class Window : public Control {
     return raw;
   }
 
+  // The window's direct children, bottom to top.
+  const std::vector<Control*>& stackingOrder() const { return stackingOrder_; }
+  void setStackingOrder(std::vector<Control*> order);
+  // The keyboard focus order (Tab), across the whole window.
+  const std::vector<Control*>& focusOrder() const { return focusOrder_; }
+  void setFocusOrder(std::vector<Control*> order);
+
+ protected:
+  // A window may fill these in place while it lays itself out, before a peer is attached; later changes go
+  // through the setters, so that the peer hears of them.
+  std::vector<Control*> stackingOrder_;
+  std::vector<Control*> focusOrder_;
+
  private:
   std::vector<std::unique_ptr<Control>> owned_;
 };
+
+// Calls visit for every control beneath root, depth first, each before its children.
+void ForEachControl(Control& root, const std::function<void(Control&)>& visit);
 
 // The control that has the keyboard focus when the window opens: the first of the focus order that can
 // take it (a list box or button that is showing), or nullptr.

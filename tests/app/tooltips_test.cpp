@@ -29,7 +29,7 @@ struct Tip {
 
 void ExpectTips(const app::TForm1& form, const std::vector<Tip>& tips) {
   for (const Tip& tip : tips) {
-    EXPECT_EQ(Utf8FromSjis(app::ToolTipOf(form, *tip.find(form))), tip.expected) << tip.control;
+    EXPECT_EQ(Utf8FromSjis(tip.find(form)->hint()), tip.expected) << tip.control;
   }
 }
 
@@ -125,8 +125,8 @@ TEST_F(ToolTips, PanelsNineAndTenTellTheirCaption) {
   for (int q = 1; q <= 10; ++q) definition += "[T]質問" + std::to_string(q) + "\n";
   FormFixture ten;
   const app::TForm1& form = ten.start(Sjis(definition));
-  EXPECT_EQ(Utf8FromSjis(app::ToolTipOf(form, *form.panel(9).box)), "質問9");
-  EXPECT_EQ(Utf8FromSjis(app::ToolTipOf(form, *form.panel(10).box)), "質問10");
+  EXPECT_EQ(Utf8FromSjis(form.panel(9).box->hint()), "質問9");
+  EXPECT_EQ(Utf8FromSjis(form.panel(10).box->hint()), "質問10");
 }
 
 TEST(ToolTipText, AFreeTextAnswerWrappedAtAReadableWidth) {

@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """End to end with a real accessibility client: starts the real program under Xvfb and a D-Bus session of
 its own, with Qt's accessibility on, presses "アンケート集計" through AT-SPI as a screen reader would, and reads
-the window's tree through AT-SPI (pyatspi): the survey's title, its question, a count ("はい 3人") and the
-answers must be there, and the controls that are hidden must not.
+the window's tree through AT-SPI (pyatspi): the survey's title, its question, a count ("はい 3人", told once)
+and the answers must be there, in the order the screen shows them, and the controls that are hidden must not.
 
 Usage: accessibility_test.py PATH_TO_BINARY
 Exit codes: 0 passed, 1 failed, 77 skipped (xvfb-run, dbus-run-session, at-spi2-core or pyatspi missing).
@@ -24,6 +24,7 @@ A11Y_BUS_SERVICE = "/usr/share/dbus-1/services/org.a11y.Bus.service"
 
 TITLE = "朝の調査"
 DESCRIPTION = "三人に聞きました"
+WINDOW_CAPTION = "Torivo 3　集計の表示"
 QUESTION = "朝ごはんを食べましたか？"
 FREE_TEXT_QUESTION = "ひとことどうぞ"
 DEFINITION = f"{TITLE}\r\n{DESCRIPTION}\r\n\r\n[R]{QUESTION}\r\nはい\r\nいいえ\r\n\r\n[T]{FREE_TEXT_QUESTION}\r\n"
@@ -109,6 +110,22 @@ def wait_until(what, condition):
     raise Failure(f"timed out waiting for {what}")
 
 
+def children_of(rows, name):
+    """The names of the children of the shallowest node of that name, in the order they are read."""
+    nodes = [i for i, row in enumerate(rows) if row[2] == name]
+    if not nodes:
+        return []
+    top = min(nodes, key=lambda i: rows[i][0])
+    depth = rows[top][0]
+    children = []
+    for row in rows[top + 1:]:
+        if row[0] <= depth:
+            break
+        if row[0] == depth + 1:
+            children.append(row[2])
+    return children
+
+
 # --- the scenario ------------------------------------------------------------------------------------
 
 def scenario(binary, scratch):
@@ -136,16 +153,27 @@ def scenario(binary, scratch):
             # the tally (the summary read before it, the counts after): wait for a read that shows all of it.
             last[:] = tree_of(program.pid)
             found = [row[2] for row in last]
-            return list(last) if all(name in found for name in expected) and found.count("はい 3人") == 3 else None
+            return list(last) if all(name in found for name in expected) else None
 
         try:
             rows = wait_until("the tally's result in the tree", whole_result)
         except Failure:
             found = [row[2] for row in last]
             missing = [name for name in expected if name not in found]
-            raise Failure(f"not in the tree: {missing}; the choice, its count and its bar should each name "
-                          f"'はい 3人' ({found.count('はい 3人')} do): {found}")
+            raise Failure(f"not in the tree: {missing}: {found}")
         found = [row[2] for row in rows]
+        if found.count("はい 3人") != 1:
+            raise Failure(f"the row 'はい 3人' should be read once, not {found.count('はい 3人')} times: {found}")
+        # As the screen shows it: the header, the buttons left to right, then the panels; a panel's question
+        # before its rows.
+        screen_order = [TITLE, DESCRIPTION, "3人のデータを集計しました", "１問ごと拡大表示", "アンケート集計", "データの消去",
+                        QUESTION, FREE_TEXT_QUESTION]
+        window = children_of(rows, WINDOW_CAPTION)
+        if window != screen_order:
+            raise Failure(f"the window is read as {window}, not as the screen shows it: {screen_order}")
+        panel = children_of(rows, QUESTION)
+        if panel != [QUESTION, "はい 3人", "いいえ"]:
+            raise Failure(f"the first panel is read as {panel}")
         for hidden in ("前へ", "次へ", "いいえ 0人"):
             if hidden in found:
                 raise Failure(f"{hidden!r} is hidden on the screen, yet offered: {found}")

@@ -1,5 +1,6 @@
 // The window through Qt's accessibility, as a screen reader gets it: after a tally every control a user can
-// see tells what it shows, nothing hidden is offered, and the names follow the next tally and the views.
+// see tells what it shows, once and in the order the screen shows it, nothing hidden is offered, and the
+// names follow the next tally and the views. The backend only mirrors what the controls carry.
 #include <gtest/gtest.h>
 
 #include <QAccessible>
@@ -36,12 +37,14 @@ void Walk(QAccessibleInterface* node, int depth, std::vector<Node>& out) {
   }
 }
 
-std::vector<Node> Tree(WindowFixture& window) {
-  window.view->flush();
+std::vector<Node> Tree(qt::FormView& view) {
+  view.flush();
   std::vector<Node> nodes;
-  Walk(QAccessible::queryAccessibleInterface(window.view->window()), 0, nodes);
+  Walk(QAccessible::queryAccessibleInterface(view.window()), 0, nodes);
   return nodes;
 }
+
+std::vector<Node> Tree(WindowFixture& window) { return Tree(*window.view); }
 
 // The names of the children of the first node with that role and name, or nothing when there is none.
 std::vector<std::string> ChildrenOf(const std::vector<Node>& tree, QAccessible::Role role, const std::string& name) {
@@ -82,16 +85,18 @@ TEST_F(AccessibleTree, AfterATallyEveryVisibleControlTellsWhatItShows) {
                              "１問ごと拡大表示"}) {
     EXPECT_EQ(Count(tree, header), 1u) << header;
   }
+  // The window as the screen shows it: the header, the buttons left to right, the panels.
+  EXPECT_EQ(ChildrenOf(tree, QAccessible::Window, "Torivo 3　集計の表示"),
+            (Names{"給食アンケート", "今月の給食について", "8人のデータを集計しました", "１問ごと拡大表示",
+                   "アンケート集計", "データの消去", "給食はおいしいですか？", "ひとことどうぞ", "好きな献立は？"}));
+  // The question, then each row once: its choice label tells the count, which the count and bar do not repeat.
   EXPECT_EQ(ChildrenOf(tree, QAccessible::Grouping, "給食はおいしいですか？"),
-            (Names{"とてもおいしい 3人", "おいしい 5人", "ふつう", "おいしくない",  // the choice labels
-                   "とてもおいしい 3人", "おいしい 5人",                           // the counts shown
-                   "とてもおいしい 3人", "おいしい 5人",                           // the bars shown
-                   "給食はおいしいですか？"}));
+            (Names{"給食はおいしいですか？", "とてもおいしい 3人", "おいしい 5人", "ふつう", "おいしくない"}));
   // The free-text panel: its question and its list; the rows beneath the list are not offered.
   EXPECT_EQ(ChildrenOf(tree, QAccessible::Grouping, "ひとことどうぞ"), (Names{"ひとことどうぞ", "ひとことどうぞ"}));
   EXPECT_EQ(ChildrenOf(tree, QAccessible::List, "ひとことどうぞ"), Names(4, "おかわりしたい"));
   EXPECT_EQ(ChildrenOf(tree, QAccessible::Grouping, "好きな献立は？"),
-            (Names{"カレー 8人", "うどん 3人", "カレー 8人", "うどん 3人", "カレー 8人", "うどん 3人", "好きな献立は？"}));
+            (Names{"好きな献立は？", "カレー 8人", "うどん 3人"}));
   // Hidden: the previous and next buttons, the enlarged panel, the panels of no question.
   for (const char* hidden : {"前へ", "次へ", "Button6"}) EXPECT_EQ(Count(tree, hidden), 0u) << hidden;
   EXPECT_EQ(std::count_if(tree.begin(), tree.end(), [](const Node& n) { return n.role == QAccessible::Grouping; }), 3);
@@ -107,15 +112,17 @@ TEST_F(AccessibleTree, NamesFollowASecondTallyAndTheEnlargedView) {
   std::vector<Node> tree = Tree(window);
   EXPECT_EQ(Count(tree, "6人のデータを集計しました"), 1u);
   EXPECT_EQ(Count(tree, "8人のデータを集計しました"), 0u);
-  EXPECT_EQ(Count(tree, "とてもおいしい 1人"), 3u);
+  EXPECT_EQ(Count(tree, "とてもおいしい 1人"), 1u);
   EXPECT_EQ(Count(tree, "とてもおいしい 3人"), 0u);
   EXPECT_EQ(ChildrenOf(tree, QAccessible::List, "ひとことどうぞ"), Names(3, "おかわりしたい"));
 
   form->Button3->click();
   tree = Tree(window);
   EXPECT_EQ(ChildrenOf(tree, QAccessible::Grouping, "第1問目 給食はおいしいですか？"),
-            (Names{"給食はおいしいですか？", "とてもおいしい 1人", "おいしい 5人", "ふつう", "おいしくない",
-                   "とてもおいしい 1人", "おいしい 5人", "とてもおいしい 1人", "おいしい 5人"}));
+            (Names{"給食はおいしいですか？", "とてもおいしい 1人", "おいしい 5人", "ふつう", "おいしくない"}));
+  EXPECT_EQ(ChildrenOf(tree, QAccessible::Window, "Torivo 3　集計の表示"),
+            (Names{"給食アンケート", "今月の給食について", "6人のデータを集計しました", "前へ", "次へ", "一覧表示",
+                   "アンケート集計", "データの消去", "第1問目 給食はおいしいですか？"}));
   EXPECT_EQ(ChildrenOf(tree, QAccessible::Grouping, "給食はおいしいですか？"), Names{});  // the overview is hidden
   EXPECT_EQ(Count(tree, "前へ"), 1u);
   EXPECT_EQ(Count(tree, "次へ"), 1u);
@@ -125,6 +132,43 @@ TEST_F(AccessibleTree, NamesFollowASecondTallyAndTheEnlargedView) {
   EXPECT_EQ(ChildrenOf(tree, QAccessible::Grouping, "第2問目 ひとことどうぞ"), (Names{"ひとことどうぞ", "ひとことどうぞ"}));
   EXPECT_EQ(ChildrenOf(tree, QAccessible::List, "ひとことどうぞ"), Names(3, "おかわりしたい"));
   EXPECT_EQ(Count(tree, "とてもおいしい 1人"), 0u);  // the list covers the rows
+}
+
+// Any toolkit window, not only the program's: the tree is what its controls carry, and follows them.
+TEST(AccessibleMirror, FollowsWhatTheControlsCarry) {
+  platform::Window window("Plain", {0, 0, 300, 200});
+  window.setText("Plain");
+  auto* box = window.make<platform::GroupBox>("Box", &window, platform::Rect{0, 0, 300, 200});
+  auto label = [&](const char* name, int top) {
+    auto* made = window.make<platform::Label>(name, box, platform::Rect{8, top, 100, 15}, platform::SizeMode::Auto);
+    made->setText(name);
+    made->setAccessibleName(std::string("told ") + name);
+    return made;
+  };
+  platform::Label* first = label("first", 8);
+  platform::Label* second = label("second", 32);
+  platform::Label* third = label("third", 56);
+  box->setAccessibleName("box");
+  third->setOffered(false);
+  first->setHint("whole first");
+  first->setAccessibleDescription("more of first");
+  qt::FlushQueue queue;
+  qt::FormView view(window, queue);
+  view.open();
+
+  std::vector<Node> tree = Tree(view);
+  EXPECT_EQ(ChildrenOf(tree, QAccessible::Window, "Plain"), Names{"box"});
+  EXPECT_EQ(ChildrenOf(tree, QAccessible::Grouping, "box"), (Names{"told first", "told second"}));
+  EXPECT_EQ(tree[2].description, "more of first");
+  EXPECT_EQ(view.widgetOf(first)->toolTip(), QString("whole first"));
+
+  box->setReadingOrder({third, second});  // one left out follows
+  third->setOffered(true);
+  first->setHint({});
+  first->setAccessibleName("renamed");
+  tree = Tree(view);
+  EXPECT_EQ(ChildrenOf(tree, QAccessible::Grouping, "box"), (Names{"told third", "told second", "renamed"}));
+  EXPECT_EQ(view.widgetOf(first)->toolTip(), QString());
 }
 
 }  // namespace

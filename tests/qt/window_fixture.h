@@ -1,8 +1,9 @@
 #pragma once
 // Test helper: the real main window on screen (Qt's offscreen platform), built as the program builds it:
 // the view's peers are attached before the window is created, so they mirror FormCreate. A bare window
-// is only shown, without what the program adds for keyboard and assistive use (the first focus, the
-// tooltips and the accessible names, which follow each flush), so that a test can compare how the two paint.
+// is only shown, without what the program adds for keyboard and assistive use (the first focus, and the
+// tooltips and accessible names that the window sets when a command ends), so that a test can compare how
+// the two paint.
 #include <QImage>
 #include <QWidget>
 #include <memory>
@@ -26,7 +27,10 @@ struct WindowFixture {
   }
   app::TForm1& startWithoutDefinition() {
     view = std::make_unique<qt::FormView>(fixture.program.form(), queue);
-    if (bare) queue.setOnFlushed({});
+    if (bare) {
+      queue.setOnFlushed({});
+      fixture.program.application().setOnCommandEnded({});
+    }
     fixture.program.start();
     if (bare) {
       view->flush();

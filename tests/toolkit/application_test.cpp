@@ -80,4 +80,32 @@ TEST(Dispatch, BusyWhileTheHandlerRunsAndIdleBeforeTheErrorBox) {
   }
 }
 
+TEST(Dispatch, TheCommandsEndIsToldHoweverItEndsAndBeforeTheErrorBox) {
+  struct Case {
+    const char* what;
+    std::function<void()> handler;
+    std::function<void()> onEnded;
+    bool succeeds;
+    std::vector<std::string> events;
+  };
+  const auto fails = [] { throw platform::FileError(platform::ErrorCode::AccessDenied); };
+  const Case cases[] = {
+      {"ends normally", [] {}, [] {}, true, {"busy", "ended", "idle"}},
+      {"raises an error", fails, [] {}, false, {"busy", "ended", "idle", "error box"}},
+      {"what follows the end fails", [] {}, fails, false, {"busy", "ended", "idle", "error box"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Timeline timeline;
+    platform::Application application(timeline);
+    application.setBusyIndicator(&timeline);
+    application.setOnCommandEnded([&] {
+      timeline.events.push_back("ended");
+      c.onEnded();
+    });
+    EXPECT_EQ(application.dispatch(c.handler), c.succeeds);
+    EXPECT_EQ(timeline.events, c.events);
+  }
+}
+
 }  // namespace
