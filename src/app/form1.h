@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/state.h"
+#include "base/numbered.h"
 #include "survey/survey.h"
 #include "toolkit/application.h"
 #include "toolkit/controls.h"
@@ -36,9 +37,9 @@ struct QuestionPanel {
   std::array<std::int64_t, survey::kChoices> shownTotals{};
 
   // Row 1 to 5.
-  Label& choiceOf(int row) const { return *choice.at(static_cast<std::size_t>(row - 1)); }
-  Label& countOf(int row) const { return *count.at(static_cast<std::size_t>(row - 1)); }
-  Label& barOf(int row) const { return *bar.at(static_cast<std::size_t>(row - 1)); }
+  Label& choiceOf(int row) const { return *platform::Numbered(choice, row); }
+  Label& countOf(int row) const { return *platform::Numbered(count, row); }
+  Label& barOf(int row) const { return *platform::Numbered(bar, row); }
 };
 
 // What the panels show of the last tally run, for the shares that the tooltips tell: the respondents it
@@ -68,8 +69,8 @@ class TForm1 : public platform::Window {
   void showSurvey(const survey::Survey& survey);
 
   // Question panel 1 to 10.
-  QuestionPanel& panel(int number) { return panels_.at(static_cast<std::size_t>(number - 1)); }
-  const QuestionPanel& panel(int number) const { return panels_.at(static_cast<std::size_t>(number - 1)); }
+  QuestionPanel& panel(int number) { return platform::Numbered(panels_, number); }
+  const QuestionPanel& panel(int number) const { return platform::Numbered(panels_, number); }
   // The enlarged panel GroupBox11, a larger copy of one question panel.
   QuestionPanel& enlargedPanel() { return enlarged_; }
   const QuestionPanel& enlargedPanel() const { return enlarged_; }

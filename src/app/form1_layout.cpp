@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/form1.h"
+#include "base/numbered.h"
 #include "app/window_texts.h"
 
 namespace app {
@@ -93,7 +94,7 @@ void TForm1::buildLayout() {
   FileListBox1 = make<FileList>("FileListBox1", this, Rect{176, 8, 161, 73});
 
   for (int n = 1; n <= survey::kQuestions; ++n) {
-    const PanelPlace& place = kPanelPlaces[static_cast<std::size_t>(n - 1)];
+    const PanelPlace& place = platform::Numbered(kPanelPlaces, n);
     const bool lower = n >= 9;  // panels 9 and 10 show the question in their caption
     const std::string digit = PanelDigit(n);
     QuestionPanel& p = panel(n);
@@ -102,30 +103,31 @@ void TForm1::buildLayout() {
     p.box->setFont(Proportional(15));
     if (lower) p.box->setText(Bytes(texts::kLowerPanelCaptionInitial));
 
-    for (int r = 1; r <= 5; ++r) {
-      const int y = (lower ? 8 : 32) + 16 * r;
-      const auto i = static_cast<std::size_t>(r - 1);
-      const std::string suffix = digit + std::to_string(r);
-      p.choice[i] = label("Lbl" + suffix, p.box, {8, y, r == 1 ? 40 : 32, 15}, SizeMode::Auto,
-                          r == 1 ? texts::kChoiceRow1Initial : texts::kRowInitial);
-      p.choice[i]->setFont(FixedPitch(15));
-      p.choice[i]->setColor(colors::kWhite);
-    }
-    for (int r = 1; r <= 5; ++r) {
-      const int y = (lower ? 8 : 32) + 16 * r;
-      const auto i = static_cast<std::size_t>(r - 1);
-      p.count[i] = label("Lbln" + digit + std::to_string(r), p.box, {96, y, 49, 17}, SizeMode::Fixed, texts::kRowInitial);
-      p.count[i]->setFont(FixedPitch(15));
-      p.count[i]->setColor(colors::kWhite);
-    }
-    for (int r = 1; r <= 5; ++r) {
-      const int y = (lower ? 8 : 32) + 16 * r;
-      const auto i = static_cast<std::size_t>(r - 1);
-      p.bar[i] = label("Lblg" + digit + std::to_string(r), p.box, {144, y, r == 1 ? 336 : 32, 15}, SizeMode::Auto,
-                       r == 1 ? texts::kBarRow1Initial : texts::kRowInitial);
-      p.bar[i]->setFont(FixedPitch(15));
-      p.bar[i]->setColor(kRowColors[i]);
-    }
+    // The rows' choices, then their counts, then their bars: each family above the one before.
+    const auto rows = [&](std::array<Label*, survey::kChoices>& family, const char* prefix, const auto& make) {
+      for (int r = 1; r <= survey::kChoices; ++r) {
+        Label*& made = platform::Numbered(family, r);
+        made = make(r, prefix + digit + std::to_string(r), (lower ? 8 : 32) + 16 * r);
+        made->setFont(FixedPitch(15));
+      }
+    };
+    rows(p.choice, "Lbl", [&](int r, const std::string& name, int y) {
+      Label* choice = label(name, p.box, {8, y, r == 1 ? 40 : 32, 15}, SizeMode::Auto,
+                            r == 1 ? texts::kChoiceRow1Initial : texts::kRowInitial);
+      choice->setColor(colors::kWhite);
+      return choice;
+    });
+    rows(p.count, "Lbln", [&](int, const std::string& name, int y) {
+      Label* count = label(name, p.box, {96, y, 49, 17}, SizeMode::Fixed, texts::kRowInitial);
+      count->setColor(colors::kWhite);
+      return count;
+    });
+    rows(p.bar, "Lblg", [&](int r, const std::string& name, int y) {
+      Label* bar = label(name, p.box, {144, y, r == 1 ? 336 : 32, 15}, SizeMode::Auto,
+                         r == 1 ? texts::kBarRow1Initial : texts::kRowInitial);
+      bar->setColor(platform::Numbered(kRowColors, r));
+      return bar;
+    });
     if (!lower) {
       p.question = label("LblQ0" + digit, p.box, {8, 8, 465, 33}, SizeMode::Wrapped, texts::kQuestionLabelInitial);
     }

@@ -8,10 +8,10 @@ namespace app {
 
 void TForm1::FormCreate() {
   for (int n = 1; n <= survey::kQuestions; ++n) {
-    for (Label* count : panel(n).count) count->hide();
-  }
-  for (int n = 1; n <= survey::kQuestions; ++n) {
-    for (Label* bar : panel(n).bar) bar->hide();
+    for (int row = 1; row <= survey::kChoices; ++row) {
+      panel(n).countOf(row).hide();
+      panel(n).barOf(row).hide();
+    }
   }
   Button4->hide();
   Button5->hide();

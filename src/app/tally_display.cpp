@@ -6,6 +6,7 @@
 
 #include "app/form1.h"
 #include "app/window_texts.h"
+#include "base/numbered.h"
 #include "base/text.h"
 
 namespace app {
@@ -35,22 +36,18 @@ std::string_view BarText(std::int64_t count) {
 
 TallyDisplay::TallyDisplay(TForm1& form) : form_(form) {
   for (int q = 1; q <= survey::kQuestions; ++q) {
-    for (platform::Label* choice : form.panel(q).choice) choice->setWidth(kChoiceLabelWidth);
-  }
-  // Earlier results must not show through on a panel this run leaves alone, nor reach the enlarged view.
-  for (int q = 1; q <= survey::kQuestions; ++q) {
     QuestionPanel& panel = form.panel(q);
     for (int row = 1; row <= survey::kChoices; ++row) {
+      panel.choiceOf(row).setWidth(kChoiceLabelWidth);
+      // Earlier results must not show through on a panel this run leaves alone, nor reach the enlarged view.
       panel.countOf(row).setText({});
+      panel.countOf(row).show();
       panel.barOf(row).setText({});
       panel.barOf(row).hide();
     }
     panel.shownTotals = {};
+    panel.answers->clear();
   }
-  for (int q = 1; q <= survey::kQuestions; ++q) {
-    for (platform::Label* count : form.panel(q).count) count->show();
-  }
-  for (int q = 1; q <= survey::kQuestions; ++q) form.panel(q).answers->clear();
 }
 
 void TallyDisplay::show(tally::TallyRun& run) {
@@ -61,8 +58,8 @@ void TallyDisplay::show(tally::TallyRun& run) {
       for (int row = 1; row <= survey::kChoices; ++row) {
         platform::Label& count = panel.countOf(row);
         platform::Label& bar = panel.barOf(row);
-        const std::int64_t total = outcome.totals[static_cast<std::size_t>(row - 1)];
-        panel.shownTotals[static_cast<std::size_t>(row - 1)] = std::max<std::int64_t>(total, 0);
+        const std::int64_t total = platform::Numbered(outcome.totals, row);
+        platform::Numbered(panel.shownTotals, row) = std::max<std::int64_t>(total, 0);
         if (total < 1) {
           count.hide();
           bar.hide();

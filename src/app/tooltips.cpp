@@ -1,4 +1,5 @@
 #include "app/tooltips.h"
+#include "base/numbered.h"
 
 #include <algorithm>
 #include <charconv>
@@ -50,7 +51,7 @@ Bytes ToolTipOf(const TForm1& form, const platform::Control& control) {
 
 Bytes ChoiceRowText(const TForm1& form, const QuestionPanel& panel, int row, RowTelling telling) {
   Bytes text = panel.choiceOf(row).text();
-  const std::int64_t total = panel.shownTotals.at(static_cast<std::size_t>(row - 1));
+  const std::int64_t total = platform::Numbered(panel.shownTotals, row);
   if (total < 1) return text;
   if (!text.empty()) text += telling == RowTelling::Name ? std::string_view(" ") : texts::kTipChoiceSeparator;
   text += CountText(total);

@@ -29,16 +29,6 @@ MiddleCut CutMiddle(std::string_view s, std::size_t maxChars) {
   return {headEnd, starts[chars % half]};  // the start of character chars - half
 }
 
-std::size_t FindTag(std::string_view s, std::string_view tag) {
-  if (tag.empty()) return 0;
-  for (std::size_t i = 0; i + tag.size() <= s.size(); i = NextCharStart(s, i)) {
-    if (s[i] == tag[0] && s.compare(i, tag.size(), tag) == 0) return i;
-  }
-  return std::string_view::npos;
-}
-
-bool ContainsTag(std::string_view s, std::string_view tag) { return FindTag(s, tag) != std::string_view::npos; }
-
 bool StartsWithTag(std::string_view s, std::string_view tag) { return s.substr(0, tag.size()) == tag; }
 
 namespace {

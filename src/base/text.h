@@ -22,10 +22,8 @@ struct MiddleCut {
 };
 MiddleCut CutMiddle(std::string_view s, std::size_t maxChars);
 
-// Position of the first occurrence of tag that starts at a character boundary, or npos.
-std::size_t FindTag(std::string_view s, std::string_view tag);
-bool ContainsTag(std::string_view s, std::string_view tag);
-// The tag at the first character (which is always a boundary).
+// The tag at the first character (which is always a boundary). A tag inside a line is found by the
+// answer walk's own pass over the line's characters.
 bool StartsWithTag(std::string_view s, std::string_view tag);
 
 // Whole-number conversion: optional leading spaces, optional sign, decimal digits, or hexadecimal after

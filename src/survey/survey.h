@@ -4,6 +4,7 @@
 #include <array>
 
 #include "base/bytes.h"
+#include "base/numbered.h"
 
 namespace survey {
 
@@ -24,7 +25,7 @@ struct Question {
   bool defined() const { return kind != QuestionKind::None; }
   bool isFreeText() const { return kind == QuestionKind::FreeText; }
   // The text of choice `number` (1 to kChoices).
-  const Bytes& choice(int number) const { return choices.at(static_cast<std::size_t>(number - 1)); }
+  const Bytes& choice(int number) const { return platform::Numbered(choices, number); }
 };
 
 // The questions by number, as the panels are numbered. Rows 11 and 12 exist and are never filled: no
@@ -32,8 +33,8 @@ struct Question {
 class QuestionTable {
  public:
   static constexpr int kRows = 12;
-  Question& operator[](int number) { return rows_.at(static_cast<std::size_t>(number - 1)); }
-  const Question& operator[](int number) const { return rows_.at(static_cast<std::size_t>(number - 1)); }
+  Question& operator[](int number) { return platform::Numbered(rows_, number); }
+  const Question& operator[](int number) const { return platform::Numbered(rows_, number); }
 
  private:
   std::array<Question, kRows> rows_{};

@@ -102,9 +102,4 @@ void WalkAnswerContents(std::string& contents, AnswerVisitor& visitor) {
   Walk(file, visitor);
 }
 
-void WalkAnswerText(std::string_view contents, AnswerVisitor& visitor) {
-  std::string bytes(contents);
-  WalkAnswerContents(bytes, visitor);
-}
-
 }  // namespace tally

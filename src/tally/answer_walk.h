@@ -27,7 +27,4 @@ class AnswerVisitor {
 // `contents`, which is left rewritten; walk it once.
 void WalkAnswerContents(std::string& contents, AnswerVisitor& visitor);
 
-// The same on a copy of the bytes.
-void WalkAnswerText(std::string_view contents, AnswerVisitor& visitor);
-
 }  // namespace tally

@@ -118,12 +118,6 @@ void ProduceResultsFile(const survey::QuestionTable& questions, const Respondent
   if (!out.empty()) write(out);
 }
 
-platform::Bytes BuildResultsFile(const survey::QuestionTable& questions, const RespondentRows& rows, std::size_t respondents) {
-  platform::Bytes whole;
-  ProduceResultsFile(questions, rows, respondents, [&](std::string_view piece) { whole.append(piece); });
-  return whole;
-}
-
 platform::Bytes ResultsFilePath(const platform::Bytes& startDir) {
   if (startDir.empty()) platform::ThrowStartFolderUnknown();
   return platform::JoinPath(startDir, kResultsFileName);

@@ -24,8 +24,6 @@ platform::Bytes ResultsFilePath(const platform::Bytes& startDir);
 // piece of its own, between the parts of its line.
 void ProduceResultsFile(const survey::QuestionTable& questions, const RespondentRows& rows, std::size_t respondents,
                         const platform::PieceWriter& write);
-// The same, whole.
-platform::Bytes BuildResultsFile(const survey::QuestionTable& questions, const RespondentRows& rows, std::size_t respondents);
 
 // Appends one field and its comma. A field holding a comma or a double quote is quoted, its double quotes
 // doubled, so that it stays one column; any other field goes out byte for byte.

@@ -1,4 +1,5 @@
 #include "tally/tally_run.h"
+#include "base/numbered.h"
 
 #include "base/text.h"
 
@@ -13,7 +14,7 @@ void TallyRun::identity(std::string_view computerName, std::string_view name) {
 
 void TallyRun::choiceValue(int question, int choice, std::string_view text) {
   rows_.set(RespondentCell(question, choice), text);
-  running(question)[static_cast<std::size_t>(choice - 1)] += platform::StrToInt(text);
+  platform::Numbered(running(question), choice) += platform::StrToInt(text);
 }
 
 void TallyRun::choiceSectionEnd(int question) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "base/text_list.h"
+#include "base/numbered.h"
 #include "survey/survey.h"
 #include "tally/answer_walk.h"
 #include "tally/respondent_rows.h"
@@ -41,13 +42,13 @@ class TallyRun final : public AnswerVisitor {
   void freeTextAnswer(int question, std::string_view text) override;
 
   // Question 1 to 10.
-  QuestionOutcome& outcome(int question) { return outcomes_.at(static_cast<std::size_t>(question - 1)); }
+  QuestionOutcome& outcome(int question) { return platform::Numbered(outcomes_, question); }
   // The question's non-empty free-text answers in file order, for the window: they share the respondent
   // rows' copy, which the list keeps as long as it holds them.
   platform::TextList answers(int question);
 
  private:
-  ChoiceTotals& running(int question) { return running_[static_cast<std::size_t>(question - 1)]; }
+  ChoiceTotals& running(int question) { return platform::Numbered(running_, question); }
 
   RespondentRows& rows_;
   std::array<ChoiceTotals, survey::kQuestions> running_{};

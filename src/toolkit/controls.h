@@ -207,7 +207,6 @@ class FileList : public Control {
   FileList(std::string name, Control* parent, Rect bounds);
   const Bytes& mask() const { return mask_; }
   void setMask(Bytes mask) { mask_ = std::move(mask); }
-  const Bytes& directory() const { return directory_; }
   void setDirectory(const Bytes& folder);  // raises FileError when the folder cannot be entered or read
   void update();                           // reads the folder again
   std::size_t count() const { return items_.size(); }

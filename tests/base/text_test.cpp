@@ -12,20 +12,9 @@ using testing_support::Sjis;
 
 namespace {
 
-TEST(TagSearch, FindsTagsOnlyAtCharacterBoundaries) {
-  // "コ" is 0x83 0x52: its second byte is an "R" that is no tag.
-  const std::string hiddenR = Sjis("コ") + "]";
-  ASSERT_EQ(hiddenR, "\x83R]");
-  EXPECT_FALSE(platform::ContainsTag(hiddenR, "R]"));
-  EXPECT_TRUE(platform::ContainsTag("a" + hiddenR + "R]", "R]"));
-  EXPECT_EQ(platform::FindTag("xx" + hiddenR + "R]", "R]"), 5u);
-
-  const std::string hiddenBracket = Sjis("‐") + "Q";  // "‐" is 0x81 0x5D
-  EXPECT_FALSE(platform::ContainsTag(hiddenBracket, "]Q"));
-  EXPECT_FALSE(platform::ContainsTag(hiddenBracket, "]"));
-
-  // A lead byte at the very end stands alone and does not swallow anything.
-  EXPECT_FALSE(platform::ContainsTag("ab\x83", "R]"));
+// Tags further into a line, which must start at a character boundary, are the answer walk's (its tests
+// hide "R]" in a double-byte character).
+TEST(TagSearch, ATagAtTheStartIsCaseSensitiveAndFirst) {
   EXPECT_TRUE(platform::StartsWithTag("[Q1R]", "[Q"));
   EXPECT_FALSE(platform::StartsWithTag("[q1R]", "[Q"));
   EXPECT_FALSE(platform::StartsWithTag(" [Q", "[Q"));

@@ -24,4 +24,10 @@ class WalkRecorder : public tally::AnswerVisitor {
   std::vector<std::string> reports;
 };
 
+// Walks a copy of the bytes (the walk rewrites what it walks).
+inline void WalkAnswerText(std::string_view contents, tally::AnswerVisitor& visitor) {
+  std::string bytes(contents);
+  tally::WalkAnswerContents(bytes, visitor);
+}
+
 }  // namespace testing_support

@@ -13,7 +13,7 @@ using Recorder = testing_support::WalkRecorder;
 
 std::vector<std::string> Walk(std::string_view contents) {
   Recorder recorder;
-  tally::WalkAnswerText(contents, recorder);
+  testing_support::WalkAnswerText(contents, recorder);
   return recorder.reports;
 }
 

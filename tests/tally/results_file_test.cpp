@@ -12,6 +12,7 @@
 #include "base/files.h"
 #include "tally/results_texts.h"
 #include "support/question_kind.h"
+#include "support/whole_results_file.h"
 #include "support/scratch_folder.h"
 #include "support/sjis.h"
 
@@ -38,7 +39,7 @@ class ResultsFileTest : public ::testing::Test {
     rows.addRow();
     for (const auto& [c, text] : cells) rows.set(c, text);
   }
-  std::string build(std::size_t respondents) { return tally::BuildResultsFile(questions, rows, respondents); }
+  std::string build(std::size_t respondents) { return testing_support::BuildResultsFile(questions, rows, respondents); }
 };
 
 TEST_F(ResultsFileTest, WorkedExample) {
