@@ -1,10 +1,4 @@
 #pragma once
 // The results file's header texts as CP932 bytes.
-// The readable list is tools/fixed_texts.txt; tools/gen_fixed_texts.py writes results_texts.def from it.
-#include <string_view>
-
-namespace texts {
-#define FIXED_TEXT(name, readable, bytes) inline constexpr std::string_view name{bytes, sizeof(bytes) - 1};
-#include "tally/results_texts.def"
-#undef FIXED_TEXT
-}  // namespace texts
+#define FIXED_TEXTS_LIST "tally/results_texts.def"
+#include "base/fixed_texts.h"
