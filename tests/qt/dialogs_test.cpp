@@ -106,7 +106,21 @@ class OnBoxShown : public QObject {
   std::function<void()> note_;
 };
 
-TEST(ErrorBox, ShowsTheWindowAsFarAsTheCommandGotThenTheMessage) {
+// The error box and the information box: the program's title as caption, their own icon, one OK button,
+// the message as plain text (never markup) with its CR as a line break. The window shows what the command
+// changed before the box appears.
+struct TitledBox {
+  const char* name;
+  void (qt::QtDialogs::*show)(const platform::Bytes& caption, const platform::Bytes& message);
+  QMessageBox::Icon icon;
+  const char* message;  // readable; a CR between lines
+  const char* shown;
+};
+
+class TitledBoxes : public ::testing::TestWithParam<TitledBox> {};
+
+TEST_P(TitledBoxes, ShowTheWindowAsFarAsTheCommandGotThenTheMessage) {
+  const TitledBox& c = GetParam();
   testing_support::WindowFixture window;
   window.start(Sjis("題\r\n説明\r\n\r\n[R]質問\r\nはい\r\n"));
   qt::QtDialogs dialogs(window.queue);
@@ -119,33 +133,24 @@ TEST(ErrorBox, ShowsTheWindowAsFarAsTheCommandGotThenTheMessage) {
   WhenBoxOpens([&](QMessageBox& box) {
     inspected = true;
     EXPECT_EQ(box.windowTitle(), QString::fromUtf8("Torivo 3 集計用紙"));
-    EXPECT_EQ(box.icon(), QMessageBox::Critical);
-    EXPECT_EQ(box.text(), QString::fromUtf8("'<b>12</b> ' は整数ではありません."));
+    EXPECT_EQ(box.icon(), c.icon);
+    EXPECT_EQ(box.text(), QString::fromUtf8(c.shown));
     EXPECT_EQ(box.textFormat(), Qt::PlainText);
     EXPECT_EQ(box.standardButtons(), QMessageBox::Ok);
     box.button(QMessageBox::Ok)->click();
   });
-  dialogs.showError(std::string(texts::kAppTitle), Sjis("'<b>12</b> ' は整数ではありません."));
+  (dialogs.*c.show)(std::string(texts::kAppTitle), Sjis(c.message));
   EXPECT_TRUE(inspected);
   EXPECT_EQ(summaryWhenShown, QString::fromUtf8("3人のデータを集計しました"));
 }
 
-TEST(InformationBox, TitleCaptionInformationIconAndOk) {
-  qt::FlushQueue queue;
-  qt::QtDialogs dialogs(queue);
-  bool inspected = false;
-  WhenBoxOpens([&](QMessageBox& box) {
-    inspected = true;
-    EXPECT_EQ(box.windowTitle(), QString::fromUtf8("Torivo 3 集計用紙"));
-    EXPECT_EQ(box.icon(), QMessageBox::Information);
-    EXPECT_EQ(box.text(), QString::fromUtf8("残しました。\n消去できませんでした。"));
-    EXPECT_EQ(box.textFormat(), Qt::PlainText);
-    EXPECT_EQ(box.standardButtons(), QMessageBox::Ok);
-    box.button(QMessageBox::Ok)->click();
-  });
-  dialogs.showInformation(std::string(texts::kAppTitle), Sjis("残しました。\r消去できませんでした。"));
-  EXPECT_TRUE(inspected);
-}
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, TitledBoxes,
+    ::testing::Values(TitledBox{"Error", &qt::QtDialogs::showError, QMessageBox::Critical,
+                                "'<b>12</b> ' は整数ではありません.", "'<b>12</b> ' は整数ではありません."},
+                      TitledBox{"Information", &qt::QtDialogs::showInformation, QMessageBox::Information,
+                                "残しました。\r消去できませんでした。", "残しました。\n消去できませんでした。"}),
+    [](const ::testing::TestParamInfo<TitledBox>& info) { return std::string(info.param.name); });
 
 // The pointer's shape now: the top override, or none (-1).
 int Pointer() {
