@@ -9,8 +9,8 @@
 int main(int argc, char** argv) {
   QApplication application(argc, argv);
   QWidget window;
-  window.setFont(qt::QtFont({platform::FontFace::Proportional, 12, false}));
-  qt::CellWidth(qt::QtFont({platform::FontFace::FixedPitch, 12, false}));
+  window.setFont(qt::QtFont({toolkit::FontFace::Proportional, 12, false}));
+  qt::CellWidth(qt::QtFont({toolkit::FontFace::FixedPitch, 12, false}));
   window.resize(994, 697);
   window.show();
   return QApplication::exec();

@@ -24,34 +24,34 @@ struct DrawnText {
   QString text;
 };
 
-QRect Place(const platform::Control& control) {
-  const platform::Rect& b = control.bounds();
+QRect Place(const toolkit::Control& control) {
+  const toolkit::Rect& b = control.bounds();
   return QRect(b.left, b.top, b.width, b.height);
 }
 
 // Inside a panel a later control is stacked above an earlier one: a free-text panel's answer list hides
 // its rows.
-bool Covered(const platform::Control& control) {
-  const std::vector<platform::Control*>& siblings = control.parent()->children();
+bool Covered(const toolkit::Control& control) {
+  const std::vector<toolkit::Control*>& siblings = control.parent()->children();
   for (auto later = std::find(siblings.begin(), siblings.end(), &control) + 1; later != siblings.end(); ++later) {
     if ((*later)->showing() && Place(**later).contains(Place(control))) return true;
   }
   return false;
 }
 
-void CollectTexts(const platform::Control& control, QPoint origin, std::vector<DrawnText>& texts) {
-  for (const platform::Control* child : control.children()) {
+void CollectTexts(const toolkit::Control& control, QPoint origin, std::vector<DrawnText>& texts) {
+  for (const toolkit::Control* child : control.children()) {
     if (!child->showing() || Covered(*child)) continue;
     const QRect place = Place(*child).translated(origin);
     const QString text = qt::DisplayText(child->text());
     if (!text.isEmpty()) {
       int flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine | Qt::TextDontClip;
-      if (child->kind() == platform::ControlKind::Button) flags = Qt::AlignCenter | Qt::TextSingleLine;
-      if (const auto* label = dynamic_cast<const platform::Label*>(child);
-          label != nullptr && label->sizeMode() == platform::SizeMode::Wrapped) {
+      if (child->kind() == toolkit::ControlKind::Button) flags = Qt::AlignCenter | Qt::TextSingleLine;
+      if (const auto* label = dynamic_cast<const toolkit::Label*>(child);
+          label != nullptr && label->sizeMode() == toolkit::SizeMode::Wrapped) {
         flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
       }
-      const QRect at = child->kind() == platform::ControlKind::GroupBox ? place.translated(8, 0) : place;
+      const QRect at = child->kind() == toolkit::ControlKind::GroupBox ? place.translated(8, 0) : place;
       texts.push_back({at, qt::QtFont(child->font()), flags, text});
     }
     CollectTexts(*child, place.topLeft(), texts);
@@ -84,9 +84,9 @@ int main(int argc, char** argv) {
   std::filesystem::current_path(argv[1]);
   QApplication application(argc, argv);
   testing_support::ScriptedDialogs dialogs;
-  app::Program program(dialogs);
+  window::Program program(dialogs);
   program.start();
-  const platform::Window& form = program.form();
+  const toolkit::Window& form = program.form();
   std::vector<DrawnText> texts;
   CollectTexts(form, QPoint(0, 0), texts);
   TextsWindow window(std::move(texts), qt::QtColor(form.color()));

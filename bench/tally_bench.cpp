@@ -80,8 +80,8 @@ const bench::DataSet& DataSetOf(std::size_t files) {
 // The program on headless controls in a start folder, failing loudly on any error box.
 struct Program {
   testing_support::ScriptedDialogs dialogs;
-  app::Program program{dialogs};
-  app::TForm1* form = &program.form();
+  window::Program program{dialogs};
+  window::TForm1* form = &program.form();
 
   explicit Program(const fs::path& startFolder) { fs::current_path(startFolder); }
   void create() {
@@ -96,12 +96,12 @@ struct Program {
 
 void BM_Floor(benchmark::State& state) {
   const bench::DataSet& set = DataSetOf(static_cast<std::size_t>(state.range(0)));
-  const std::vector<platform::Bytes> names = platform::ListPlainFiles((set.startFolder / "data").string(), "*.ans");
+  const std::vector<base::Bytes> names = base::ListPlainFiles((set.startFolder / "data").string(), "*.ans");
   fs::current_path(set.startFolder / "data");
   std::vector<char> buffer(65536);
   for (auto _ : state) {
     std::size_t total = 0;
-    for (const platform::Bytes& name : names) {
+    for (const base::Bytes& name : names) {
       const int fd = ::open(name.c_str(), O_RDONLY | O_CLOEXEC);
       if (fd < 0) throw std::runtime_error("open failed");
       ssize_t got;

@@ -138,10 +138,10 @@ class CheckingVisitor final : public tally::AnswerVisitor {
 };
 
 // A file of this process's own in a folder in memory.
-const platform::Bytes& ScratchFile() {
-  static const platform::Bytes path = [] {
+const base::Bytes& ScratchFile() {
+  static const base::Bytes path = [] {
     const char* shm = ::access("/dev/shm", W_OK) == 0 ? "/dev/shm" : "/tmp";
-    return platform::Bytes(shm) + "/torivo-walk-fuzz-" + std::to_string(::getpid()) + ".ans";
+    return base::Bytes(shm) + "/torivo-walk-fuzz-" + std::to_string(::getpid()) + ".ans";
   }();
   return path;
 }
@@ -159,14 +159,14 @@ void ReadAndWalk(std::string& buffer, std::string_view bytes) {
   // All lines at once, as the survey definition is read.
   std::string copy(bytes);
   std::vector<std::string_view> lines;
-  Check(platform::SplitTextLinesInPlace(copy, lines) == expected.size());
+  Check(base::SplitTextLinesInPlace(copy, lines) == expected.size());
   for (std::size_t k = 0; k < expected.size(); ++k) {
     Check(lines[k].data() == copy.data() + expected[k].start && lines[k] == expected[k].text);
   }
 
   // Read from disk into a buffer used before and walked, as the tally's reading threads and walk do.
   WriteScratch(bytes);
-  platform::ReadWholeFile(ScratchFile(), buffer, platform::Links::Refuse);
+  base::ReadWholeFile(ScratchFile(), buffer, base::Links::Refuse);
   std::string& contents = buffer;
   Check(contents == bytes);
   CheckingVisitor visitor(contents, expected);

@@ -21,9 +21,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const survey::Survey survey = survey::ParseSurvey(contents);
 
   testing_support::ScriptedDialogs dialogs;
-  app::Program program(dialogs);
-  app::AppState& state = program.state();
-  app::TForm1& form = program.form();
+  window::Program program(dialogs);
+  window::AppState& state = program.state();
+  window::TForm1& form = program.form();
   state.QuestionTable = survey.questions;
   form.showSurvey(survey);
 

@@ -105,9 +105,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   fs::current_path(start);
 
   testing_support::ScriptedDialogs dialogs;
-  app::Program program(dialogs);
-  app::TForm1& form = program.form();
-  app::AppState& state = program.state();
+  window::Program program(dialogs);
+  window::TForm1& form = program.form();
+  window::AppState& state = program.state();
   program.start();
   Check(dialogs.errors.empty());
 
@@ -119,7 +119,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   {
     auto disk = testing_support::FaultyFileCalls::DiskWithRoom(static_cast<std::size_t>(fault & 0x3F) * 64);
-    std::optional<platform::ScopedFileCalls> faulty;
+    std::optional<base::ScopedFileCalls> faulty;
     if (diskFills) faulty.emplace(disk);
     form.Button1->click();
   }
@@ -146,7 +146,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     if (enlarged) {
       // Redrawn from question 1's panel at the end of the run.
-      const app::QuestionPanel& panel = form.panel(1);
+      const window::QuestionPanel& panel = form.panel(1);
       if (state.QuestionTable[1].isFreeText()) {
         Check(form.ListBox11->items() == panel.answers->items());
       } else {

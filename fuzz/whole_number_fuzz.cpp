@@ -38,7 +38,7 @@ bool Reference(std::string_view s, std::int32_t& value) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);
   std::int32_t got = 0, expected = 0;
-  const bool ok = platform::TryStrToInt(text, got);
+  const bool ok = base::TryStrToInt(text, got);
   if (ok != Reference(text, expected)) std::abort();
   if (ok && got != expected) std::abort();
   return 0;

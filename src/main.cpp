@@ -30,7 +30,7 @@ int main(int argc, char** argv) {
   qt::FlushQueue queue;
   qt::QtDialogs dialogs(queue);
   qt::BusyPointer busyPointer;
-  app::Program syuukei(dialogs);
+  window::Program syuukei(dialogs);
   syuukei.application().setBusyIndicator(&busyPointer);
   qt::FormView view(syuukei.form(), queue);
   dialogs.setParentWindow(view.window());

@@ -3,7 +3,7 @@
 #include "app/control_roles.h"
 #include "app/tooltips.h"
 
-namespace app {
+namespace window {
 
 namespace {
 
@@ -11,7 +11,7 @@ using Kind = ControlRole::Kind;
 
 // Whether the control is offered at all: a user can see it (it is showing and no answer list covers it);
 // a label shows some text, and a choice row is offered once, by its choice label.
-bool Offered(const TForm1& form, const platform::Control& control) {
+bool Offered(const TForm1& form, const toolkit::Control& control) {
   if (!Seen(form, control)) return false;
   const ControlRole role = RoleOf(form, control);
   switch (role.kind) {
@@ -21,12 +21,12 @@ bool Offered(const TForm1& form, const platform::Control& control) {
     case Kind::Choice:  // offered even without a choice text while the row shows a count
       return !ChoiceRowText(form, *role.panel, role.row, RowTelling::Name).empty();
     default:
-      return control.kind() != platform::ControlKind::Label || !control.text().empty();
+      return control.kind() != toolkit::ControlKind::Label || !control.text().empty();
   }
 }
 
 // The control's name; empty where the toolkit's own name serves (the window's caption).
-Bytes AccessibleNameOf(const TForm1& form, const platform::Control& control) {
+Bytes AccessibleNameOf(const TForm1& form, const toolkit::Control& control) {
   const ControlRole role = RoleOf(form, control);
   switch (role.kind) {
     case Kind::Title:
@@ -51,7 +51,7 @@ Bytes AccessibleNameOf(const TForm1& form, const platform::Control& control) {
     case Kind::Other:
       break;
   }
-  return control.kind() == platform::ControlKind::Button ? control.text() : Bytes();
+  return control.kind() == toolkit::ControlKind::Button ? control.text() : Bytes();
 }
 
 // A panel's question first, then its rows, then its answer list.
@@ -84,11 +84,11 @@ void SetReadingOrder(TForm1& form) {
 
 void SetAccessibleNames(TForm1& form) {
   SetReadingOrder(form);
-  platform::ForEachControl(form, [&form](platform::Control& control) {
+  toolkit::ForEachControl(form, [&form](toolkit::Control& control) {
     control.setAccessibleName(AccessibleNameOf(form, control));
     control.setAccessibleDescription(control.hint());
     control.setOffered(Offered(form, control));
   });
 }
 
-}  // namespace app
+}  // namespace window

@@ -6,10 +6,10 @@
 // then the panels, each with its question before its rows. CP932 bytes, as the controls hold them.
 #include "app/form1.h"
 
-namespace app {
+namespace window {
 
 // Gives every control of the window its name, its description (its tooltip: call after SetToolTips) and
 // whether it is offered at all, and the window and its panels the order in which they are read.
 void SetAccessibleNames(TForm1& form);
 
-}  // namespace app
+}  // namespace window

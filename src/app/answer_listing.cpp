@@ -2,12 +2,12 @@
 
 #include "tally/answer_files.h"
 
-namespace app {
+namespace window {
 
-std::size_t ListAnswerFiles(platform::FileList& list, const platform::Bytes& startDir) {
-  list.setMask(platform::Bytes(tally::kAnswerFileMask));
+std::size_t ListAnswerFiles(toolkit::FileList& list, const base::Bytes& startDir) {
+  list.setMask(base::Bytes(tally::kAnswerFileMask));
   list.setDirectory(tally::DataFolder(startDir));
   return list.count();
 }
 
-}  // namespace app
+}  // namespace window

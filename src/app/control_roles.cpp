@@ -1,13 +1,13 @@
 #include "app/control_roles.h"
 
-namespace app {
+namespace window {
 
 namespace {
 
 using Kind = ControlRole::Kind;
 
 // The role of a control inside one panel, or Other when it is not one of the panel's.
-ControlRole RoleInPanel(const QuestionPanel& panel, const platform::Control& control) {
+ControlRole RoleInPanel(const QuestionPanel& panel, const toolkit::Control& control) {
   if (&control == panel.box) return {Kind::Panel, &panel, 0};
   if (&control == panel.question) return {Kind::Question, &panel, 0};
   if (&control == panel.answers) return {Kind::Answers, &panel, 0};
@@ -21,12 +21,12 @@ ControlRole RoleInPanel(const QuestionPanel& panel, const platform::Control& con
 
 }  // namespace
 
-ControlRole RoleOf(const TForm1& form, const platform::Control& control) {
+ControlRole RoleOf(const TForm1& form, const toolkit::Control& control) {
   if (&control == form.Label1) return {Kind::Title};
   if (&control == form.Label2) return {Kind::Description};
   if (&control == form.LblSum) return {Kind::Summary};
-  const platform::Control* parent = control.parent();
-  const platform::Control* box = parent == &form ? &control : parent;
+  const toolkit::Control* parent = control.parent();
+  const toolkit::Control* box = parent == &form ? &control : parent;
   if (box == form.enlargedPanel().box) {
     ControlRole role = RoleInPanel(form.enlargedPanel(), control);
     role.enlarged = true;
@@ -38,7 +38,7 @@ ControlRole RoleOf(const TForm1& form, const platform::Control& control) {
   return {};
 }
 
-bool Seen(const TForm1& form, const platform::Control& control) {
+bool Seen(const TForm1& form, const toolkit::Control& control) {
   if (!control.showing()) return false;
   const ControlRole role = RoleOf(form, control);
   const bool row = role.kind == Kind::Choice || role.kind == Kind::Count || role.kind == Kind::Bar;
@@ -49,4 +49,4 @@ const Bytes& QuestionTextOf(const QuestionPanel& panel) {
   return panel.question != nullptr ? panel.question->text() : panel.box->text();
 }
 
-}  // namespace app
+}  // namespace window

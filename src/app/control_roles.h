@@ -4,7 +4,7 @@
 // list, and so on.
 #include "app/form1.h"
 
-namespace app {
+namespace window {
 
 struct ControlRole {
   enum class Kind { Other, Title, Description, Summary, Panel, Question, Choice, Count, Bar, Answers };
@@ -17,13 +17,13 @@ struct ControlRole {
   bool enlarged = false;
 };
 
-ControlRole RoleOf(const TForm1& form, const platform::Control& control);
+ControlRole RoleOf(const TForm1& form, const toolkit::Control& control);
 
 // Whether a user can see the control: it is showing, and no answer list covers it (a free-text panel's
 // list lies over the rows of its panel).
-bool Seen(const TForm1& form, const platform::Control& control);
+bool Seen(const TForm1& form, const toolkit::Control& control);
 
 // The text of the question a panel shows: its question label's, or, on panels 9 and 10, its caption.
 const Bytes& QuestionTextOf(const QuestionPanel& panel);
 
-}  // namespace app
+}  // namespace window

@@ -3,6 +3,13 @@
 // the state it works on, and its event handlers. Each handler is defined in the folder of its subsystem:
 // FormCreate in app/, Button1Click in app/tally_command.cpp, Button2Click in housekeeping/, Button3Click to
 // Button6Click in view/. The survey and the tally compute; the handlers show what they give.
+//
+// Names from the form designer's conventions are kept as the window was designed and as its users' and
+// maintainers' notes name it: the window class TForm1 of module Syuukei, its handlers <control><Event>
+// (FormCreate, Button1Click to Button6Click), its controls by family and digits (Label1, LblSum, Lbl11,
+// Lbln11, Lblg11, LblQ01, GroupBox1, ListBox1, Button1, FileListBox1) and the state tables in PascalCase
+// (QuestionTable, RespondentTable, StartDir, CurrentQuestion). Everything else follows the code's own
+// style: camelCase members (lastTally, shownTally) and functions in PascalCase outside classes.
 #include <array>
 #include <cstdint>
 #include <vector>
@@ -13,14 +20,14 @@
 #include "toolkit/application.h"
 #include "toolkit/controls.h"
 
-namespace app {
+namespace window {
 
-using platform::Button;
-using platform::Control;
-using platform::FileList;
-using platform::GroupBox;
-using platform::Label;
-using platform::ListBox;
+using toolkit::Button;
+using toolkit::Control;
+using toolkit::FileList;
+using toolkit::GroupBox;
+using toolkit::Label;
+using toolkit::ListBox;
 
 // The controls of one question panel (panel n shows question n), and of the enlarged panel, which has the
 // same shape. The names' keys: Lbl = choice, Lbln = count, Lblg = bar, ListBox = the free-text answers;
@@ -37,9 +44,9 @@ struct QuestionPanel {
   std::array<std::int64_t, survey::kChoices> shownTotals{};
 
   // Row 1 to 5.
-  Label& choiceOf(int row) const { return *platform::Numbered(choice, row); }
-  Label& countOf(int row) const { return *platform::Numbered(count, row); }
-  Label& barOf(int row) const { return *platform::Numbered(bar, row); }
+  Label& choiceOf(int row) const { return *base::Numbered(choice, row); }
+  Label& countOf(int row) const { return *base::Numbered(count, row); }
+  Label& barOf(int row) const { return *base::Numbered(bar, row); }
 };
 
 // What the panels show of the last tally run, for the shares that the tooltips tell: the respondents it
@@ -49,9 +56,9 @@ struct ShownTally {
   bool complete = false;
 };
 
-class TForm1 : public platform::Window {
+class TForm1 : public toolkit::Window {
  public:
-  TForm1(AppState& state, platform::Application& application);
+  TForm1(AppState& state, toolkit::Application& application);
 
   // Window creation: runs FormCreate through the application, so that a failure is reported in the
   // error box and the window is left as far as FormCreate got.
@@ -69,8 +76,8 @@ class TForm1 : public platform::Window {
   void showSurvey(const survey::Survey& survey);
 
   // Question panel 1 to 10.
-  QuestionPanel& panel(int number) { return platform::Numbered(panels_, number); }
-  const QuestionPanel& panel(int number) const { return platform::Numbered(panels_, number); }
+  QuestionPanel& panel(int number) { return base::Numbered(panels_, number); }
+  const QuestionPanel& panel(int number) const { return base::Numbered(panels_, number); }
   // The enlarged panel GroupBox11, a larger copy of one question panel.
   QuestionPanel& enlargedPanel() { return enlarged_; }
   const QuestionPanel& enlargedPanel() const { return enlarged_; }
@@ -80,7 +87,7 @@ class TForm1 : public platform::Window {
   bool enlargedViewShowing() const;
 
   AppState& state;
-  platform::Application& application;
+  toolkit::Application& application;
   ShownTally shownTally;
 
   Label* Label1 = nullptr;        // the survey's title (definition line 1)
@@ -105,4 +112,4 @@ class TForm1 : public platform::Window {
   QuestionPanel enlarged_{};
 };
 
-}  // namespace app
+}  // namespace window

@@ -6,14 +6,14 @@
 #include "base/numbered.h"
 #include "app/window_texts.h"
 
-namespace app {
+namespace window {
 
-using platform::Color;
-using platform::Font;
-using platform::FontFace;
-using platform::Rect;
-using platform::SizeMode;
-namespace colors = platform::colors;
+using toolkit::Color;
+using toolkit::Font;
+using toolkit::FontFace;
+using toolkit::Rect;
+using toolkit::SizeMode;
+namespace colors = toolkit::colors;
 
 namespace {
 
@@ -46,7 +46,7 @@ std::string PanelDigit(int panel) { return std::to_string(panel % 10); }
 
 }  // namespace
 
-TForm1::TForm1(AppState& appState, platform::Application& app)
+TForm1::TForm1(AppState& appState, toolkit::Application& app)
     : Window("Form1", Rect{0, 0, 994, 697}), state(appState), application(app) {
   buildLayout();
 }
@@ -94,7 +94,7 @@ void TForm1::buildLayout() {
   FileListBox1 = make<FileList>("FileListBox1", this, Rect{176, 8, 161, 73});
 
   for (int n = 1; n <= survey::kQuestions; ++n) {
-    const PanelPlace& place = platform::Numbered(kPanelPlaces, n);
+    const PanelPlace& place = base::Numbered(kPanelPlaces, n);
     const bool lower = n >= 9;  // panels 9 and 10 show the question in their caption
     const std::string digit = PanelDigit(n);
     QuestionPanel& p = panel(n);
@@ -106,7 +106,7 @@ void TForm1::buildLayout() {
     // The rows' choices, then their counts, then their bars: each family above the one before.
     const auto rows = [&](std::array<Label*, survey::kChoices>& family, const char* prefix, const auto& make) {
       for (int r = 1; r <= survey::kChoices; ++r) {
-        Label*& made = platform::Numbered(family, r);
+        Label*& made = base::Numbered(family, r);
         made = make(r, prefix + digit + std::to_string(r), (lower ? 8 : 32) + 16 * r);
         made->setFont(FixedPitch(15));
       }
@@ -125,7 +125,7 @@ void TForm1::buildLayout() {
     rows(p.bar, "Lblg", [&](int r, const std::string& name, int y) {
       Label* bar = label(name, p.box, {144, y, r == 1 ? 336 : 32, 15}, SizeMode::Auto,
                          r == 1 ? texts::kBarRow1Initial : texts::kRowInitial);
-      bar->setColor(platform::Numbered(kRowColors, r));
+      bar->setColor(base::Numbered(kRowColors, r));
       return bar;
     });
     if (!lower) {
@@ -186,4 +186,4 @@ void TForm1::create() {
   application.dispatch([this] { FormCreate(); });
 }
 
-}  // namespace app
+}  // namespace window

@@ -4,7 +4,7 @@
 #include "base/files.h"
 #include "survey/definition.h"
 
-namespace app {
+namespace window {
 
 void TForm1::FormCreate() {
   for (int n = 1; n <= survey::kQuestions; ++n) {
@@ -19,9 +19,9 @@ void TForm1::FormCreate() {
   GroupBox11->hide();
   state.CurrentQuestion = 1;
   try {
-    state.StartDir = platform::GetCurrentDir();
-  } catch (const platform::FileError&) {
-    platform::ThrowStartFolderUnknown();  // StartDir stays empty: the commands refuse with the same box
+    state.StartDir = base::GetCurrentDir();
+  } catch (const base::FileError&) {
+    base::ThrowStartFolderUnknown();  // StartDir stays empty: the commands refuse with the same box
   }
   panel(1).box->hide();
   // Read whole before anything changes: a definition that cannot be read leaves the window as it is.
@@ -30,4 +30,4 @@ void TForm1::FormCreate() {
   showSurvey(survey);
 }
 
-}  // namespace app
+}  // namespace window

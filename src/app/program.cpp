@@ -4,9 +4,9 @@
 #include "app/tooltips.h"
 #include "app/window_texts.h"
 
-namespace app {
+namespace window {
 
-Program::Program(platform::Dialogs& dialogs) : application_(dialogs), form_(state_, application_) {
+Program::Program(toolkit::Dialogs& dialogs) : application_(dialogs), form_(state_, application_) {
   application_.setTitle(Bytes(texts::kAppTitle));
   // What the controls tell a person's tools follows each command, FormCreate's included, however it ends.
   application_.setOnCommandEnded([this] {
@@ -15,4 +15,4 @@ Program::Program(platform::Dialogs& dialogs) : application_(dialogs), form_(stat
   });
 }
 
-}  // namespace app
+}  // namespace window

@@ -7,13 +7,13 @@
 #include "toolkit/application.h"
 #include "toolkit/dialogs.h"
 
-namespace app {
+namespace window {
 
 class Program {
  public:
   // Builds the window's controls; nothing is read yet, so a display can attach its peers first. After each
   // command the window brings its controls' tooltips and names for a screen reader up to date.
-  explicit Program(platform::Dialogs& dialogs);
+  explicit Program(toolkit::Dialogs& dialogs);
   Program(const Program&) = delete;
   Program& operator=(const Program&) = delete;
 
@@ -24,12 +24,12 @@ class Program {
   TForm1& form() { return form_; }
   AppState& state() { return state_; }
   const AppState& state() const { return state_; }
-  platform::Application& application() { return application_; }
+  toolkit::Application& application() { return application_; }
 
  private:
   AppState state_;
-  platform::Application application_;
+  toolkit::Application application_;
   TForm1 form_;
 };
 
-}  // namespace app
+}  // namespace window

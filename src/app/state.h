@@ -10,9 +10,9 @@
 #include "tally/respondent_rows.h"
 #include "tally/tallied_files.h"
 
-namespace app {
+namespace window {
 
-using platform::Bytes;
+using base::Bytes;
 
 struct AppState {
   survey::QuestionTable QuestionTable;
@@ -21,7 +21,7 @@ struct AppState {
   std::int32_t CurrentQuestion = 0;
   // The answer files of the last tally that wrote its results file; none before the first. Only these,
   // unchanged, are deleted.
-  std::optional<tally::TalliedFiles> LastTally;
+  std::optional<tally::TalliedFiles> lastTally;
 };
 
-}  // namespace app
+}  // namespace window

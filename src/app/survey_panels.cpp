@@ -1,7 +1,7 @@
 // Laying the survey out on the window: the title, the description and one panel per question.
 #include "app/form1.h"
 
-namespace app {
+namespace window {
 
 void TForm1::showSurvey(const survey::Survey& survey) {
   Label1->setText(survey.title);
@@ -35,4 +35,4 @@ void TForm1::showSurvey(const survey::Survey& survey) {
   }
 }
 
-}  // namespace app
+}  // namespace window

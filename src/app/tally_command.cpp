@@ -16,7 +16,7 @@
 #include "tally/tallied_files.h"
 #include "tally/tally_run.h"
 
-namespace app {
+namespace window {
 
 void TForm1::Button1Click() {
   tally::DataFolder(state.StartDir);  // refuses before anything changes when the start folder is unknown
@@ -24,14 +24,14 @@ void TForm1::Button1Click() {
   shownTally = {};
 
   const std::size_t files = ListAnswerFiles(*FileListBox1, state.StartDir);
-  LblSum->setText(platform::IntToStr(static_cast<std::int64_t>(files)) + Bytes(texts::kSummarySuffix));
+  LblSum->setText(base::IntToStr(static_cast<std::int64_t>(files)) + Bytes(texts::kSummarySuffix));
   shownTally.respondents = files;
 
   state.RespondentTable.clear(files);
   tally::TallyRun run(state.RespondentTable);
   tally::TalliedFiles read(files);
   // The files are read by their names in the data folder, whatever becomes of the working directory.
-  const auto data = std::make_shared<const platform::Folder>(tally::DataFolder(state.StartDir));
+  const auto data = std::make_shared<const base::Folder>(tally::DataFolder(state.StartDir));
   std::size_t r = 0;
   try {
     tally::AnswerFileReader reader(data, FileListBox1->items());
@@ -47,16 +47,16 @@ void TForm1::Button1Click() {
     // as of its last complete section, and the answers before the error. The summary no longer claims
     // every file: it names the one that stopped the run.
     display.show(run);
-    LblSum->setText(platform::FileNameForWindow(FileListBox1->item(r)) + Bytes(texts::kStoppedSuffix));
+    LblSum->setText(base::FileNameForWindow(FileListBox1->item(r)) + Bytes(texts::kStoppedSuffix));
     throw;
   }
   display.show(run);
 
-  platform::SetCurrentDir(state.StartDir);  // as the window always has; the results file goes by its full path
+  base::SetCurrentDir(state.StartDir);  // as the window always has; the results file goes by its full path
   const tally::ResultsFileOutcome results =
       tally::WriteResultsFile(state.StartDir, state.QuestionTable, state.RespondentTable, files);
   read.setResultsFile(results.stamp);
-  state.LastTally = std::move(read);
+  state.lastTally = std::move(read);
   if (enlargedViewShowing()) Button6Click();
   // Only a run that ends without an error box leaves every view with whole totals: one stopped early leaves
   // partial ones, and one stopped at the results file an enlarged panel not yet redrawn.
@@ -64,4 +64,4 @@ void TForm1::Button1Click() {
   if (results.keptPrevious) application.dialogs().showInformation(application.title(), Bytes(texts::kResultsKept));
 }
 
-}  // namespace app
+}  // namespace window

@@ -9,7 +9,7 @@
 #include "base/numbered.h"
 #include "base/text.h"
 
-namespace app {
+namespace window {
 
 namespace {
 
@@ -21,16 +21,16 @@ std::size_t BarCells(std::int64_t count) {
 
 }  // namespace
 
-platform::Bytes CountText(std::int64_t count) {
+base::Bytes CountText(std::int64_t count) {
   char digits[24];
   const auto end = std::to_chars(std::begin(digits), std::end(digits), count).ptr;
-  platform::Bytes text(digits, end);
+  base::Bytes text(digits, end);
   text.append(texts::kPersonSuffix);
   return text;
 }
 
 std::string_view BarText(std::int64_t count) {
-  static const platform::Bytes kSpaces = platform::StringOfChar(' ', kMaxBarCells);
+  static const base::Bytes kSpaces = base::StringOfChar(' ', kMaxBarCells);
   return std::string_view(kSpaces).substr(0, BarCells(count));
 }
 
@@ -56,10 +56,10 @@ void TallyDisplay::show(tally::TallyRun& run) {
     QuestionPanel& panel = form_.panel(q);
     if (outcome.counted) {
       for (int row = 1; row <= survey::kChoices; ++row) {
-        platform::Label& count = panel.countOf(row);
-        platform::Label& bar = panel.barOf(row);
-        const std::int64_t total = platform::Numbered(outcome.totals, row);
-        platform::Numbered(panel.shownTotals, row) = std::max<std::int64_t>(total, 0);
+        toolkit::Label& count = panel.countOf(row);
+        toolkit::Label& bar = panel.barOf(row);
+        const std::int64_t total = base::Numbered(outcome.totals, row);
+        base::Numbered(panel.shownTotals, row) = std::max<std::int64_t>(total, 0);
         if (total < 1) {
           count.hide();
           bar.hide();
@@ -68,7 +68,7 @@ void TallyDisplay::show(tally::TallyRun& run) {
           continue;
         }
         count.setText(CountText(total));
-        bar.setText(platform::Bytes(BarText(total)));
+        bar.setText(base::Bytes(BarText(total)));
         count.show();
         bar.show();
       }
@@ -77,4 +77,4 @@ void TallyDisplay::show(tally::TallyRun& run) {
   }
 }
 
-}  // namespace app
+}  // namespace window

@@ -7,7 +7,7 @@
 #include "base/bytes.h"
 #include "tally/tally_run.h"
 
-namespace app {
+namespace window {
 
 class TForm1;
 
@@ -17,7 +17,7 @@ class TForm1;
 inline constexpr std::size_t kMaxBarCells = 200;
 
 // The count in decimal followed by "人".
-platform::Bytes CountText(std::int64_t count);
+base::Bytes CountText(std::int64_t count);
 // One space per unit of count, at most kMaxBarCells; empty for a count below 1.
 std::string_view BarText(std::int64_t count);
 
@@ -39,4 +39,4 @@ class TallyDisplay {
   TForm1& form_;
 };
 
-}  // namespace app
+}  // namespace window

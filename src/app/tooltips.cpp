@@ -10,7 +10,7 @@
 #include "app/window_texts.h"
 #include "base/text.h"
 
-namespace app {
+namespace window {
 
 namespace {
 
@@ -25,7 +25,7 @@ Bytes SharePercent(std::int64_t count, std::size_t respondents) {
   return Bytes(text, end);
 }
 
-Bytes ToolTipOf(const TForm1& form, const platform::Control& control) {
+Bytes ToolTipOf(const TForm1& form, const toolkit::Control& control) {
   if (control.text().empty() || !Seen(form, control)) return {};
   const ControlRole role = RoleOf(form, control);
   switch (role.kind) {
@@ -51,7 +51,7 @@ Bytes ToolTipOf(const TForm1& form, const platform::Control& control) {
 
 Bytes ChoiceRowText(const TForm1& form, const QuestionPanel& panel, int row, RowTelling telling) {
   Bytes text = panel.choiceOf(row).text();
-  const std::int64_t total = platform::Numbered(panel.shownTotals, row);
+  const std::int64_t total = base::Numbered(panel.shownTotals, row);
   if (total < 1) return text;
   if (!text.empty()) text += telling == RowTelling::Name ? std::string_view(" ") : texts::kTipChoiceSeparator;
   text += CountText(total);
@@ -67,10 +67,10 @@ Bytes ChoiceRowText(const TForm1& form, const QuestionPanel& panel, int row, Row
 }
 
 void SetToolTips(TForm1& form) {
-  platform::ForEachControl(form, [&form](platform::Control& control) {
+  toolkit::ForEachControl(form, [&form](toolkit::Control& control) {
     control.setHint(ToolTipOf(form, control));
     // Every list of the window holds answers.
-    if (control.kind() == platform::ControlKind::ListBox) static_cast<ListBox&>(control).setItemHint(&AnswerToolTip);
+    if (control.kind() == toolkit::ControlKind::ListBox) static_cast<ListBox&>(control).setItemHint(&AnswerToolTip);
   });
 }
 
@@ -80,14 +80,14 @@ Bytes WrappedForReading(std::string_view text) {
   std::size_t end = text.size();
   if (end > kTipMaxBytes) {
     end = 0;
-    while (platform::NextCharStart(text, end) <= kTipMaxBytes) end = platform::NextCharStart(text, end);
+    while (base::NextCharStart(text, end) <= kTipMaxBytes) end = base::NextCharStart(text, end);
   }
   Bytes out;
   out.reserve(end + end / kTipLineBytes + 4);
   std::size_t lineStart = 0;              // where the current line starts in out
   std::size_t afterSpace = Bytes::npos;   // where in out the current line may break, after its last space
   for (std::size_t i = 0; i < end;) {
-    const std::size_t next = std::min(platform::NextCharStart(text, i), end);
+    const std::size_t next = std::min(base::NextCharStart(text, i), end);
     const std::size_t width = next - i;
     if (out.size() - lineStart + width > kTipLineBytes) {
       const std::size_t breakAt = afterSpace != Bytes::npos && afterSpace > lineStart ? afterSpace : out.size();
@@ -103,4 +103,4 @@ Bytes WrappedForReading(std::string_view text) {
   return out;
 }
 
-}  // namespace app
+}  // namespace window

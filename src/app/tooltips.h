@@ -8,7 +8,7 @@
 
 #include "app/form1.h"
 
-namespace app {
+namespace window {
 
 // A tooltip's lines are at most this many bytes, which in CP932 is also their width in character cells.
 inline constexpr std::size_t kTipLineBytes = 60;
@@ -34,4 +34,4 @@ Bytes ChoiceRowText(const TForm1& form, const QuestionPanel& panel, int row, Row
 // a double-byte character.
 Bytes WrappedForReading(std::string_view text);
 
-}  // namespace app
+}  // namespace window

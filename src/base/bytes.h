@@ -4,6 +4,6 @@
 #include <string>
 #include <string_view>
 
-namespace platform {
+namespace base {
 using Bytes = std::string;
-}  // namespace platform
+}  // namespace base

@@ -6,7 +6,7 @@
 #include "base/error_texts.h"
 #include "base/text.h"
 
-namespace platform {
+namespace base {
 
 Bytes IoErrorMessage(int number) {
   return Bytes(texts::kErrorIoPrefix) + IntToStr(number) + Bytes(texts::kErrorIoSuffix);
@@ -68,4 +68,4 @@ void ThrowErrno(int err) { throw FileErrorFromErrno(err); }
 
 void ThrowStartFolderUnknown() { throw AppError(Bytes(texts::kErrorStartFolder)); }
 
-}  // namespace platform
+}  // namespace base

@@ -6,7 +6,7 @@
 
 #include "base/bytes.h"
 
-namespace platform {
+namespace base {
 
 class AppError : public std::exception {
  public:
@@ -70,4 +70,4 @@ FileError FileErrorFromErrno(int err);
 // command that would touch the data folder raises it again rather than act on some other folder.
 [[noreturn]] void ThrowStartFolderUnknown();
 
-}  // namespace platform
+}  // namespace base

@@ -4,7 +4,7 @@
 
 #include <cerrno>
 
-namespace platform {
+namespace base {
 
 namespace {
 
@@ -43,4 +43,4 @@ Bytes FileNameForWindow(std::string_view name) {
   return out;
 }
 
-}  // namespace platform
+}  // namespace base

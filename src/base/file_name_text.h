@@ -4,10 +4,10 @@
 
 #include "base/bytes.h"
 
-namespace platform {
+namespace base {
 
 // The name as a window text: each character in CP932; a character CP932 lacks, or a byte that is no
 // part of a UTF-8 character, shows as "?".
 Bytes FileNameForWindow(std::string_view name);
 
-}  // namespace platform
+}  // namespace base

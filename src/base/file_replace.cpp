@@ -11,7 +11,7 @@
 #include "base/files.h"
 #include "base/temporary_file.h"
 
-namespace platform {
+namespace base {
 
 int FileCalls::open(const char* path, int flags, mode_t mode) { return ::open(path, flags, mode); }
 ssize_t FileCalls::read(int fd, void* data, std::size_t size) { return ::read(fd, data, size); }
@@ -97,4 +97,4 @@ FileStamp ReplaceFile(const Bytes& path, const std::function<void(const PieceWri
   return StampOf(written);
 }
 
-}  // namespace platform
+}  // namespace base

@@ -11,7 +11,7 @@
 #include "base/bytes.h"
 #include "base/files.h"
 
-namespace platform {
+namespace base {
 
 FileStamp ReplaceFile(const Bytes& path, std::string_view contents);
 
@@ -51,4 +51,4 @@ class ScopedFileCalls {
   FileCalls* previous_;
 };
 
-}  // namespace platform
+}  // namespace base

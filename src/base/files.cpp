@@ -15,7 +15,7 @@
 #include "base/file_replace.h"
 #include "base/folder.h"
 
-namespace platform {
+namespace base {
 
 namespace {
 // What the user is told of an entry that is no regular file: what a folder in its place gives.
@@ -253,4 +253,4 @@ std::vector<Bytes> ListPlainFiles(const Bytes& folder, std::string_view mask) {
   return names;
 }
 
-}  // namespace platform
+}  // namespace base

@@ -11,7 +11,7 @@
 
 struct stat;
 
-namespace platform {
+namespace base {
 
 class Folder;
 
@@ -71,4 +71,4 @@ std::optional<FileStamp> StampOfPlainFile(const Folder& folder, const Bytes& nam
 // when it cannot be deleted.
 void RemoveFile(const Folder& folder, const Bytes& name);
 
-}  // namespace platform
+}  // namespace base

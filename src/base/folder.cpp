@@ -7,7 +7,7 @@
 
 #include "base/errors.h"
 
-namespace platform {
+namespace base {
 
 Folder::Folder(Bytes path) : path_(std::move(path)), fd_(::open(path_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
   if (fd_ < 0) ThrowErrno(errno);
@@ -15,4 +15,4 @@ Folder::Folder(Bytes path) : path_(std::move(path)), fd_(::open(path_.c_str(), O
 
 Folder::~Folder() { ::close(fd_); }
 
-}  // namespace platform
+}  // namespace base

@@ -4,7 +4,7 @@
 // tallies of two folders in one process never meet.
 #include "base/bytes.h"
 
-namespace platform {
+namespace base {
 
 class Folder {
  public:
@@ -24,4 +24,4 @@ class Folder {
   int fd_;
 };
 
-}  // namespace platform
+}  // namespace base

@@ -3,7 +3,7 @@
 // them; arrays count from 0. The one place where one becomes the other.
 #include <cstddef>
 
-namespace platform {
+namespace base {
 
 // The place of item `number` (1, 2, ...) in a zero-based array.
 constexpr std::size_t IndexOf(int number) { return static_cast<std::size_t>(number - 1); }
@@ -14,4 +14,4 @@ constexpr auto& Numbered(Array& items, int number) {
   return items.at(IndexOf(number));
 }
 
-}  // namespace platform
+}  // namespace base

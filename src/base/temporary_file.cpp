@@ -20,7 +20,7 @@
 
 #include "base/errors.h"
 
-namespace platform {
+namespace base {
 
 namespace {
 
@@ -164,4 +164,4 @@ RemoveOnSignal::~RemoveOnSignal() {
   }
 }
 
-}  // namespace platform
+}  // namespace base

@@ -7,7 +7,7 @@
 #include "base/bytes.h"
 #include "base/file_replace.h"
 
-namespace platform {
+namespace base {
 
 // Removes what runs killed before they finished left beside `path`: every entry carrying a temporary name
 // of it, except a regular file whose lock a writer holds. A link, a named pipe or the like is removed
@@ -34,4 +34,4 @@ class RemoveOnSignal {
   RemoveOnSignal& operator=(const RemoveOnSignal&) = delete;
 };
 
-}  // namespace platform
+}  // namespace base

@@ -5,7 +5,7 @@
 
 #include "base/errors.h"
 
-namespace platform {
+namespace base {
 
 bool IsLeadByte(unsigned char b) { return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC); }
 
@@ -108,4 +108,4 @@ Bytes IntToStr(std::int64_t value) { return std::to_string(value); }
 
 Bytes StringOfChar(char c, std::size_t count) { return Bytes(count, c); }
 
-}  // namespace platform
+}  // namespace base

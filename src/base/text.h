@@ -7,7 +7,7 @@
 
 #include "base/bytes.h"
 
-namespace platform {
+namespace base {
 
 bool IsLeadByte(unsigned char b);
 // Start of the character after the one that starts at i (a lead byte at the very end counts alone).
@@ -40,4 +40,4 @@ Bytes ReplaceFirstIgnoreCase(std::string_view s, std::string_view from, std::str
 Bytes IntToStr(std::int64_t value);
 Bytes StringOfChar(char c, std::size_t count);
 
-}  // namespace platform
+}  // namespace base

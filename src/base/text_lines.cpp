@@ -1,6 +1,6 @@
 #include "base/text_lines.h"
 
-namespace platform {
+namespace base {
 
 bool TextLineCursor::next(std::string_view& line) {
   constexpr char kCtrlZ = 26;
@@ -47,4 +47,4 @@ std::size_t SplitTextLinesInPlace(std::string& contents, std::vector<std::string
   return count;
 }
 
-}  // namespace platform
+}  // namespace base

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-namespace platform {
+namespace base {
 
 // Takes the lines of file contents one at a time under these rules, in place, without a copy per line:
 // `contents` is rewritten as the cursor goes so that each line is a run of its bytes, and each line handed
@@ -29,4 +29,4 @@ class TextLineCursor {
 // from n on are left as they were. Returns n.
 std::size_t SplitTextLinesInPlace(std::string& contents, std::vector<std::string_view>& lines);
 
-}  // namespace platform
+}  // namespace base

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-namespace platform {
+namespace base {
 
 namespace {
 
@@ -46,4 +46,4 @@ void TextList::hold(Holder holder) {
   if (holders_.empty() || holders_.back() != holder) holders_.push_back(std::move(holder));
 }
 
-}  // namespace platform
+}  // namespace base

@@ -11,7 +11,7 @@
 
 #include "base/bytes.h"
 
-namespace platform {
+namespace base {
 
 class TextList {
  public:
@@ -61,4 +61,4 @@ class TextList {
   char* end_ = nullptr;
 };
 
-}  // namespace platform
+}  // namespace base

@@ -19,7 +19,7 @@
 
 #include "base/files.h"
 
-namespace platform {
+namespace base {
 
 namespace {
 
@@ -308,4 +308,4 @@ bool MoveToTrash(const Bytes& path) {
   return trash && MoveInto(*trash, folder.get(), name, original) == Outcome::Moved;
 }
 
-}  // namespace platform
+}  // namespace base

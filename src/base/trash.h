@@ -4,7 +4,7 @@
 // from and when, so that the user can put it back from the file manager.
 #include "base/bytes.h"
 
-namespace platform {
+namespace base {
 
 // Moves the regular file at `path` into the user's trash: the home trash ($XDG_DATA_HOME/Trash, else
 // ~/.local/share/Trash) when the file is on the home trash's disk, else the trash at the top of the file's
@@ -13,4 +13,4 @@ namespace platform {
 // regular file: the file is then where it was and no .trashinfo is left behind. Raises nothing.
 bool MoveToTrash(const Bytes& path);
 
-}  // namespace platform
+}  // namespace base

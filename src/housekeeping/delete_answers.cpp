@@ -13,7 +13,7 @@
 #include "tally/deletion.h"
 #include "tally/results_file.h"
 
-namespace app {
+namespace window {
 
 namespace {
 
@@ -21,17 +21,17 @@ namespace {
 Bytes OutcomeMessage(const tally::DeletionOutcome& outcome) {
   Bytes message;
   if (outcome.notTallied > 0) {
-    message += Bytes(texts::kDeleteNotTalliedPrefix) + platform::IntToStr(static_cast<std::int64_t>(outcome.notTallied)) +
+    message += Bytes(texts::kDeleteNotTalliedPrefix) + base::IntToStr(static_cast<std::int64_t>(outcome.notTallied)) +
                Bytes(texts::kDeleteNotTalliedSuffix);
   }
   if (outcome.failed > 0) {
     if (!message.empty()) message += '\r';
-    message += Bytes(texts::kDeleteFailedPrefix) + platform::IntToStr(static_cast<std::int64_t>(outcome.failed)) +
+    message += Bytes(texts::kDeleteFailedPrefix) + base::IntToStr(static_cast<std::int64_t>(outcome.failed)) +
                Bytes(texts::kDeleteFailedMiddle) + outcome.firstReason + Bytes(texts::kDeleteFailedSuffix);
   }
   if (outcome.forGood > 0) {
     if (!message.empty()) message += '\r';
-    message += Bytes(texts::kDeleteForGoodPrefix) + platform::IntToStr(static_cast<std::int64_t>(outcome.forGood)) +
+    message += Bytes(texts::kDeleteForGoodPrefix) + base::IntToStr(static_cast<std::int64_t>(outcome.forGood)) +
                Bytes(texts::kDeleteForGoodSuffix);
   }
   return message;
@@ -48,7 +48,7 @@ void TForm1::Button2Click() {
   // The same listing as the tally: plain files only, so a folder, a hidden file or a symbolic link
   // is never touched. Listing makes the data folder the working directory and leaves it there.
   const std::size_t n = ListAnswerFiles(*FileListBox1, state.StartDir);
-  if (!state.LastTally) {
+  if (!state.lastTally) {
     // No results file of this session holds any answer yet.
     if (n > 0) {
       application.dialogs().showInformation(
@@ -56,7 +56,7 @@ void TForm1::Button2Click() {
     }
     return;
   }
-  if (!state.LastTally->resultsFileUnchanged(tally::ResultsFilePath(state.StartDir))) {
+  if (!state.lastTally->resultsFileUnchanged(tally::ResultsFilePath(state.StartDir))) {
     // Another tally (another window on this survey, say) wrote the results file since: it may not hold
     // what this one read, so nothing goes until this window tallies again.
     if (n > 0) {
@@ -66,11 +66,11 @@ void TForm1::Button2Click() {
     }
     return;
   }
-  const platform::Folder data(folder);
-  const tally::DeletionOutcome outcome = tally::DeleteTalliedFiles(data, FileListBox1->items(), *state.LastTally);
+  const base::Folder data(folder);
+  const tally::DeletionOutcome outcome = tally::DeleteTalliedFiles(data, FileListBox1->items(), *state.lastTally);
   FileListBox1->update();
   const Bytes message = OutcomeMessage(outcome);
   if (!message.empty()) application.dialogs().showInformation(application.title(), message);
 }
 
-}  // namespace app
+}  // namespace window

@@ -30,7 +30,7 @@ std::optional<int> StartFromTerminal(const CommandLine& line, std::ostream& out,
   return std::nullopt;
 }
 
-std::optional<int> StartFromDesktop(const CommandLine& line, platform::FolderDialogs& dialogs) {
+std::optional<int> StartFromDesktop(const CommandLine& line, toolkit::FolderDialogs& dialogs) {
   std::optional<std::string> folder = line.folder;
   if (!folder) folder = dialogs.chooseFolder();
   if (!folder) return 0;

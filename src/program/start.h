@@ -18,6 +18,6 @@ std::optional<int> StartFromTerminal(const CommandLine& line, std::ostream& out,
 
 // The folder given, or else the one the user picks (Cancel ends the program); a folder that cannot be
 // entered is reported in a box. Call it only for a start from the desktop, once the dialogs can open.
-std::optional<int> StartFromDesktop(const CommandLine& line, platform::FolderDialogs& dialogs);
+std::optional<int> StartFromDesktop(const CommandLine& line, toolkit::FolderDialogs& dialogs);
 
 }  // namespace program

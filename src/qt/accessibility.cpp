@@ -20,9 +20,9 @@ constexpr const char* kReadingPlace = "torivoReadingPlace";
 bool IsOffered(const QObject* object) { return object != nullptr && object->property(kOffered).toBool(); }
 
 // Where the control stands in its parent's reading order; one left out follows all those in it.
-int ReadingPlace(const platform::Control& control) {
+int ReadingPlace(const toolkit::Control& control) {
   if (control.parent() == nullptr) return 0;
-  const std::vector<platform::Control*>& order = control.parent()->readingOrder();
+  const std::vector<toolkit::Control*>& order = control.parent()->readingOrder();
   return static_cast<int>(std::find(order.begin(), order.end(), &control) - order.begin());
 }
 
@@ -86,7 +86,7 @@ void InstallAccessibility() {
   (void)installed;
 }
 
-void MirrorAccessibility(const platform::Control& control, QWidget& widget) {
+void MirrorAccessibility(const toolkit::Control& control, QWidget& widget) {
   const QString name = DisplayText(control.accessibleName());
   if (widget.accessibleName() != name) widget.setAccessibleName(name);
   const QString description = DisplayText(control.accessibleDescription());

@@ -24,6 +24,6 @@ class FormWindow : public QWidget {
 
 // Brings the widget's accessible name and description, whether it is offered at all and its place among
 // its siblings up to date with its control.
-void MirrorAccessibility(const platform::Control& control, QWidget& widget);
+void MirrorAccessibility(const toolkit::Control& control, QWidget& widget);
 
 }  // namespace qt

@@ -5,7 +5,7 @@
 
 namespace qt {
 
-class BusyPointer : public platform::BusyIndicator {
+class BusyPointer : public toolkit::BusyIndicator {
  public:
   void commandStarted() override;
   void commandEnded() override;

@@ -72,31 +72,31 @@ QStringList InstalledFamilies(const QString& named, const QString& twin, bool fi
   return list;
 }
 
-QStringList FamiliesFor(platform::FontFace face) {
+QStringList FamiliesFor(toolkit::FontFace face) {
   static const QStringList proportional =
       InstalledFamilies(DisplayText(texts::kProportionalFontName), QStringLiteral("IPAPGothic"), false);
   static const QStringList fixedPitch =
       InstalledFamilies(DisplayText(texts::kFixedFontName), QStringLiteral("IPAGothic"), true);
-  return face == platform::FontFace::FixedPitch ? fixedPitch : proportional;
+  return face == toolkit::FontFace::FixedPitch ? fixedPitch : proportional;
 }
 
 // The window uses a handful of fonts on some two hundred controls: each is made once, and the copies
 // share it, so that Qt looks its face up and measures with it once rather than per control. A fixed-pitch
 // font's cell is measured once as well: the panels' rows are a hundred-odd labels of the same face and size.
 struct MadeFont {
-  platform::Font font;
+  toolkit::Font font;
   QFont qfont;
   int cellWidth = 0;  // measured when first needed
 };
 
-MadeFont& Made(const platform::Font& font) {
+MadeFont& Made(const toolkit::Font& font) {
   static std::deque<MadeFont> made;  // a deque keeps the records in place as it grows
   for (MadeFont& record : made) {
     if (record.font == font) return record;
   }
   QFont qfont;
   qfont.setFamilies(FamiliesFor(font.face));
-  qfont.setStyleHint(font.face == platform::FontFace::FixedPitch ? QFont::Monospace : QFont::SansSerif);
+  qfont.setStyleHint(font.face == toolkit::FontFace::FixedPitch ? QFont::Monospace : QFont::SansSerif);
   qfont.setPixelSize(std::max(1, font.pixelSize));
   qfont.setBold(font.bold);
   return made.emplace_back(MadeFont{font, qfont});
@@ -109,7 +109,7 @@ const char* DecoderName() { return Decoder().name; }
 QString DisplayText(std::string_view cp932, std::size_t maxChars) {
   std::size_t end = 0;
   for (std::size_t chars = 0; end < cp932.size() && chars < maxChars; ++chars) {
-    end = platform::NextCharStart(cp932, end);
+    end = base::NextCharStart(cp932, end);
   }
   end = std::min(end, cp932.size());
   Cp932Decoder& d = Decoder();
@@ -123,27 +123,27 @@ QString WithLineBreaks(QString text) {
   return text;
 }
 
-QFont QtFont(const platform::Font& font) { return Made(font).qfont; }
+QFont QtFont(const toolkit::Font& font) { return Made(font).qfont; }
 
 int CellWidth(const QFont& fixedPitchFont) {
   const double advance = QFontMetricsF(fixedPitchFont).horizontalAdvance(QLatin1Char(' '));
   return std::max(1, static_cast<int>(std::floor(advance + 0.5)));
 }
 
-QColor QtColor(platform::Color color) {
+QColor QtColor(toolkit::Color color) {
   switch (color.system) {
-    case platform::Color::System::ButtonFace:
+    case toolkit::Color::System::ButtonFace:
       return QApplication::palette().color(QPalette::Button);
-    case platform::Color::System::Window:
+    case toolkit::Color::System::Window:
       return QApplication::palette().color(QPalette::Base);
-    case platform::Color::System::None:
+    case toolkit::Color::System::None:
       break;
   }
   return QColor(color.r, color.g, color.b);
 }
 
-int TextWidth(std::string_view cp932, const QString& shown, const platform::Font& font, const QFont& qfont) {
-  if (font.face == platform::FontFace::FixedPitch) {
+int TextWidth(std::string_view cp932, const QString& shown, const toolkit::Font& font, const QFont& qfont) {
+  if (font.face == toolkit::FontFace::FixedPitch) {
     MadeFont& made = Made(font);
     if (made.cellWidth == 0) made.cellWidth = CellWidth(made.qfont);
     const std::size_t cell = static_cast<std::size_t>(made.cellWidth);

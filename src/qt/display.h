@@ -26,17 +26,17 @@ QString DisplayText(std::string_view cp932, std::size_t maxChars = kMaxDisplayCh
 QString WithLineBreaks(QString text);
 
 // The layout's font: the Gothic faces first, then their IPA twins, then any Japanese font.
-QFont QtFont(const platform::Font& font);
+QFont QtFont(const toolkit::Font& font);
 
 // The fixed-pitch font's character cell: its space advance rounded to whole pixels (halves up), so that
 // a bar of N spaces is exactly N cells long whatever the fractional text layout says.
 int CellWidth(const QFont& fixedPitchFont);
 
-QColor QtColor(platform::Color color);
+QColor QtColor(toolkit::Color color);
 
 // The width a label of this text takes when it sizes itself to its text on one line; an empty text
 // measures as one space. In the fixed-pitch face a single-byte character takes one cell and a double-byte
 // character two. Capped at kMaxLabelWidth.
-int TextWidth(std::string_view cp932, const QString& shown, const platform::Font& font, const QFont& qfont);
+int TextWidth(std::string_view cp932, const QString& shown, const toolkit::Font& font, const QFont& qfont);
 
 }  // namespace qt

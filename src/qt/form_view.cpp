@@ -5,7 +5,7 @@
 
 namespace qt {
 
-FormView::FormView(platform::Window& form, FlushQueue& queue)
+FormView::FormView(toolkit::Window& form, FlushQueue& queue)
     : form_(form), queue_(queue), window_(std::make_unique<FormWindow>()) {
   InstallAccessibility();
   window_->setWindowIcon(WindowIcon());
@@ -33,12 +33,12 @@ void FormView::open() {
   flush();
   // Set before the window is shown, so that it is the focus from the moment the window is active. Qt
   // draws no focus frame until the keyboard moves the focus, like the system the window was made for.
-  if (QWidget* first = widgetOf(platform::FirstToTakeFocus(form_.focusOrder()))) first->setFocus(Qt::OtherFocusReason);
+  if (QWidget* first = widgetOf(toolkit::FirstToTakeFocus(form_.focusOrder()))) first->setFocus(Qt::OtherFocusReason);
   window_->show();
 }
 
-void FormView::addPeers(platform::Control& parent, QWidget* parentWidget) {
-  for (platform::Control* child : parent.children()) {
+void FormView::addPeers(toolkit::Control& parent, QWidget* parentWidget) {
+  for (toolkit::Control* child : parent.children()) {
     std::unique_ptr<Peer> peer = MakePeer(*child, parentWidget, queue_);
     if (peer == nullptr) continue;
     QWidget* widget = peer->widget();
@@ -47,7 +47,7 @@ void FormView::addPeers(platform::Control& parent, QWidget* parentWidget) {
   }
 }
 
-QWidget* FormView::widgetOf(const platform::Control* control) const {
+QWidget* FormView::widgetOf(const toolkit::Control* control) const {
   if (control == nullptr) return nullptr;
   auto* peer = dynamic_cast<Peer*>(control->peer());
   if (peer == nullptr) return nullptr;

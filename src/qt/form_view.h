@@ -12,25 +12,25 @@ namespace qt {
 
 class FormView {
  public:
-  FormView(platform::Window& form, FlushQueue& queue);
+  FormView(toolkit::Window& form, FlushQueue& queue);
   ~FormView();
   FormView(const FormView&) = delete;
   FormView& operator=(const FormView&) = delete;
 
   QWidget* window() const { return window_.get(); }
   // The widget that shows a control (made now if it was left for later), or nullptr (the file list has none).
-  QWidget* widgetOf(const platform::Control* control) const;
+  QWidget* widgetOf(const toolkit::Control* control) const;
   // Applies every change made to the controls so far.
   void flush() { queue_.flush(); }
   // Shows the window as its creation left it, the keyboard focus on the first control that can take it.
   void open();
 
  private:
-  void addPeers(platform::Control& parent, QWidget* parentWidget);
+  void addPeers(toolkit::Control& parent, QWidget* parentWidget);
   // A widget that a flush made (an answer list shown for the first time) takes its place in the Tab order.
   void afterFlush();
 
-  platform::Window& form_;
+  toolkit::Window& form_;
   FlushQueue& queue_;
   std::unique_ptr<QWidget> window_;
   // Declared after the widgets, so that the peers let go of their controls first.

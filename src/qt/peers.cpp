@@ -13,13 +13,13 @@
 
 namespace qt {
 
-using platform::Aspect;
+using toolkit::Aspect;
 
 namespace {
 
 constexpr unsigned kAllAspects = ~0u;
 
-QRect ToQRect(const platform::Rect& r) { return QRect(r.left, r.top, r.width, r.height); }
+QRect ToQRect(const toolkit::Rect& r) { return QRect(r.left, r.top, r.width, r.height); }
 
 void FillWith(QWidget* widget, const QColor& color, QPalette::ColorRole role) {
   QPalette palette = widget->palette();
@@ -29,7 +29,7 @@ void FillWith(QWidget* widget, const QColor& color, QPalette::ColorRole role) {
 
 class LabelPeer : public Peer {
  public:
-  LabelPeer(platform::Label& label, QWidget* parent, FlushQueue& queue)
+  LabelPeer(toolkit::Label& label, QWidget* parent, FlushQueue& queue)
       : Peer(label, queue), label_(label), parent_(parent) {}
   QWidget* widget() const override { return widget_; }
 
@@ -47,7 +47,7 @@ class LabelPeer : public Peer {
     }
     if (aspects & (Bit(Aspect::Text) | Bit(Aspect::Style) | Bit(Aspect::Geometry))) {
       widget_->setGeometry(placement());
-      widget_->setContent(shown_, QtColor(label_.color()), label_.sizeMode() == platform::SizeMode::Wrapped);
+      widget_->setContent(shown_, QtColor(label_.color()), label_.sizeMode() == toolkit::SizeMode::Wrapped);
     }
     if (aspects & Bit(Aspect::Visibility)) widget_->setVisible(label_.visible());
   }
@@ -55,33 +55,33 @@ class LabelPeer : public Peer {
  private:
   // An auto label is one line of its font high, and as wide as its text unless it was given a width.
   QRect placement() const {
-    const platform::Rect& b = label_.bounds();
+    const toolkit::Rect& b = label_.bounds();
     int width = b.width;
     int height = b.height;
-    if (label_.sizeMode() == platform::SizeMode::Auto) {
+    if (label_.sizeMode() == toolkit::SizeMode::Auto) {
       height = font_.pixelSize;
       if (label_.sizesToText()) width = TextWidth(label_.text(), shown_, font_, qfont_);
     }
     return QRect(b.left, b.top, std::clamp(width, 0, kMaxLabelWidth), std::max(height, 0));
   }
 
-  platform::Label& label_;
+  toolkit::Label& label_;
   QWidget* parent_;
   LabelWidget* widget_ = nullptr;
   QString shown_;
-  platform::Font font_;
+  toolkit::Font font_;
   QFont qfont_;
 };
 
 class GroupBoxPeer : public Peer {
  public:
-  GroupBoxPeer(platform::GroupBox& box, QWidget* parent, FlushQueue& queue)
+  GroupBoxPeer(toolkit::GroupBox& box, QWidget* parent, FlushQueue& queue)
       : Peer(box, queue), widget_(new GroupBoxWidget(parent)) {}
   QWidget* widget() const override { return widget_; }
 
  protected:
   void update(unsigned aspects) override {
-    const platform::Control& box = control();
+    const toolkit::Control& box = control();
     if (aspects & Bit(Aspect::Text)) caption_ = DisplayText(box.text());
     if (aspects & Bit(Aspect::Style)) widget_->setFont(QtFont(box.font()));
     if (aspects & (Bit(Aspect::Text) | Bit(Aspect::Style))) {
@@ -98,7 +98,7 @@ class GroupBoxPeer : public Peer {
 
 class ListBoxPeer : public Peer {
  public:
-  ListBoxPeer(platform::ListBox& list, QWidget* parent, FlushQueue& queue)
+  ListBoxPeer(toolkit::ListBox& list, QWidget* parent, FlushQueue& queue)
       : Peer(list, queue), list_(list), parent_(parent) {}
   QWidget* widget() const override { return widget_; }
 
@@ -115,7 +115,7 @@ class ListBoxPeer : public Peer {
     return widget_;
   }
   void update(unsigned aspects) override {
-    const platform::Control& list = control();
+    const toolkit::Control& list = control();
     if (aspects & Bit(Aspect::Style)) {
       widget_->setFont(QtFont(list.font()));
       FillWith(widget_, QtColor(list.color()), QPalette::Base);
@@ -127,7 +127,7 @@ class ListBoxPeer : public Peer {
   }
 
  private:
-  const platform::ListBox& list_;
+  const toolkit::ListBox& list_;
   QWidget* parent_;
   QListView* widget_ = nullptr;
   ListBoxModel* model_ = nullptr;
@@ -153,7 +153,7 @@ class ButtonWidget : public QPushButton {
 
 class ButtonPeer : public Peer {
  public:
-  ButtonPeer(platform::Button& button, QWidget* parent, FlushQueue& queue)
+  ButtonPeer(toolkit::Button& button, QWidget* parent, FlushQueue& queue)
       : Peer(button, queue), widget_(new ButtonWidget(parent)) {
     widget_->setAutoDefault(false);
     QObject::connect(widget_, &QPushButton::clicked, widget_, [&button] { button.click(); });
@@ -162,7 +162,7 @@ class ButtonPeer : public Peer {
 
  protected:
   void update(unsigned aspects) override {
-    const platform::Control& button = control();
+    const toolkit::Control& button = control();
     if (aspects & Bit(Aspect::Text)) widget_->setText(DisplayText(button.text()));
     if (aspects & Bit(Aspect::Style)) widget_->setFont(QtFont(button.font()));
     if (aspects & Bit(Aspect::Geometry)) widget_->setGeometry(ToQRect(button.bounds()));
@@ -176,14 +176,14 @@ class ButtonPeer : public Peer {
 // The top-level window: caption, client size, colour and font. Showing it is the program's business.
 class WindowPeer : public Peer {
  public:
-  WindowPeer(platform::Window& window, QWidget* widget, FlushQueue& queue) : Peer(window, queue), widget_(widget) {
+  WindowPeer(toolkit::Window& window, QWidget* widget, FlushQueue& queue) : Peer(window, queue), widget_(widget) {
     widget_->setAutoFillBackground(true);
   }
   QWidget* widget() const override { return widget_; }
 
  protected:
   void update(unsigned aspects) override {
-    const platform::Control& window = control();
+    const toolkit::Control& window = control();
     if (aspects & Bit(Aspect::Text)) widget_->setWindowTitle(DisplayText(window.text()));
     if (aspects & Bit(Aspect::Style)) {
       widget_->setFont(QtFont(window.font()));
@@ -191,8 +191,8 @@ class WindowPeer : public Peer {
     }
     if (aspects & Bit(Aspect::Geometry)) widget_->resize(window.bounds().width, window.bounds().height);
     if (aspects & Bit(Aspect::Order)) {
-      ApplyStackingOrder(static_cast<const platform::Window&>(window));
-      ApplyFocusOrder(static_cast<const platform::Window&>(window));
+      ApplyStackingOrder(static_cast<const toolkit::Window&>(window));
+      ApplyFocusOrder(static_cast<const toolkit::Window&>(window));
     }
   }
 
@@ -243,7 +243,7 @@ void FlushQueue::forget(Peer* peer) { std::erase(dirty_, peer); }
 
 // --- Peer
 
-Peer::Peer(platform::Control& control, FlushQueue& queue) : control_(control), queue_(queue) {
+Peer::Peer(toolkit::Control& control, FlushQueue& queue) : control_(control), queue_(queue) {
   control_.setPeer(this);
 }
 
@@ -252,7 +252,7 @@ Peer::~Peer() {
   queue_.forget(this);
 }
 
-void Peer::controlChanged(platform::Aspect aspect) {
+void Peer::controlChanged(toolkit::Aspect aspect) {
   pending_ |= Bit(aspect);
   queue_.markDirty(this);
 }
@@ -267,7 +267,7 @@ void Peer::apply() {
   }
   pending_ = 0;
   bringUpToDate(aspects);
-  for (platform::Control* child : control_.children()) {
+  for (toolkit::Control* child : control_.children()) {
     auto* peer = dynamic_cast<Peer*>(child->peer());
     if (peer == nullptr) continue;
     // Children without a font or colour of their own take their parent's, and a child not made yet may now
@@ -294,7 +294,7 @@ void Peer::bringUpToDate(unsigned aspects) {
 
 void Peer::applyAll() {
   // One on the window itself is made at once, as the window stacks its own children.
-  if (widget() == nullptr && control_.parent()->kind() == platform::ControlKind::Window) makeWidget();
+  if (widget() == nullptr && control_.parent()->kind() == toolkit::ControlKind::Window) makeWidget();
   pending_ = kAllAspects;
   if (widget() != nullptr) {
     apply();
@@ -315,7 +315,7 @@ QWidget* Peer::madeWidget() {
 void Peer::make() {
   QWidget* made = makeWidget();
   // Stacked where it would be had it been made with its siblings: beneath the next one already made.
-  const std::vector<platform::Control*>& siblings = control_.parent()->children();
+  const std::vector<toolkit::Control*>& siblings = control_.parent()->children();
   auto next = std::find(siblings.begin(), siblings.end(), &control_);
   for (++next; next != siblings.end(); ++next) {
     const auto* peer = dynamic_cast<const Peer*>((*next)->peer());
@@ -380,7 +380,7 @@ void GroupBoxWidget::paintEvent(QPaintEvent*) {
 
 // --- ListBoxModel
 
-ListBoxModel::ListBoxModel(const platform::ListBox& list, QObject* parent) : QAbstractListModel(parent), list_(list) {}
+ListBoxModel::ListBoxModel(const toolkit::ListBox& list, QObject* parent) : QAbstractListModel(parent), list_(list) {}
 
 void ListBoxModel::reload(int itemHeight) {
   beginResetModel();
@@ -404,20 +404,20 @@ QVariant ListBoxModel::data(const QModelIndex& index, int role) const {
 
 // --- orders
 
-QWidget* MadeWidgetOf(const platform::Control* control) {
+QWidget* MadeWidgetOf(const toolkit::Control* control) {
   const auto* peer = control != nullptr ? dynamic_cast<const Peer*>(control->peer()) : nullptr;
   return peer != nullptr ? peer->widget() : nullptr;
 }
 
-void ApplyStackingOrder(const platform::Window& window) {
-  for (const platform::Control* control : window.stackingOrder()) {
+void ApplyStackingOrder(const toolkit::Window& window) {
+  for (const toolkit::Control* control : window.stackingOrder()) {
     if (QWidget* widget = MadeWidgetOf(control)) widget->raise();
   }
 }
 
-void ApplyFocusOrder(const platform::Window& window) {
+void ApplyFocusOrder(const toolkit::Window& window) {
   QWidget* previous = nullptr;
-  for (const platform::Control* control : window.focusOrder()) {
+  for (const toolkit::Control* control : window.focusOrder()) {
     QWidget* widget = MadeWidgetOf(control);
     if (widget == nullptr) continue;
     if (previous != nullptr) QWidget::setTabOrder(previous, widget);
@@ -427,30 +427,30 @@ void ApplyFocusOrder(const platform::Window& window) {
 
 // --- making peers
 
-std::unique_ptr<Peer> MakePeer(platform::Control& control, QWidget* parentWidget, FlushQueue& queue) {
+std::unique_ptr<Peer> MakePeer(toolkit::Control& control, QWidget* parentWidget, FlushQueue& queue) {
   std::unique_ptr<Peer> peer;
   switch (control.kind()) {
-    case platform::ControlKind::Label:
-      peer = std::make_unique<LabelPeer>(static_cast<platform::Label&>(control), parentWidget, queue);
+    case toolkit::ControlKind::Label:
+      peer = std::make_unique<LabelPeer>(static_cast<toolkit::Label&>(control), parentWidget, queue);
       break;
-    case platform::ControlKind::GroupBox:
-      peer = std::make_unique<GroupBoxPeer>(static_cast<platform::GroupBox&>(control), parentWidget, queue);
+    case toolkit::ControlKind::GroupBox:
+      peer = std::make_unique<GroupBoxPeer>(static_cast<toolkit::GroupBox&>(control), parentWidget, queue);
       break;
-    case platform::ControlKind::ListBox:
-      peer = std::make_unique<ListBoxPeer>(static_cast<platform::ListBox&>(control), parentWidget, queue);
+    case toolkit::ControlKind::ListBox:
+      peer = std::make_unique<ListBoxPeer>(static_cast<toolkit::ListBox&>(control), parentWidget, queue);
       break;
-    case platform::ControlKind::Button:
-      peer = std::make_unique<ButtonPeer>(static_cast<platform::Button&>(control), parentWidget, queue);
+    case toolkit::ControlKind::Button:
+      peer = std::make_unique<ButtonPeer>(static_cast<toolkit::Button&>(control), parentWidget, queue);
       break;
-    case platform::ControlKind::FileList:
-    case platform::ControlKind::Window:
+    case toolkit::ControlKind::FileList:
+    case toolkit::ControlKind::Window:
       return nullptr;
   }
   peer->applyAll();
   return peer;
 }
 
-std::unique_ptr<Peer> MakeWindowPeer(platform::Window& window, QWidget* widget, FlushQueue& queue) {
+std::unique_ptr<Peer> MakeWindowPeer(toolkit::Window& window, QWidget* widget, FlushQueue& queue) {
   auto peer = std::make_unique<WindowPeer>(window, widget, queue);
   peer->applyAll();
   return peer;

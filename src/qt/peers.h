@@ -40,14 +40,14 @@ class FlushQueue {
   std::unique_ptr<QObject> context_;  // the posted flush is dropped with it
 };
 
-class Peer : public platform::ControlPeer {
+class Peer : public toolkit::ControlPeer {
  public:
-  Peer(platform::Control& control, FlushQueue& queue);
+  Peer(toolkit::Control& control, FlushQueue& queue);
   ~Peer() override;
   Peer(const Peer&) = delete;
   Peer& operator=(const Peer&) = delete;
 
-  void controlChanged(platform::Aspect aspect) final;
+  void controlChanged(toolkit::Aspect aspect) final;
   // Brings the widget up to date with the aspects changed since the last flush; makes it first if the
   // control is now seen.
   void apply();
@@ -55,14 +55,14 @@ class Peer : public platform::ControlPeer {
   // the next flush.
   void applyAll();
 
-  platform::Control& control() const { return control_; }
+  toolkit::Control& control() const { return control_; }
   // The widget, or nullptr while it is not made yet (see makeWidget).
   virtual QWidget* widget() const = 0;
   // The widget, made now (up to date, though unseen) if it was not yet.
   QWidget* madeWidget();
 
  protected:
-  static constexpr unsigned Bit(platform::Aspect aspect) { return 1u << static_cast<unsigned>(aspect); }
+  static constexpr unsigned Bit(toolkit::Aspect aspect) { return 1u << static_cast<unsigned>(aspect); }
   // Updates the widget for the aspects set in `aspects` (bits of Bit()). What a person's tools read (the
   // tooltip, the names for a screen reader) is mirrored alike for every kind, after it.
   virtual void update(unsigned aspects) = 0;
@@ -76,7 +76,7 @@ class Peer : public platform::ControlPeer {
   friend class FlushQueue;
   void make();
   void bringUpToDate(unsigned aspects);
-  platform::Control& control_;
+  toolkit::Control& control_;
   FlushQueue& queue_;
   unsigned pending_ = 0;
   bool queued_ = false;
@@ -125,32 +125,32 @@ class GroupBoxWidget : public QWidget {
 // The items of a headless list box, decoded only when the view asks for a row it shows.
 class ListBoxModel : public QAbstractListModel {
  public:
-  explicit ListBoxModel(const platform::ListBox& list, QObject* parent = nullptr);
+  explicit ListBoxModel(const toolkit::ListBox& list, QObject* parent = nullptr);
   // Takes the list's items as they are now (one reset per flush).
   void reload(int itemHeight);
   int rowCount(const QModelIndex& parent = QModelIndex()) const override;
   QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
 
  private:
-  const platform::ListBox& list_;
+  const toolkit::ListBox& list_;
   int rows_ = 0;
   int itemHeight_ = 0;
 };
 
 // The widget of a control if its peer has made it yet, else nullptr.
-QWidget* MadeWidgetOf(const platform::Control* control);
+QWidget* MadeWidgetOf(const toolkit::Control* control);
 
 // Stacks the window's children's widgets as its stacking order says.
-void ApplyStackingOrder(const platform::Window& window);
+void ApplyStackingOrder(const toolkit::Window& window);
 // Tab goes through the widgets made so far in the window's focus order.
-void ApplyFocusOrder(const platform::Window& window);
+void ApplyFocusOrder(const toolkit::Window& window);
 
 // Makes the widget and peer for a control, a child of parentWidget, and applies the control's state.
 // The never-visible file list has no widget and gets no peer (nullptr).
-std::unique_ptr<Peer> MakePeer(platform::Control& control, QWidget* parentWidget, FlushQueue& queue);
+std::unique_ptr<Peer> MakePeer(toolkit::Control& control, QWidget* parentWidget, FlushQueue& queue);
 
 // The peer of the top-level window; the widget is the caller's. A change of the window's orders restacks
 // and re-chains Tab.
-std::unique_ptr<Peer> MakeWindowPeer(platform::Window& window, QWidget* widget, FlushQueue& queue);
+std::unique_ptr<Peer> MakeWindowPeer(toolkit::Window& window, QWidget* widget, FlushQueue& queue);
 
 }  // namespace qt

@@ -18,19 +18,19 @@ namespace {
 // number" error) keeps its end, which says what went wrong: its beginning and its end are shown, with
 // "…" between them.
 QString BoxText(std::string_view message) {
-  const platform::MiddleCut cut = platform::CutMiddle(message, kMaxDisplayChars);
+  const base::MiddleCut cut = base::CutMiddle(message, kMaxDisplayChars);
   if (!cut.cuts()) return DisplayText(message);
   return DisplayText(message.substr(0, cut.headEnd)) + QChar(0x2026) + DisplayText(message.substr(cut.tailStart));
 }
 
-void Prepare(QMessageBox& box, const platform::Bytes& caption, const platform::Bytes& message) {
+void Prepare(QMessageBox& box, const base::Bytes& caption, const base::Bytes& message) {
   PrepareBox(box, DisplayText(caption), WithLineBreaks(BoxText(message)));
 }
 
 }  // namespace
 
 void PrepareBox(QMessageBox& box, const QString& caption, const QString& text) {
-  box.setFont(QtFont({platform::FontFace::Proportional, 12, false}));
+  box.setFont(QtFont({toolkit::FontFace::Proportional, 12, false}));
   box.setWindowTitle(caption);
   box.setTextFormat(Qt::PlainText);
   box.setText(text);
@@ -55,23 +55,23 @@ void ShowErrorBox(QWidget* parent, const QString& caption, const QString& text) 
 
 QWidget* QtDialogs::owner() const { return parent_ != nullptr && parent_->isVisible() ? parent_ : nullptr; }
 
-void QtDialogs::showError(const platform::Bytes& caption, const platform::Bytes& message) {
+void QtDialogs::showError(const base::Bytes& caption, const base::Bytes& message) {
   queue_.flush();
   ShowErrorBox(owner(), DisplayText(caption), WithLineBreaks(BoxText(message)));
 }
 
-void QtDialogs::showInformation(const platform::Bytes& caption, const platform::Bytes& message) {
+void QtDialogs::showInformation(const base::Bytes& caption, const base::Bytes& message) {
   queue_.flush();
   const NormalPointer pointer;  // the box comes at the end of a command
   ShowOkBox(owner(), QMessageBox::Information, DisplayText(caption), WithLineBreaks(BoxText(message)));
 }
 
-bool QtDialogs::confirmYesNo(const platform::Bytes& message) {
+bool QtDialogs::confirmYesNo(const base::Bytes& message) {
   queue_.flush();
   const NormalPointer pointer;  // the question comes in the middle of a command
   QMessageBox box(owner());
   box.setIcon(QMessageBox::Question);
-  Prepare(box, platform::Bytes(texts::kConfirmCaption), message);
+  Prepare(box, base::Bytes(texts::kConfirmCaption), message);
   QPushButton* yes = box.addButton(DisplayText(texts::kYesButton), QMessageBox::YesRole);
   QPushButton* no = box.addButton(DisplayText(texts::kNoButton), QMessageBox::NoRole);
   box.setDefaultButton(yes);

@@ -17,15 +17,15 @@ void PrepareBox(QMessageBox& box, const QString& caption, const QString& text);
 // The standard error box: error icon, OK button.
 void ShowErrorBox(QWidget* parent, const QString& caption, const QString& text);
 
-class QtDialogs : public platform::Dialogs {
+class QtDialogs : public toolkit::Dialogs {
  public:
   explicit QtDialogs(FlushQueue& queue) : queue_(queue) {}
   // The boxes are centred over this window once it is on screen.
   void setParentWindow(QWidget* window) { parent_ = window; }
 
-  void showError(const platform::Bytes& caption, const platform::Bytes& message) override;
-  void showInformation(const platform::Bytes& caption, const platform::Bytes& message) override;
-  bool confirmYesNo(const platform::Bytes& message) override;
+  void showError(const base::Bytes& caption, const base::Bytes& message) override;
+  void showInformation(const base::Bytes& caption, const base::Bytes& message) override;
+  bool confirmYesNo(const base::Bytes& message) override;
 
  private:
   QWidget* owner() const;

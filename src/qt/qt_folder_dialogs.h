@@ -5,7 +5,7 @@
 
 namespace qt {
 
-class QtFolderDialogs : public platform::FolderDialogs {
+class QtFolderDialogs : public toolkit::FolderDialogs {
  public:
   std::optional<std::string> chooseFolder() override;
   void showFolderError(const std::string& folder, int error) override;

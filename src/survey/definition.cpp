@@ -23,7 +23,7 @@ constexpr std::array<KindTag, 3> kKindTags = {{{"[R]", QuestionKind::OneChoice},
 // The kind tag the line starts with, or nullptr.
 const KindTag* KindTagOf(std::string_view line) {
   for (const KindTag& tag : kKindTags) {
-    if (platform::StartsWithTag(line, tag.tag)) return &tag;
+    if (base::StartsWithTag(line, tag.tag)) return &tag;
   }
   return nullptr;
 }
@@ -31,7 +31,7 @@ const KindTag* KindTagOf(std::string_view line) {
 // The definition lines numbered from 1; a number beyond the last line reads as an empty line.
 class DefinitionLines {
  public:
-  explicit DefinitionLines(std::string& contents) { lines_.resize(platform::SplitTextLinesInPlace(contents, lines_)); }
+  explicit DefinitionLines(std::string& contents) { lines_.resize(base::SplitTextLinesInPlace(contents, lines_)); }
   std::size_t last() const { return lines_.size(); }
   std::string_view line(std::size_t number) const {
     return number >= 1 && number <= lines_.size() ? lines_[number - 1] : std::string_view();
@@ -58,7 +58,7 @@ Survey ParseSurvey(std::string& contents) {
     const KindTag& tag = *KindTagOf(questionLine);
     Question& question = survey.questions[q];
     question.kind = tag.kind;
-    question.text = platform::ReplaceFirstIgnoreCase(questionLine, tag.tag, "");
+    question.text = base::ReplaceFirstIgnoreCase(questionLine, tag.tag, "");
 
     ++cursor;
     if (question.isFreeText()) continue;
@@ -73,9 +73,9 @@ Survey ParseSurvey(std::string& contents) {
 }
 
 Survey ReadSurvey(const Bytes& startFolder) {
-  if (startFolder.empty()) platform::ThrowStartFolderUnknown();  // never the root's data folder
+  if (startFolder.empty()) base::ThrowStartFolderUnknown();  // never the root's data folder
   std::string contents;
-  platform::ReadWholeFile(platform::JoinPath(startFolder, kDefinitionPath), contents, platform::Links::Follow);
+  base::ReadWholeFile(base::JoinPath(startFolder, kDefinitionPath), contents, base::Links::Follow);
   return ParseSurvey(contents);
 }
 

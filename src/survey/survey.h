@@ -8,7 +8,7 @@
 
 namespace survey {
 
-using platform::Bytes;
+using base::Bytes;
 
 // A survey has at most ten questions (one panel each), a choice question at most five choices.
 inline constexpr int kQuestions = 10;
@@ -25,7 +25,7 @@ struct Question {
   bool defined() const { return kind != QuestionKind::None; }
   bool isFreeText() const { return kind == QuestionKind::FreeText; }
   // The text of choice `number` (1 to kChoices).
-  const Bytes& choice(int number) const { return platform::Numbered(choices, number); }
+  const Bytes& choice(int number) const { return base::Numbered(choices, number); }
 };
 
 // The questions by number, as the panels are numbered. Rows 11 and 12 exist and are never filled: no
@@ -33,8 +33,8 @@ struct Question {
 class QuestionTable {
  public:
   static constexpr int kRows = 12;
-  Question& operator[](int number) { return platform::Numbered(rows_, number); }
-  const Question& operator[](int number) const { return platform::Numbered(rows_, number); }
+  Question& operator[](int number) { return base::Numbered(rows_, number); }
+  const Question& operator[](int number) const { return base::Numbered(rows_, number); }
 
  private:
   std::array<Question, kRows> rows_{};

@@ -12,9 +12,9 @@
 
 namespace tally {
 
-platform::Bytes DataFolder(const platform::Bytes& startDir) {
-  if (startDir.empty()) platform::ThrowStartFolderUnknown();
-  return platform::JoinPath(startDir, kDataFolderName);
+base::Bytes DataFolder(const base::Bytes& startDir) {
+  if (startDir.empty()) base::ThrowStartFolderUnknown();
+  return base::JoinPath(startDir, kDataFolderName);
 }
 
 namespace {
@@ -52,8 +52,8 @@ ScopedThreadStarter::ScopedThreadStarter(ThreadStarter starter)
 
 ScopedThreadStarter::~ScopedThreadStarter() { currentStarter = previous_; }
 
-AnswerFileReader::AnswerFileReader(std::shared_ptr<const platform::Folder> folder,
-                                   const std::vector<platform::Bytes>& names)
+AnswerFileReader::AnswerFileReader(std::shared_ptr<const base::Folder> folder,
+                                   const std::vector<base::Bytes>& names)
     : folder_(std::move(folder)), names_(names) {
   const std::size_t lanes = ReadingThreads(names_.size());
   for (std::size_t first = 0; first < lanes; ++first) {
@@ -114,9 +114,9 @@ bool AnswerFileReader::Lane::roomForABatch() const {
 
 // Touches `names` only under the lane's mutex before `stopping` is set, while the reader (and so the names)
 // is sure to live; the count, the name being read and the folder (its thread's share) are its own.
-void AnswerFileReader::readLane(Lane& lane, const platform::Folder& folder, const std::vector<platform::Bytes>& names,
+void AnswerFileReader::readLane(Lane& lane, const base::Folder& folder, const std::vector<base::Bytes>& names,
                                 std::size_t first, std::size_t stride) {
-  platform::Bytes name;
+  base::Bytes name;
   for (std::size_t k = 0; k < lane.files; ++k) {
     FileRead read;
     {
@@ -135,7 +135,7 @@ void AnswerFileReader::readLane(Lane& lane, const platform::Folder& folder, cons
       }
     }
     try {
-      read.stamp = platform::ReadWholeFile(folder, name, read.contents, platform::Links::Refuse, &lane.stopping);
+      read.stamp = base::ReadWholeFile(folder, name, read.contents, base::Links::Refuse, &lane.stopping);
     } catch (...) {
       read.error = std::current_exception();
     }
@@ -176,7 +176,7 @@ std::string& AnswerFileReader::next() {
       }
     }
     try {
-      current_.stamp = platform::ReadWholeFile(*folder_, names_[taken_], current_.contents, platform::Links::Refuse);
+      current_.stamp = base::ReadWholeFile(*folder_, names_[taken_], current_.contents, base::Links::Refuse);
     } catch (...) {
       current_.error = std::current_exception();
     }

@@ -25,8 +25,8 @@ inline constexpr std::string_view kAnswerFileMask = "*.ans";
 
 // The data folder: the start folder's "data". An empty start folder is one that could not be captured at
 // start-up (removed, no access): every command that would touch the data folder refuses with the same
-// error as the start-up (platform::ThrowStartFolderUnknown), rather than act on some other folder.
-platform::Bytes DataFolder(const platform::Bytes& startDir);
+// error as the start-up (base::ThrowStartFolderUnknown), rather than act on some other folder.
+base::Bytes DataFolder(const base::Bytes& startDir);
 
 // Reads the named answer files whole, in order, ahead of the walk on threads of their own: the time of
 // opening and reading the files (most of a tally) overlaps the walk, and on a machine with more than one
@@ -47,7 +47,7 @@ platform::Bytes DataFolder(const platform::Bytes& startDir);
 class AnswerFileReader {
  public:
   // The files `names` of `folder`.
-  AnswerFileReader(std::shared_ptr<const platform::Folder> folder, const std::vector<platform::Bytes>& names);
+  AnswerFileReader(std::shared_ptr<const base::Folder> folder, const std::vector<base::Bytes>& names);
   ~AnswerFileReader();
   AnswerFileReader(const AnswerFileReader&) = delete;
   AnswerFileReader& operator=(const AnswerFileReader&) = delete;
@@ -55,13 +55,13 @@ class AnswerFileReader {
   // The bytes of the next file, valid until the next call. A symbolic link or anything but a regular file
   // is refused; the error of a file that cannot be read is raised here, when its turn comes.
   std::string& next();
-  // What the last file's read saw of it (see platform::FileStamp).
-  const platform::FileStamp& stamp() const { return current_.stamp; }
+  // What the last file's read saw of it (see base::FileStamp).
+  const base::FileStamp& stamp() const { return current_.stamp; }
 
  private:
   struct FileRead {
     std::string contents;
-    platform::FileStamp stamp;
+    base::FileStamp stamp;
     std::exception_ptr error;
   };
 
@@ -86,12 +86,12 @@ class AnswerFileReader {
     bool roomForABatch() const;
   };
 
-  static void readLane(Lane& lane, const platform::Folder& folder, const std::vector<platform::Bytes>& names,
+  static void readLane(Lane& lane, const base::Folder& folder, const std::vector<base::Bytes>& names,
                        std::size_t first, std::size_t stride);
   void stop();
 
-  const std::shared_ptr<const platform::Folder> folder_;
-  const std::vector<platform::Bytes>& names_;
+  const std::shared_ptr<const base::Folder> folder_;
+  const std::vector<base::Bytes>& names_;
   std::size_t taken_ = 0;
   FileRead current_;
   std::vector<std::shared_ptr<Lane>> lanes_;

@@ -26,7 +26,7 @@ class Lines {
   bool has(std::size_t number) { return reach(number); }
   // Line `number`; a line beyond the file reads as empty.
   std::string_view line(std::size_t number) { return reach(number) ? current_ : std::string_view(); }
-  bool isSection(std::size_t number) { return platform::StartsWithTag(line(number), "[Q"); }
+  bool isSection(std::size_t number) { return base::StartsWithTag(line(number), "[Q"); }
   // The first section line from `from` to the last line, or 0 when there is none.
   std::size_t findSection(std::size_t from) {
     for (std::size_t k = from; has(k); ++k) {
@@ -56,7 +56,7 @@ enum class SectionKind { Choice, FreeText, Other };
 // "C]" anywhere, else a free-text section when it contains "T]".
 SectionKind KindOf(std::string_view sectionLine) {
   bool freeText = false;
-  for (std::size_t i = 0; i + 1 < sectionLine.size(); i = platform::NextCharStart(sectionLine, i)) {
+  for (std::size_t i = 0; i + 1 < sectionLine.size(); i = base::NextCharStart(sectionLine, i)) {
     if (sectionLine[i + 1] != ']') continue;
     const char c = sectionLine[i];
     if (c == 'R' || c == 'C') return SectionKind::Choice;
@@ -78,7 +78,7 @@ void Walk(Lines<NextLine>& file, AnswerVisitor& visitor) {
     if (kind == SectionKind::Choice) {
       std::size_t k = section + 1;
       int taken = 0;
-      while (file.has(k) && taken < kChoices && !file.isSection(k) && !platform::StartsWithTag(file.line(k), "[END]")) {
+      while (file.has(k) && taken < kChoices && !file.isSection(k) && !base::StartsWithTag(file.line(k), "[END]")) {
         visitor.choiceValue(q, ++taken, file.line(k));
         ++k;
       }
@@ -97,7 +97,7 @@ void Walk(Lines<NextLine>& file, AnswerVisitor& visitor) {
 }  // namespace
 
 void WalkAnswerContents(std::string& contents, AnswerVisitor& visitor) {
-  platform::TextLineCursor cursor(contents);
+  base::TextLineCursor cursor(contents);
   Lines file([&](std::string_view& line) { return cursor.next(line); });
   Walk(file, visitor);
 }

@@ -22,7 +22,7 @@ class AnswerVisitor {
   virtual void freeTextAnswer(int question, std::string_view text) = 0;
 };
 
-// Walks a whole file's bytes, splitting its lines in place as the walk goes (see platform::TextLineCursor):
+// Walks a whole file's bytes, splitting its lines in place as the walk goes (see base::TextLineCursor):
 // the walk is one forward pass, so memory does not grow with the number of lines. The reported texts view
 // `contents`, which is left rewritten; walk it once.
 void WalkAnswerContents(std::string& contents, AnswerVisitor& visitor);

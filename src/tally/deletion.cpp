@@ -8,23 +8,23 @@
 
 namespace tally {
 
-DeletionOutcome DeleteTalliedFiles(const platform::Folder& data, std::span<const platform::Bytes> names,
+DeletionOutcome DeleteTalliedFiles(const base::Folder& data, std::span<const base::Bytes> names,
                                    const TalliedFiles& tallied) {
   DeletionOutcome outcome;
-  for (const platform::Bytes& name : names) {
+  for (const base::Bytes& name : names) {
     try {
-      const std::optional<platform::FileStamp> now = platform::StampOfPlainFile(data, name);
+      const std::optional<base::FileStamp> now = base::StampOfPlainFile(data, name);
       if (!now || !tallied.unchangedSince(name, *now)) {
         ++outcome.notTallied;
         continue;
       }
       // The trash goes by path: it finds the trash of the file's own disk from the folder's path, and records
       // that path so that the file can be put back.
-      if (platform::MoveToTrash(platform::JoinPath(data.path(), name))) continue;
-      platform::RemoveFile(data, name);
+      if (base::MoveToTrash(base::JoinPath(data.path(), name))) continue;
+      base::RemoveFile(data, name);
       ++outcome.forGood;
-    } catch (const platform::FileError& error) {
-      if (error.code() == platform::ErrorCode::FileNotFound) continue;  // gone already: nothing of it stays
+    } catch (const base::FileError& error) {
+      if (error.code() == base::ErrorCode::FileNotFound) continue;  // gone already: nothing of it stays
       if (outcome.failed++ == 0) outcome.firstReason = error.message();
     }
   }

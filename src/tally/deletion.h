@@ -14,7 +14,7 @@ namespace tally {
 struct DeletionOutcome {
   std::size_t notTallied = 0;   // stayed: in no results file (arrived or changed since the tally)
   std::size_t failed = 0;       // could not be deleted
-  platform::Bytes firstReason;  // the message of the first failure
+  base::Bytes firstReason;  // the message of the first failure
   std::size_t forGood = 0;      // deleted, as no trash could take them
 };
 
@@ -22,7 +22,7 @@ struct DeletionOutcome {
 // since; the caller has made sure the results file is still the tally's own. A file is looked at and
 // removed by its name in `data`, whatever the working directory is, and a symbolic link is never followed.
 // A file gone meanwhile is no failure: nothing of it stays.
-DeletionOutcome DeleteTalliedFiles(const platform::Folder& data, std::span<const platform::Bytes> names,
+DeletionOutcome DeleteTalliedFiles(const base::Folder& data, std::span<const base::Bytes> names,
                                    const TalliedFiles& tallied);
 
 }  // namespace tally

@@ -13,7 +13,7 @@
 
 namespace tally {
 
-using platform::Bytes;
+using base::Bytes;
 
 inline constexpr int kComputerNameCell = 0;
 inline constexpr int kNameCell = 1;
@@ -47,7 +47,7 @@ class RespondentRows {
   std::string_view get(std::size_t row, int cell) const;
   // What keeps the rows' texts: a list that holds it may keep a cell's text without a copy of its own,
   // beyond the table's next clear(). Only the last row changes before then.
-  platform::TextList::Holder holder() const { return blocks_; }
+  base::TextList::Holder holder() const { return blocks_; }
 
  private:
   static constexpr int kStoredCells = RespondentCell(survey::kQuestions, survey::kChoices) + 1;  // the rest stay empty

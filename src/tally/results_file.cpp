@@ -18,18 +18,18 @@ constexpr std::size_t kPieceSize = std::size_t{1} << 18;
 bool TakesPart(const survey::Question& question) { return !question.text.empty(); }
 
 // The stamp of the regular file at `path`; none when nothing (or no regular file) is there.
-std::optional<platform::FileStamp> ExistingPlainFile(const platform::Bytes& path) {
+std::optional<base::FileStamp> ExistingPlainFile(const base::Bytes& path) {
   try {
-    return platform::StampOfPlainFile(path);
-  } catch (const platform::FileError& error) {
-    if (error.code() == platform::ErrorCode::FileNotFound) return std::nullopt;
+    return base::StampOfPlainFile(path);
+  } catch (const base::FileError& error) {
+    if (error.code() == base::ErrorCode::FileNotFound) return std::nullopt;
     throw;
   }
 }
 
 }  // namespace
 
-void AppendField(platform::Bytes& out, std::string_view field) {
+void AppendField(base::Bytes& out, std::string_view field) {
   bool plain = true;
   for (char c : field) plain = plain && c != ',' && c != '"';
   if (plain) {
@@ -49,7 +49,7 @@ namespace {
 
 // Appends one field and its comma; a field longer than a piece goes to the writer as it stands, after the
 // part of its line before it, so that no line of any length is held whole.
-void PutField(platform::Bytes& out, std::string_view field, const platform::PieceWriter& write) {
+void PutField(base::Bytes& out, std::string_view field, const base::PieceWriter& write) {
   if (field.size() < kPieceSize) {
     AppendField(out, field);
     return;
@@ -73,8 +73,8 @@ void PutField(platform::Bytes& out, std::string_view field, const platform::Piec
 }  // namespace
 
 void ProduceResultsFile(const survey::QuestionTable& questions, const RespondentRows& rows, std::size_t respondents,
-                        const platform::PieceWriter& write) {
-  platform::Bytes out;
+                        const base::PieceWriter& write) {
+  base::Bytes out;
 
   out.append(texts::kCsvQuestionHeader);
   for (int q = 1; q <= survey::kQuestions; ++q) {
@@ -118,18 +118,18 @@ void ProduceResultsFile(const survey::QuestionTable& questions, const Respondent
   if (!out.empty()) write(out);
 }
 
-platform::Bytes ResultsFilePath(const platform::Bytes& startDir) {
-  if (startDir.empty()) platform::ThrowStartFolderUnknown();
-  return platform::JoinPath(startDir, kResultsFileName);
+base::Bytes ResultsFilePath(const base::Bytes& startDir) {
+  if (startDir.empty()) base::ThrowStartFolderUnknown();
+  return base::JoinPath(startDir, kResultsFileName);
 }
 
-ResultsFileOutcome WriteResultsFile(const platform::Bytes& startDir, const survey::QuestionTable& questions,
+ResultsFileOutcome WriteResultsFile(const base::Bytes& startDir, const survey::QuestionTable& questions,
                                     const RespondentRows& rows, std::size_t respondents) {
-  const platform::Bytes path = ResultsFilePath(startDir);
+  const base::Bytes path = ResultsFilePath(startDir);
   if (respondents == 0) {
-    if (const std::optional<platform::FileStamp> previous = ExistingPlainFile(path)) return {*previous, true};
+    if (const std::optional<base::FileStamp> previous = ExistingPlainFile(path)) return {*previous, true};
   }
-  return {platform::ReplaceFile(path, [&](const platform::PieceWriter& write) {
+  return {base::ReplaceFile(path, [&](const base::PieceWriter& write) {
             ProduceResultsFile(questions, rows, respondents, write);
           }),
           false};

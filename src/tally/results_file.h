@@ -15,7 +15,7 @@ inline constexpr std::string_view kResultsFileName = "集計結果.csv";
 
 // The results file's full path in the start folder. An empty start folder (not captured at start-up) is
 // refused, as the data folder is.
-platform::Bytes ResultsFilePath(const platform::Bytes& startDir);
+base::Bytes ResultsFilePath(const base::Bytes& startDir);
 
 // The whole file: the question header line, the choice header line and the lines of respondent rows 0 to
 // respondents - 1. A question takes part when its wording is not empty; its group has one column for
@@ -23,16 +23,16 @@ platform::Bytes ResultsFilePath(const platform::Bytes& startDir);
 // It is handed to `write` in pieces of whole lines, in order; a field longer than a piece goes out as a
 // piece of its own, between the parts of its line.
 void ProduceResultsFile(const survey::QuestionTable& questions, const RespondentRows& rows, std::size_t respondents,
-                        const platform::PieceWriter& write);
+                        const base::PieceWriter& write);
 
 // Appends one field and its comma. A field holding a comma or a double quote is quoted, its double quotes
 // doubled, so that it stays one column; any other field goes out byte for byte.
-void AppendField(platform::Bytes& out, std::string_view field);
+void AppendField(base::Bytes& out, std::string_view field);
 
 // What became of the results file: the stamp of the file left at its name, and whether that is the
 // previous file, kept.
 struct ResultsFileOutcome {
-  platform::FileStamp stamp;
+  base::FileStamp stamp;
   bool keptPrevious = false;
 };
 
@@ -40,7 +40,7 @@ struct ResultsFileOutcome {
 // without respondents keeps a results file that is there already: after the answer files were deleted, a
 // tally would otherwise replace their results with the header lines alone. Where there is none, it writes
 // the header lines.
-ResultsFileOutcome WriteResultsFile(const platform::Bytes& startDir, const survey::QuestionTable& questions,
+ResultsFileOutcome WriteResultsFile(const base::Bytes& startDir, const survey::QuestionTable& questions,
                                     const RespondentRows& rows, std::size_t respondents);
 
 }  // namespace tally

@@ -8,13 +8,13 @@
 
 namespace tally {
 
-void TalliedFiles::add(std::string_view name, const platform::FileStamp& stamp) {
+void TalliedFiles::add(std::string_view name, const base::FileStamp& stamp) {
   names_.push_back(name);
   stamps_.push_back(stamp);
   byName_.clear();
 }
 
-bool TalliedFiles::unchangedSince(std::string_view name, const platform::FileStamp& now) const {
+bool TalliedFiles::unchangedSince(std::string_view name, const base::FileStamp& now) const {
   if (byName_.size() != stamps_.size()) {
     // Sorted by name, and among equal names the later first, so that the first match is the latest add.
     byName_.resize(stamps_.size());
@@ -29,11 +29,11 @@ bool TalliedFiles::unchangedSince(std::string_view name, const platform::FileSta
   return found != byName_.end() && names_[*found] == name && stamps_[*found] == now;
 }
 
-bool TalliedFiles::resultsFileUnchanged(const platform::Bytes& path) const {
+bool TalliedFiles::resultsFileUnchanged(const base::Bytes& path) const {
   try {
-    const std::optional<platform::FileStamp> now = platform::StampOfPlainFile(path);
+    const std::optional<base::FileStamp> now = base::StampOfPlainFile(path);
     return now && *now == resultsFile_;
-  } catch (const platform::FileError&) {
+  } catch (const base::FileError&) {
     return false;  // gone, or out of reach: no file known to hold these answers
   }
 }

@@ -16,23 +16,23 @@ class TalliedFiles {
   // Room for the files a run listed, so that a run of many files does not re-grow the table.
   explicit TalliedFiles(std::size_t files = 0) { stamps_.reserve(files); }
   // A file read; a name added again takes the later stamp.
-  void add(std::string_view name, const platform::FileStamp& stamp);
+  void add(std::string_view name, const base::FileStamp& stamp);
   // Whether the file `name` was read and, as `now` tells, has not changed since.
-  bool unchangedSince(std::string_view name, const platform::FileStamp& now) const;
+  bool unchangedSince(std::string_view name, const base::FileStamp& now) const;
 
   // The results file the tally wrote, or kept, as it left it.
-  void setResultsFile(const platform::FileStamp& stamp) { resultsFile_ = stamp; }
+  void setResultsFile(const base::FileStamp& stamp) { resultsFile_ = stamp; }
   // Whether the file at `path` is still that results file: not removed, replaced or rewritten since (by
   // another instance's tally, say, which may not hold these answers).
-  bool resultsFileUnchanged(const platform::Bytes& path) const;
+  bool resultsFileUnchanged(const base::Bytes& path) const;
 
  private:
   // The names one after another and the stamps beside them: a million files cost some tens of bytes each.
-  platform::TextList names_;
-  std::vector<platform::FileStamp> stamps_;
+  base::TextList names_;
+  std::vector<base::FileStamp> stamps_;
   // The places in name order, made at the first question (the deletion's, not the tally's time).
   mutable std::vector<std::uint32_t> byName_;
-  platform::FileStamp resultsFile_;
+  base::FileStamp resultsFile_;
 };
 
 }  // namespace tally

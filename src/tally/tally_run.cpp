@@ -14,7 +14,7 @@ void TallyRun::identity(std::string_view computerName, std::string_view name) {
 
 void TallyRun::choiceValue(int question, int choice, std::string_view text) {
   rows_.set(RespondentCell(question, choice), text);
-  platform::Numbered(running(question), choice) += platform::StrToInt(text);
+  base::Numbered(running(question), choice) += base::StrToInt(text);
 }
 
 void TallyRun::choiceSectionEnd(int question) {
@@ -28,10 +28,10 @@ void TallyRun::freeTextAnswer(int question, std::string_view text) {
   if (!text.empty()) outcome(question).answerRows.push_back(rows_.rowCount() - 1);
 }
 
-platform::TextList TallyRun::answers(int question) {
+base::TextList TallyRun::answers(int question) {
   const int cell = RespondentCell(question, 1);
-  const platform::TextList::Holder holder = rows_.holder();
-  platform::TextList list;
+  const base::TextList::Holder holder = rows_.holder();
+  base::TextList list;
   for (const std::size_t row : outcome(question).answerRows) list.push_back(rows_.get(row, cell), holder);
   return list;
 }

@@ -42,13 +42,13 @@ class TallyRun final : public AnswerVisitor {
   void freeTextAnswer(int question, std::string_view text) override;
 
   // Question 1 to 10.
-  QuestionOutcome& outcome(int question) { return platform::Numbered(outcomes_, question); }
+  QuestionOutcome& outcome(int question) { return base::Numbered(outcomes_, question); }
   // The question's non-empty free-text answers in file order, for the window: they share the respondent
   // rows' copy, which the list keeps as long as it holds them.
-  platform::TextList answers(int question);
+  base::TextList answers(int question);
 
  private:
-  ChoiceTotals& running(int question) { return platform::Numbered(running_, question); }
+  ChoiceTotals& running(int question) { return base::Numbered(running_, question); }
 
   RespondentRows& rows_;
   std::array<ChoiceTotals, survey::kQuestions> running_{};

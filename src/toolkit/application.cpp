@@ -5,7 +5,7 @@
 #include "base/errors.h"
 #include "base/text.h"
 
-namespace platform {
+namespace toolkit {
 
 namespace {
 
@@ -26,28 +26,28 @@ class BusySpan {
 };
 
 // Runs the call; the message of the error it raises, or nothing when it returns.
-std::optional<Bytes> ErrorOf(const std::function<void()>& call) {
+std::optional<base::Bytes> ErrorOf(const std::function<void()>& call) {
   try {
     call();
     return std::nullopt;
-  } catch (const AppError& error) {
+  } catch (const base::AppError& error) {
     return error.message();
   } catch (const std::bad_alloc&) {
-    return IoErrorMessage(8);  // not enough memory: "I/O エラー (8)", as the system's code 8
+    return base::IoErrorMessage(8);  // not enough memory: "I/O エラー (8)", as the system's code 8
   } catch (const std::exception& error) {
-    return Bytes(error.what());
+    return base::Bytes(error.what());
   }
 }
 
 }  // namespace
 
 bool Application::dispatch(const std::function<void()>& handler) {
-  std::optional<Bytes> message;
+  std::optional<base::Bytes> message;
   {
     const BusySpan busy(busy_);  // ends before the error box opens
     message = ErrorOf(handler);
     if (onCommandEnded_) {
-      std::optional<Bytes> ended = ErrorOf(onCommandEnded_);
+      std::optional<base::Bytes> ended = ErrorOf(onCommandEnded_);
       if (!message) message = std::move(ended);
     }
   }
@@ -56,13 +56,13 @@ bool Application::dispatch(const std::function<void()>& handler) {
   return false;
 }
 
-Bytes Application::ErrorBoxText(const Bytes& message) {
+base::Bytes Application::ErrorBoxText(const base::Bytes& message) {
   if (message.empty()) return message;
   // The last character starts at the last character boundary; compare its first byte.
   std::size_t last = 0;
-  for (std::size_t i = 0; i < message.size(); i = NextCharStart(message, i)) last = i;
+  for (std::size_t i = 0; i < message.size(); i = base::NextCharStart(message, i)) last = i;
   if (static_cast<unsigned char>(message[last]) > static_cast<unsigned char>('.')) return message + ".";
   return message;
 }
 
-}  // namespace platform
+}  // namespace toolkit

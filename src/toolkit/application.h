@@ -7,7 +7,7 @@
 #include "base/bytes.h"
 #include "toolkit/dialogs.h"
 
-namespace platform {
+namespace toolkit {
 
 // Tells the user that a command is running (the busy pointer): started when a handler is dispatched, ended
 // when it returns or, on an error, before the error box appears.
@@ -22,8 +22,8 @@ class Application {
  public:
   explicit Application(Dialogs& dialogs) : dialogs_(dialogs) {}
 
-  const Bytes& title() const { return title_; }
-  void setTitle(Bytes title) { title_ = std::move(title); }
+  const base::Bytes& title() const { return title_; }
+  void setTitle(base::Bytes title) { title_ = std::move(title); }
   Dialogs& dialogs() { return dialogs_; }
   void setBusyIndicator(BusyIndicator* busy) { busy_ = busy; }
   // Runs when a dispatched handler ends, however it ends, before any error box: where a window brings what
@@ -35,13 +35,13 @@ class Application {
   bool dispatch(const std::function<void()>& handler);
 
   // The error box's text: the message, with "." appended when its last character sorts after ".".
-  static Bytes ErrorBoxText(const Bytes& message);
+  static base::Bytes ErrorBoxText(const base::Bytes& message);
 
  private:
   Dialogs& dialogs_;
   BusyIndicator* busy_ = nullptr;
   std::function<void()> onCommandEnded_;
-  Bytes title_;
+  base::Bytes title_;
 };
 
-}  // namespace platform
+}  // namespace toolkit

@@ -4,7 +4,7 @@
 
 #include "base/files.h"
 
-namespace platform {
+namespace toolkit {
 
 Control::Control(ControlKind kind, std::string name, Control* parent, Rect bounds)
     : kind_(kind), name_(std::move(name)), parent_(parent), bounds_(bounds) {
@@ -24,7 +24,7 @@ void Control::setVisible(bool visible) {
   changed(Aspect::Visibility);
 }
 
-void Control::setText(Bytes text) {
+void Control::setText(base::Bytes text) {
   if (text_ == text) return;
   text_ = std::move(text);
   changed(Aspect::Text);
@@ -56,19 +56,19 @@ void Control::setColor(Color color) {
   changed(Aspect::Style);
 }
 
-void Control::setHint(Bytes hint) {
+void Control::setHint(base::Bytes hint) {
   if (hint_ == hint) return;
   hint_ = std::move(hint);
   changed(Aspect::Hint);
 }
 
-void Control::setAccessibleName(Bytes name) {
+void Control::setAccessibleName(base::Bytes name) {
   if (accessibleName_ == name) return;
   accessibleName_ = std::move(name);
   changed(Aspect::Accessibility);
 }
 
-void Control::setAccessibleDescription(Bytes description) {
+void Control::setAccessibleDescription(base::Bytes description) {
   if (accessibleDescription_ == description) return;
   accessibleDescription_ = std::move(description);
   changed(Aspect::Accessibility);
@@ -89,7 +89,7 @@ void Control::setReadingOrder(std::vector<Control*> order) {
 Label::Label(std::string name, Control* parent, Rect bounds, SizeMode mode)
     : Control(ControlKind::Label, std::move(name), parent, bounds), mode_(mode) {}
 
-void Label::setText(Bytes text) {
+void Label::setText(base::Bytes text) {
   if (text == this->text()) return;
   if (mode_ == SizeMode::Auto && !sizesToText_) {
     sizesToText_ = true;
@@ -124,7 +124,7 @@ std::string_view ListBox::item(std::size_t index) const {
   return items_[index];
 }
 
-void ListBox::setItems(TextList items) {
+void ListBox::setItems(base::TextList items) {
   if (items_.empty() && items.empty()) return;
   items_ = std::move(items);
   changed(Aspect::Items);
@@ -136,9 +136,9 @@ void ListBox::setItemHint(ItemHint rule) {
   changed(Aspect::Hint);
 }
 
-Bytes ListBox::itemHintOf(std::size_t index) const {
+base::Bytes ListBox::itemHintOf(std::size_t index) const {
   const std::string_view text = item(index);
-  return itemHint_ != nullptr ? itemHint_(text) : Bytes();
+  return itemHint_ != nullptr ? itemHint_(text) : base::Bytes();
 }
 
 FileList::FileList(std::string name, Control* parent, Rect bounds)
@@ -146,14 +146,14 @@ FileList::FileList(std::string name, Control* parent, Rect bounds)
   Control::setVisible(false);
 }
 
-void FileList::setDirectory(const Bytes& folder) {
-  SetCurrentDir(folder);
+void FileList::setDirectory(const base::Bytes& folder) {
+  base::SetCurrentDir(folder);
   directory_ = folder;
   update();
 }
 
 void FileList::update() {
-  items_ = ListPlainFiles(directory_, mask_);
+  items_ = base::ListPlainFiles(directory_, mask_);
   selected_ = -1;
 }
 
@@ -186,4 +186,4 @@ Control* FirstToTakeFocus(const std::vector<Control*>& focusOrder) {
   return nullptr;
 }
 
-}  // namespace platform
+}  // namespace toolkit

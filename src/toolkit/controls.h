@@ -12,7 +12,7 @@
 #include "base/bytes.h"
 #include "base/text_list.h"
 
-namespace platform {
+namespace toolkit {
 
 struct Rect {
   int left = 0, top = 0, width = 0, height = 0;
@@ -82,8 +82,8 @@ class Control {
   void hide() { setVisible(false); }
 
   // The text of a label, the caption of a group box, button or window.
-  const Bytes& text() const { return text_; }
-  virtual void setText(Bytes text);
+  const base::Bytes& text() const { return text_; }
+  virtual void setText(base::Bytes text);
 
   const Rect& bounds() const { return bounds_; }
   virtual void setWidth(int width);
@@ -97,15 +97,15 @@ class Control {
   void setColor(Color color);
 
   // The tooltip: lines broken by LF, empty for none.
-  const Bytes& hint() const { return hint_; }
-  void setHint(Bytes hint);
+  const base::Bytes& hint() const { return hint_; }
+  void setHint(base::Bytes hint);
 
   // What a screen reader is told: the name (empty: the toolkit's own, as a window's caption), a longer
   // description, and whether the control is offered at all.
-  const Bytes& accessibleName() const { return accessibleName_; }
-  void setAccessibleName(Bytes name);
-  const Bytes& accessibleDescription() const { return accessibleDescription_; }
-  void setAccessibleDescription(Bytes description);
+  const base::Bytes& accessibleName() const { return accessibleName_; }
+  void setAccessibleName(base::Bytes name);
+  const base::Bytes& accessibleDescription() const { return accessibleDescription_; }
+  void setAccessibleDescription(base::Bytes description);
   bool offered() const { return offered_; }
   void setOffered(bool offered);
 
@@ -128,13 +128,13 @@ class Control {
   Control* parent_;
   std::vector<Control*> children_;
   bool visible_ = true;
-  Bytes text_;
+  base::Bytes text_;
   Rect bounds_;
   std::optional<Font> font_;
   std::optional<Color> color_;
-  Bytes hint_;
-  Bytes accessibleName_;
-  Bytes accessibleDescription_;
+  base::Bytes hint_;
+  base::Bytes accessibleName_;
+  base::Bytes accessibleDescription_;
   bool offered_ = true;
   std::vector<Control*> readingOrder_;
   ControlPeer* peer_ = nullptr;
@@ -150,7 +150,7 @@ class Label : public Control {
   SizeMode sizeMode() const { return mode_; }
   // An auto label given a width keeps it (and clips) until its text changes.
   bool sizesToText() const { return mode_ == SizeMode::Auto && sizesToText_; }
-  void setText(Bytes text) override;
+  void setText(base::Bytes text) override;
   void setWidth(int width) override;
 
  private:
@@ -169,22 +169,22 @@ class ListBox : public Control {
   void clear();
   void add(std::string_view item);
   // Replaces every item at once.
-  void setItems(TextList items);
+  void setItems(base::TextList items);
   std::size_t count() const { return items_.size(); }
   std::string_view item(std::size_t index) const;
-  const TextList& texts() const { return items_; }
+  const base::TextList& texts() const { return items_; }
   // A copy of every item, for comparing.
-  std::vector<Bytes> items() const { return items_.toVector(); }
+  std::vector<base::Bytes> items() const { return items_.toVector(); }
 
   // The rule that gives an item its tooltip: a plain function, so that a list of a million answers holds
   // no million tooltips, and a peer asks only for the item under the pointer. nullptr: no item has one.
-  using ItemHint = Bytes (*)(std::string_view item);
+  using ItemHint = base::Bytes (*)(std::string_view item);
   ItemHint itemHint() const { return itemHint_; }
   void setItemHint(ItemHint rule);
-  Bytes itemHintOf(std::size_t index) const;
+  base::Bytes itemHintOf(std::size_t index) const;
 
  private:
-  TextList items_;
+  base::TextList items_;
   ItemHint itemHint_ = nullptr;
 };
 
@@ -205,20 +205,20 @@ class Button : public Control {
 class FileList : public Control {
  public:
   FileList(std::string name, Control* parent, Rect bounds);
-  const Bytes& mask() const { return mask_; }
-  void setMask(Bytes mask) { mask_ = std::move(mask); }
-  void setDirectory(const Bytes& folder);  // raises FileError when the folder cannot be entered or read
+  const base::Bytes& mask() const { return mask_; }
+  void setMask(base::Bytes mask) { mask_ = std::move(mask); }
+  void setDirectory(const base::Bytes& folder);  // raises base::FileError when the folder cannot be entered or read
   void update();                           // reads the folder again
   std::size_t count() const { return items_.size(); }
-  const Bytes& item(std::size_t index) const { return items_.at(index); }
-  const std::vector<Bytes>& items() const { return items_; }
+  const base::Bytes& item(std::size_t index) const { return items_.at(index); }
+  const std::vector<base::Bytes>& items() const { return items_; }
   int selected() const { return selected_; }
   void select(int index) { selected_ = index; }
 
  private:
-  Bytes mask_ = "*.*";
-  Bytes directory_;
-  std::vector<Bytes> items_;
+  base::Bytes mask_ = "*.*";
+  base::Bytes directory_;
+  std::vector<base::Bytes> items_;
   int selected_ = -1;
 };
 
@@ -258,4 +258,4 @@ void ForEachControl(Control& root, const std::function<void(Control&)>& visit);
 // take it (a list box or button that is showing), or nullptr.
 Control* FirstToTakeFocus(const std::vector<Control*>& focusOrder);
 
-}  // namespace platform
+}  // namespace toolkit

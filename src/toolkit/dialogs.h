@@ -3,18 +3,18 @@
 // them.
 #include "base/bytes.h"
 
-namespace platform {
+namespace toolkit {
 
 class Dialogs {
  public:
   virtual ~Dialogs() = default;
   // The standard error box: error icon, OK button.
-  virtual void showError(const Bytes& caption, const Bytes& message) = 0;
+  virtual void showError(const base::Bytes& caption, const base::Bytes& message) = 0;
   // The standard information box: information icon, OK button.
-  virtual void showInformation(const Bytes& caption, const Bytes& message) = 0;
+  virtual void showInformation(const base::Bytes& caption, const base::Bytes& message) = 0;
   // The standard Yes/No confirmation ("確認", question icon, Yes the default, No the cancel button).
   // True only for Yes.
-  virtual bool confirmYesNo(const Bytes& message) = 0;
+  virtual bool confirmYesNo(const base::Bytes& message) = 0;
 };
 
-}  // namespace platform
+}  // namespace toolkit

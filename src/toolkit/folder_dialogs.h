@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-namespace platform {
+namespace toolkit {
 
 class FolderDialogs {
  public:
@@ -15,4 +15,4 @@ class FolderDialogs {
   virtual void showFolderError(const std::string& folder, int error) = 0;
 };
 
-}  // namespace platform
+}  // namespace toolkit

@@ -5,12 +5,12 @@
 #include "app/window_texts.h"
 #include "base/text.h"
 
-namespace app {
+namespace window {
 
 void TForm1::Button6Click() {
   const int q = state.CurrentQuestion;
   QuestionPanel& enlarged = enlargedPanel();
-  enlarged.box->setText(Bytes(texts::kEnlargedCaptionPrefix) + platform::IntToStr(q) +
+  enlarged.box->setText(Bytes(texts::kEnlargedCaptionPrefix) + base::IntToStr(q) +
                         Bytes(texts::kEnlargedCaptionSuffix));
 
   if (q >= 1 && q <= survey::kQuestions) {
@@ -37,4 +37,4 @@ void TForm1::Button6Click() {
   }
 }
 
-}  // namespace app
+}  // namespace window

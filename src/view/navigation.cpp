@@ -2,7 +2,7 @@
 // CurrentQuestion within 1 to 10.
 #include "app/form1.h"
 
-namespace app {
+namespace window {
 
 void TForm1::Button5Click() {
   int& current = state.CurrentQuestion;
@@ -20,4 +20,4 @@ void TForm1::Button4Click() {
   Button6Click();
 }
 
-}  // namespace app
+}  // namespace window

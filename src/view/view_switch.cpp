@@ -3,7 +3,7 @@
 #include "app/form1.h"
 #include "app/window_texts.h"
 
-namespace app {
+namespace window {
 
 void TForm1::Button3Click() {
   if (!enlargedViewShowing()) {
@@ -25,4 +25,4 @@ void TForm1::Button3Click() {
   Button5->hide();
 }
 
-}  // namespace app
+}  // namespace window

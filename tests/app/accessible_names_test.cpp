@@ -17,14 +17,14 @@ using testing_support::Sjis;
 using testing_support::Utf8FromSjis;
 
 // Whether the control is offered, and its readable name.
-std::string Told(const platform::Control& control) {
+std::string Told(const toolkit::Control& control) {
   if (!control.offered()) return "(not offered)";
   return Utf8FromSjis(control.accessibleName());
 }
 
 TEST(AccessibleNames, WindowWithoutADefinitionTellsWhatItShows) {
   FormFixture fx;
-  const app::TForm1& form = fx.startWithoutDefinition();
+  const window::TForm1& form = fx.startWithoutDefinition();
   ASSERT_EQ(fx.dialogs.errors.size(), 1u);
   EXPECT_EQ(Told(*form.Label1), "Label1");
   EXPECT_EQ(Told(*form.Label2), "このアンケートの説明");
@@ -38,10 +38,10 @@ TEST(AccessibleNames, WindowWithoutADefinitionTellsWhatItShows) {
 
 TEST(AccessibleNames, RowsCountedBeyondTheChoicesAndRowsCountedToZero) {
   FormFixture fx;
-  const app::TForm1& form = fx.start(Sjis("題\n説明\n\n[R]朝ごはんは？\nはい\nいいえ\nときどき\n\n"));
+  const window::TForm1& form = fx.start(Sjis("題\n説明\n\n[R]朝ごはんは？\nはい\nいいえ\nときどき\n\n"));
   fx.folder.write("data/a.ans", Sjis("PC\n名前\n[Q1R]\n1\n0\n0\n0\n2\n[END]\n"));
   form.Button1->click();
-  const app::QuestionPanel& panel = form.panel(1);
+  const window::QuestionPanel& panel = form.panel(1);
   EXPECT_EQ(Told(panel.choiceOf(1)), "はい 1人");
   EXPECT_EQ(Told(panel.choiceOf(2)), "いいえ");  // counted to zero: count and bar hidden
   EXPECT_EQ(Told(panel.countOf(2)), "(not offered)");

@@ -12,7 +12,7 @@ namespace {
 
 TEST(StartUp, AfterASurveyIsLoaded) {
   FormFixture fixture;
-  app::TForm1& form = fixture.start(Sjis("題\r\n説明\r\n\r\n[R]一\r\nはい\r\nいいえ\r\n"));
+  window::TForm1& form = fixture.start(Sjis("題\r\n説明\r\n\r\n[R]一\r\nはい\r\nいいえ\r\n"));
   EXPECT_TRUE(fixture.dialogs.errors.empty());
   EXPECT_EQ(fixture.state.CurrentQuestion, 1);
   EXPECT_EQ(fixture.state.StartDir, fixture.folder.path().string());
@@ -36,7 +36,7 @@ TEST(StartUp, AfterASurveyIsLoaded) {
 
 TEST(StartUp, MissingDefinitionShowsOneErrorBoxThenTheWindowAsFarAsItGot) {
   FormFixture fixture;
-  app::TForm1& form = fixture.startWithoutDefinition();
+  window::TForm1& form = fixture.startWithoutDefinition();
   ASSERT_EQ(fixture.dialogs.errors.size(), 1u);
   EXPECT_EQ(fixture.dialogs.errors[0].caption, Sjis("Torivo 3 集計用紙"));
   EXPECT_EQ(fixture.dialogs.errors[0].message, Sjis("ファイルが見つかりません."));

@@ -9,18 +9,18 @@
 namespace {
 
 TEST(TallyDisplay, BarIsOneSpacePerUnitUpToTheCap) {
-  EXPECT_EQ(app::BarText(-3), "");
-  EXPECT_EQ(app::BarText(0), "");
-  EXPECT_EQ(app::BarText(1), " ");
-  EXPECT_EQ(app::BarText(42), std::string(42, ' '));
-  EXPECT_EQ(app::BarText(200), std::string(200, ' '));
-  EXPECT_EQ(app::BarText(201), std::string(app::kMaxBarCells, ' '));
-  EXPECT_EQ(app::BarText(std::numeric_limits<std::int64_t>::max()).size(), app::kMaxBarCells);
+  EXPECT_EQ(window::BarText(-3), "");
+  EXPECT_EQ(window::BarText(0), "");
+  EXPECT_EQ(window::BarText(1), " ");
+  EXPECT_EQ(window::BarText(42), std::string(42, ' '));
+  EXPECT_EQ(window::BarText(200), std::string(200, ' '));
+  EXPECT_EQ(window::BarText(201), std::string(window::kMaxBarCells, ' '));
+  EXPECT_EQ(window::BarText(std::numeric_limits<std::int64_t>::max()).size(), window::kMaxBarCells);
 }
 
 TEST(TallyDisplay, CountIsTheTrueSum) {
-  EXPECT_EQ(app::CountText(2), "2" + std::string(texts::kPersonSuffix));
-  EXPECT_EQ(app::CountText(214748364700LL), "214748364700" + std::string(texts::kPersonSuffix));
+  EXPECT_EQ(window::CountText(2), "2" + std::string(texts::kPersonSuffix));
+  EXPECT_EQ(window::CountText(214748364700LL), "214748364700" + std::string(texts::kPersonSuffix));
 }
 
 }  // namespace

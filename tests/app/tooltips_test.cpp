@@ -21,13 +21,13 @@ using testing_support::Utf8FromSjis;
 
 struct Tip {
   const char* control;
-  const platform::Control* (*find)(const app::TForm1&);
+  const toolkit::Control* (*find)(const window::TForm1&);
   const char* expected;  // readable; empty: no tooltip
 };
 
-#define CONTROL(expr) #expr, [](const app::TForm1& f) -> const platform::Control* { return expr; }
+#define CONTROL(expr) #expr, [](const window::TForm1& f) -> const toolkit::Control* { return expr; }
 
-void ExpectTips(const app::TForm1& form, const std::vector<Tip>& tips) {
+void ExpectTips(const window::TForm1& form, const std::vector<Tip>& tips) {
   for (const Tip& tip : tips) {
     EXPECT_EQ(Utf8FromSjis(tip.find(form)->hint()), tip.expected) << tip.control;
   }
@@ -48,7 +48,7 @@ class ToolTips : public ::testing::Test {
     ASSERT_EQ(fx.dialogs.errors.size(), 1u);
   }
   FormFixture fx;
-  app::TForm1* form = nullptr;
+  window::TForm1* form = nullptr;
 };
 
 TEST_F(ToolTips, BeforeAnyTallyTheWholeTexts) {
@@ -124,7 +124,7 @@ TEST_F(ToolTips, PanelsNineAndTenTellTheirCaption) {
   std::string definition = "題\n説明\n\n";
   for (int q = 1; q <= 10; ++q) definition += "[T]質問" + std::to_string(q) + "\n";
   FormFixture ten;
-  const app::TForm1& form = ten.start(Sjis(definition));
+  const window::TForm1& form = ten.start(Sjis(definition));
   EXPECT_EQ(Utf8FromSjis(form.panel(9).box->hint()), "質問9");
   EXPECT_EQ(Utf8FromSjis(form.panel(10).box->hint()), "質問10");
 }
@@ -149,20 +149,20 @@ TEST(ToolTipText, AFreeTextAnswerWrappedAtAReadableWidth) {
   for (const Case& c : cases) {
     std::string expected;
     for (const std::string& line : c.lines) expected += (expected.empty() ? "" : "\n") + line;
-    EXPECT_EQ(Utf8FromSjis(app::AnswerToolTip(Sjis(c.answer))), expected) << c.what;
+    EXPECT_EQ(Utf8FromSjis(window::AnswerToolTip(Sjis(c.answer))), expected) << c.what;
   }
 }
 
 TEST(ToolTipText, AHugeAnswerIsCut) {
   std::string huge;
   for (int i = 0; i < 100000; ++i) huge += Sjis("あ ");
-  const std::string tip = app::AnswerToolTip(huge);
-  EXPECT_LE(tip.size(), app::kTipMaxBytes + app::kTipMaxBytes / app::kTipLineBytes + 8);
+  const std::string tip = window::AnswerToolTip(huge);
+  EXPECT_LE(tip.size(), window::kTipMaxBytes + window::kTipMaxBytes / window::kTipLineBytes + 8);
   EXPECT_TRUE(tip.ends_with(Sjis("…")));
   std::size_t start = 0;
   while (start < tip.size()) {
     const std::size_t end = std::min(tip.find('\n', start), tip.size());
-    EXPECT_LE(end - start, app::kTipLineBytes);
+    EXPECT_LE(end - start, window::kTipLineBytes);
     start = end + 1;
   }
   EXPECT_EQ(Sjis(Utf8FromSjis(tip)), tip);  // whole characters only

@@ -24,7 +24,7 @@ TEST(FileNameForWindow, EachCharacterInCp932OrAQuestionMark) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.onDisk);
-    EXPECT_EQ(platform::FileNameForWindow(c.onDisk), c.shown);
+    EXPECT_EQ(base::FileNameForWindow(c.onDisk), c.shown);
   }
 }
 

@@ -39,11 +39,11 @@ class FileReplaceTest : public ::testing::Test {
   }
   // Replaces out.csv through the faulty calls; the error's message, or empty.
   std::string replace(std::string_view contents) {
-    platform::ScopedFileCalls scoped(calls);
+    base::ScopedFileCalls scoped(calls);
     try {
-      platform::ReplaceFile("out.csv", contents);
+      base::ReplaceFile("out.csv", contents);
       return "";
-    } catch (const platform::FileError& error) {
+    } catch (const base::FileError& error) {
       return error.message();
     }
   }
@@ -61,7 +61,7 @@ TEST_F(FileReplaceTest, WritesANewFileAndReplacesAnOldOne) {
 
 TEST_F(FileReplaceTest, WorksWithTheSystemsOwnCalls) {
   folder.write("sub/out.csv", "old");
-  platform::ReplaceFile((folder.path() / "sub" / "out.csv").string(), "new");
+  base::ReplaceFile((folder.path() / "sub" / "out.csv").string(), "new");
   EXPECT_EQ(folder.read("sub/out.csv"), "new");
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path() / "sub"), {}), 1);
 }
@@ -69,11 +69,11 @@ TEST_F(FileReplaceTest, WorksWithTheSystemsOwnCalls) {
 // The stamp a replacement returns is that of the file at the name afterwards, and tells it from any later
 // file there, even one of the same bytes written within the same second.
 TEST_F(FileReplaceTest, ReturnsTheStampOfTheFileItPutInPlace) {
-  const platform::Bytes path = (folder.path() / "out.csv").string();
-  const platform::FileStamp first = platform::ReplaceFile(path, "same bytes");
-  EXPECT_EQ(platform::StampOfPlainFile(path), first);
-  const platform::FileStamp second = platform::ReplaceFile(path, "same bytes");
-  EXPECT_EQ(platform::StampOfPlainFile(path), second);
+  const base::Bytes path = (folder.path() / "out.csv").string();
+  const base::FileStamp first = base::ReplaceFile(path, "same bytes");
+  EXPECT_EQ(base::StampOfPlainFile(path), first);
+  const base::FileStamp second = base::ReplaceFile(path, "same bytes");
+  EXPECT_EQ(base::StampOfPlainFile(path), second);
   EXPECT_NE(second, first);
 }
 

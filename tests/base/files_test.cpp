@@ -18,14 +18,14 @@ using Lines = std::vector<std::string>;
 // The lines of file contents under the line rules, as strings.
 Lines SplitLines(std::string contents) {
   std::vector<std::string_view> lines;
-  lines.resize(platform::SplitTextLinesInPlace(contents, lines));
+  lines.resize(base::SplitTextLinesInPlace(contents, lines));
   return Lines(lines.begin(), lines.end());
 }
 
 // A whole file's lines.
 Lines ReadLines(const std::string& path) {
   std::string contents;
-  platform::ReadWholeFile(path, contents, platform::Links::Follow);
+  base::ReadWholeFile(path, contents, base::Links::Follow);
   return SplitLines(std::move(contents));
 }
 
@@ -62,10 +62,10 @@ TEST(TextLines, FollowTheLineRules) {
 TEST(TextLines, StoreIsReusedAndOnlyTheCountBelongsToTheFile) {
   std::vector<std::string_view> store;
   std::string first = "one\ntwo\nthree\n", second = "x\n", empty;
-  EXPECT_EQ(platform::SplitTextLinesInPlace(first, store), 3u);
-  EXPECT_EQ(platform::SplitTextLinesInPlace(second, store), 1u);
+  EXPECT_EQ(base::SplitTextLinesInPlace(first, store), 3u);
+  EXPECT_EQ(base::SplitTextLinesInPlace(second, store), 1u);
   EXPECT_EQ(store[0], "x");
-  EXPECT_EQ(platform::SplitTextLinesInPlace(empty, store), 0u);
+  EXPECT_EQ(base::SplitTextLinesInPlace(empty, store), 0u);
 }
 
 TEST(Files, ReadsAWholeFile) {
@@ -85,8 +85,8 @@ TEST(Files, AReusedBufferHoldsOnlyTheLastFile) {
   folder.write("long.ans", "PC1\nN1\n[Q1T]\nanswer\n");
   folder.write("short.ans", "PC2");
   std::string buffer;
-  platform::ReadWholeFile("long.ans", buffer, platform::Links::Refuse);
-  const platform::FileStamp stamp = platform::ReadWholeFile("short.ans", buffer, platform::Links::Refuse);
+  base::ReadWholeFile("long.ans", buffer, base::Links::Refuse);
+  const base::FileStamp stamp = base::ReadWholeFile("short.ans", buffer, base::Links::Refuse);
   EXPECT_EQ(buffer, "PC2");
   EXPECT_EQ(stamp.size, 3);
 }
@@ -96,13 +96,13 @@ TEST(Files, FailuresCarryTheProgramsMessage) {
   try {
     ReadLines("missing.txt");
     FAIL() << "no error raised";
-  } catch (const platform::FileError& error) {
-    EXPECT_EQ(error.code(), platform::ErrorCode::FileNotFound);
+  } catch (const base::FileError& error) {
+    EXPECT_EQ(error.code(), base::ErrorCode::FileNotFound);
     EXPECT_EQ(error.message(), testing_support::Sjis("ファイルが見つかりません"));
   }
-  EXPECT_THROW(platform::SetCurrentDir((folder.path() / "nowhere").string()), platform::FileError);
+  EXPECT_THROW(base::SetCurrentDir((folder.path() / "nowhere").string()), base::FileError);
   folder.write("dir/x", "");
-  EXPECT_THROW(ReadLines("dir"), platform::FileError);
+  EXPECT_THROW(ReadLines("dir"), base::FileError);
 }
 
 // A folder opened through a symbolic link the user made is the folder itself: its files are read, looked at
@@ -116,32 +116,32 @@ TEST(Files, NamesAreTakenInTheOpenFolder) {
   folder.write("elsewhere/a.ans", "decoy");
   fs::create_symlink(folder.path() / "data/b.ans", folder.path() / "data/link.ans");
   fs::create_directory_symlink(folder.path() / "data", folder.path() / "chosen");
-  const platform::Folder data((folder.path() / "chosen").string());
+  const base::Folder data((folder.path() / "chosen").string());
   fs::rename(folder.path() / "data", folder.path() / "renamed");
   fs::current_path(folder.path() / "elsewhere");
 
   std::string buffer;
-  EXPECT_EQ(platform::ReadWholeFile(data, "a.ans", buffer, platform::Links::Refuse).size, 4);
+  EXPECT_EQ(base::ReadWholeFile(data, "a.ans", buffer, base::Links::Refuse).size, 4);
   EXPECT_EQ(buffer, "PC-A");
-  EXPECT_TRUE(platform::StampOfPlainFile(data, "a.ans").has_value());
+  EXPECT_TRUE(base::StampOfPlainFile(data, "a.ans").has_value());
   try {
-    platform::ReadWholeFile(data, "link.ans", buffer, platform::Links::Refuse);
+    base::ReadWholeFile(data, "link.ans", buffer, base::Links::Refuse);
     FAIL() << "a symbolic link was followed";
-  } catch (const platform::FileError& error) {
-    EXPECT_EQ(error.code(), platform::ErrorCode::AccessDenied);
+  } catch (const base::FileError& error) {
+    EXPECT_EQ(error.code(), base::ErrorCode::AccessDenied);
   }
-  EXPECT_FALSE(platform::StampOfPlainFile(data, "link.ans").has_value());
-  platform::RemoveFile(data, "link.ans");
-  platform::RemoveFile(data, "a.ans");
+  EXPECT_FALSE(base::StampOfPlainFile(data, "link.ans").has_value());
+  base::RemoveFile(data, "link.ans");
+  base::RemoveFile(data, "a.ans");
   EXPECT_FALSE(folder.exists("renamed/link.ans"));
   EXPECT_FALSE(folder.exists("renamed/a.ans"));
   EXPECT_EQ(folder.read("renamed/b.ans"), "PC-B");
   EXPECT_EQ(folder.read("elsewhere/a.ans"), "decoy");
   try {
-    platform::StampOfPlainFile(data, "a.ans");
+    base::StampOfPlainFile(data, "a.ans");
     FAIL() << "no error raised";
-  } catch (const platform::FileError& error) {
-    EXPECT_EQ(error.code(), platform::ErrorCode::FileNotFound);
+  } catch (const base::FileError& error) {
+    EXPECT_EQ(error.code(), base::ErrorCode::FileNotFound);
   }
 }
 
@@ -165,13 +165,13 @@ TEST(Files, ErrnoMapsToTheMessageTable) {
       {EBUSY, EBUSY, "I/O エラー (16)"},
   };
   for (const ErrnoCase& c : cases) {
-    const platform::FileError error = platform::FileErrorFromErrno(c.err);
+    const base::FileError error = base::FileErrorFromErrno(c.err);
     EXPECT_EQ(error.number(), c.code) << c.err;
     EXPECT_EQ(error.message(), testing_support::Sjis(c.message)) << c.err;
   }
-  EXPECT_EQ(platform::MessageFor(platform::ErrorCode::ReadPastEnd), testing_support::Sjis("ファイルの末尾以降を読み込みました"));
-  EXPECT_EQ(platform::MessageFor(platform::ErrorCode::InvalidNumber), testing_support::Sjis("入力値が数値ではありません"));
-  EXPECT_EQ(platform::IoErrorMessage(32), testing_support::Sjis("I/O エラー (32)"));
+  EXPECT_EQ(base::MessageFor(base::ErrorCode::ReadPastEnd), testing_support::Sjis("ファイルの末尾以降を読み込みました"));
+  EXPECT_EQ(base::MessageFor(base::ErrorCode::InvalidNumber), testing_support::Sjis("入力値が数値ではありません"));
+  EXPECT_EQ(base::IoErrorMessage(32), testing_support::Sjis("I/O エラー (32)"));
 }
 
 }  // namespace

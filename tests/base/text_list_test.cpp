@@ -10,7 +10,7 @@ namespace {
 
 TEST(TextList, KeepsEveryTextIncludingEmptyOnesInOrder) {
   const std::vector<std::string> texts = {"", "one", "", std::string(100000, 'x'), std::string("\0z", 2), "last"};
-  platform::TextList list;
+  base::TextList list;
   for (const std::string& text : texts) list.push_back(text);
   ASSERT_EQ(list.size(), texts.size());
   for (std::size_t i = 0; i < texts.size(); ++i) EXPECT_EQ(list[i], texts[i]) << i;
@@ -23,7 +23,7 @@ TEST(TextList, KeepsEveryTextIncludingEmptyOnesInOrder) {
 
 // Many short texts fill several blocks; none is overwritten by a later one.
 TEST(TextList, ShortTextsPastOneBlockStayIntact) {
-  platform::TextList list;
+  base::TextList list;
   std::vector<std::string> texts;
   for (int i = 0; i < 20000; ++i) texts.push_back("answer " + std::to_string(i));
   for (const std::string& text : texts) list.push_back(text);
@@ -34,7 +34,7 @@ TEST(TextList, ShortTextsPastOneBlockStayIntact) {
 TEST(TextList, LentTextIsNotCopiedAndOutlivesItsLender) {
   auto kept = std::make_shared<std::string>("lent answer");
   const char* bytes = kept->data();
-  platform::TextList list;
+  base::TextList list;
   list.push_back("copied");
   list.push_back(*kept, kept);
   std::weak_ptr<std::string> lender = kept;
@@ -48,13 +48,13 @@ TEST(TextList, LentTextIsNotCopiedAndOutlivesItsLender) {
 
 // A copy shares the texts, and what either list adds later stays out of the other.
 TEST(TextList, CopiesShareTextsAndGrowApart) {
-  platform::TextList original;
+  base::TextList original;
   original.push_back("first");
-  platform::TextList copy = original;
+  base::TextList copy = original;
   EXPECT_EQ(copy[0].data(), original[0].data());
   original.push_back("original's");
   copy.push_back("copy's");
-  platform::TextList moved = std::move(copy);
+  base::TextList moved = std::move(copy);
   moved.push_back("moved's");
   EXPECT_EQ(original.toVector(), (std::vector<std::string>{"first", "original's"}));
   EXPECT_EQ(moved.toVector(), (std::vector<std::string>{"first", "copy's", "moved's"}));

@@ -15,28 +15,28 @@ namespace {
 // Tags further into a line, which must start at a character boundary, are the answer walk's (its tests
 // hide "R]" in a double-byte character).
 TEST(TagSearch, ATagAtTheStartIsCaseSensitiveAndFirst) {
-  EXPECT_TRUE(platform::StartsWithTag("[Q1R]", "[Q"));
-  EXPECT_FALSE(platform::StartsWithTag("[q1R]", "[Q"));
-  EXPECT_FALSE(platform::StartsWithTag(" [Q", "[Q"));
+  EXPECT_TRUE(base::StartsWithTag("[Q1R]", "[Q"));
+  EXPECT_FALSE(base::StartsWithTag("[q1R]", "[Q"));
+  EXPECT_FALSE(base::StartsWithTag(" [Q", "[Q"));
 }
 
 TEST(WholeNumberConversion, AcceptsAndRefusesTheDocumentedForms) {
   for (const testing_support::WholeNumberCase& c : testing_support::WholeNumberCases()) {
     std::int32_t value = 12345;
-    EXPECT_EQ(platform::TryStrToInt(c.text, value), c.ok) << '"' << c.text << '"';
+    EXPECT_EQ(base::TryStrToInt(c.text, value), c.ok) << '"' << c.text << '"';
     if (c.ok) {
       EXPECT_EQ(value, c.value) << '"' << c.text << '"';
     }
   }
   std::int32_t ignored = 0;
-  EXPECT_FALSE(platform::TryStrToInt(std::string("1\0", 2), ignored)) << "a NUL byte is no digit";
+  EXPECT_FALSE(base::TryStrToInt(std::string("1\0", 2), ignored)) << "a NUL byte is no digit";
 }
 
 TEST(WholeNumberConversion, FailureCarriesTheTextInItsMessage) {
   try {
-    platform::StrToInt("1.5");
+    base::StrToInt("1.5");
     FAIL() << "no error raised";
-  } catch (const platform::ConvertError& error) {
+  } catch (const base::ConvertError& error) {
     EXPECT_EQ(error.message(), Sjis("'1.5' は整数ではありません"));
   }
 }
@@ -44,8 +44,8 @@ TEST(WholeNumberConversion, FailureCarriesTheTextInItsMessage) {
 TEST(WholeNumberConversion, ALongTextIsQuotedByItsFirstAndLastCharacters) {
   const auto message = [](const std::string& text) {
     try {
-      platform::StrToInt(text);
-    } catch (const platform::ConvertError& error) {
+      base::StrToInt(text);
+    } catch (const base::ConvertError& error) {
       return error.message();
     }
     return std::string("no error raised");
@@ -56,7 +56,7 @@ TEST(WholeNumberConversion, ALongTextIsQuotedByItsFirstAndLastCharacters) {
     for (std::size_t i = 0; i < n; ++i) out += s;
     return out;
   };
-  constexpr std::size_t kHalf = platform::ConvertError::kMaxQuotedChars / 2;
+  constexpr std::size_t kHalf = base::ConvertError::kMaxQuotedChars / 2;
   // As many characters as are quoted whole, double-byte ones among them.
   const std::string whole = "1" + repeat(a, 2 * kHalf - 2) + "2";
   EXPECT_EQ(message(whole), "'" + whole + Sjis("' は整数ではありません"));
@@ -68,20 +68,20 @@ TEST(WholeNumberConversion, ALongTextIsQuotedByItsFirstAndLastCharacters) {
 }
 
 TEST(ReplaceFirstIgnoreCase, ReplacesOnlyTheFirstOccurrence) {
-  EXPECT_EQ(platform::ReplaceFirstIgnoreCase("[R]abc[R]", "[R]", ""), "abc[R]");
-  EXPECT_EQ(platform::ReplaceFirstIgnoreCase("x[r]y", "[R]", "-"), "x-y");
-  EXPECT_EQ(platform::ReplaceFirstIgnoreCase("[T]", "[T]", ""), "");
-  EXPECT_EQ(platform::ReplaceFirstIgnoreCase("none", "[T]", ""), "none");
+  EXPECT_EQ(base::ReplaceFirstIgnoreCase("[R]abc[R]", "[R]", ""), "abc[R]");
+  EXPECT_EQ(base::ReplaceFirstIgnoreCase("x[r]y", "[R]", "-"), "x-y");
+  EXPECT_EQ(base::ReplaceFirstIgnoreCase("[T]", "[T]", ""), "");
+  EXPECT_EQ(base::ReplaceFirstIgnoreCase("none", "[T]", ""), "none");
   // 0x83 0x5B is one double-byte character, so the "[" is no tag start.
-  EXPECT_EQ(platform::ReplaceFirstIgnoreCase("\x83[R]", "[R]", ""), "\x83[R]");
+  EXPECT_EQ(base::ReplaceFirstIgnoreCase("\x83[R]", "[R]", ""), "\x83[R]");
 }
 
 TEST(Formatting, DecimalAndRepeatedCharacters) {
-  EXPECT_EQ(platform::IntToStr(0), "0");
-  EXPECT_EQ(platform::IntToStr(-42), "-42");
-  EXPECT_EQ(platform::IntToStr(200000000000LL), "200000000000");
-  EXPECT_EQ(platform::StringOfChar(' ', 3), "   ");
-  EXPECT_EQ(platform::StringOfChar(' ', 0), "");
+  EXPECT_EQ(base::IntToStr(0), "0");
+  EXPECT_EQ(base::IntToStr(-42), "-42");
+  EXPECT_EQ(base::IntToStr(200000000000LL), "200000000000");
+  EXPECT_EQ(base::StringOfChar(' ', 3), "   ");
+  EXPECT_EQ(base::StringOfChar(' ', 0), "");
 }
 
 }  // namespace

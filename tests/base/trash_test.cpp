@@ -163,7 +163,7 @@ class TrashHome : public ::testing::Test {
 TEST_F(TrashHome, TheHomeTrashTakesTheFileAndGivesItBack) {
   const fs::path file = answer("1.ans", "PC1\r\nN1\r\n[Q1R]\r\n2\r\n");
   const std::string before = LocalNow();
-  ASSERT_TRUE(platform::MoveToTrash(file));
+  ASSERT_TRUE(base::MoveToTrash(file));
   const std::string after = LocalNow();
 
   EXPECT_FALSE(fs::exists(fs::symlink_status(file)));
@@ -186,8 +186,8 @@ TEST_F(TrashHome, TheHomeTrashTakesTheFileAndGivesItBack) {
 }
 
 TEST_F(TrashHome, TakenNamesInTheTrashAreNeverReplaced) {
-  ASSERT_TRUE(platform::MoveToTrash(answer("a.ans", "first")));
-  ASSERT_TRUE(platform::MoveToTrash(answer("a.ans", "second")));
+  ASSERT_TRUE(base::MoveToTrash(answer("a.ans", "first")));
+  ASSERT_TRUE(base::MoveToTrash(answer("a.ans", "second")));
   EXPECT_EQ(Entries(trash / "files"), (Names{"a.ans", "a.ans.2"}));
   EXPECT_EQ(ReadInfo(trash / "info" / "a.ans.2.trashinfo").path, (data / "a.ans").string());
 
@@ -205,7 +205,7 @@ TEST_F(TrashHome, TakenNamesInTheTrashAreNeverReplaced) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.planted);
     WriteBytes(trash / c.planted, "planted");
-    ASSERT_TRUE(platform::MoveToTrash(answer(c.name, "answer")));
+    ASSERT_TRUE(base::MoveToTrash(answer(c.name, "answer")));
     EXPECT_EQ(ReadBytes(trash / c.planted), "planted");
     EXPECT_EQ(ReadBytes(Restore(trash, c.name + ".2")), "answer");
   }
@@ -224,7 +224,7 @@ class TrashNames : public TrashHome, public ::testing::WithParamInterface<NameCa
 TEST_P(TrashNames, RoundTripThroughTheRecord) {
   const NameCase& c = GetParam();
   const fs::path file = answer(c.name, "bytes of " + c.name);
-  ASSERT_TRUE(platform::MoveToTrash(file));
+  ASSERT_TRUE(base::MoveToTrash(file));
   const Names records = Entries(trash / "info");
   ASSERT_EQ(records.size(), 1u);
   const std::string trashName = records[0].substr(0, records[0].size() - std::string_view(".trashinfo").size());
@@ -279,7 +279,7 @@ TEST_P(TrashRefusesPlanted, TrashFolders) {
   }
   const fs::path file = answer("1.ans", "answer");
 
-  EXPECT_FALSE(platform::MoveToTrash(file));
+  EXPECT_FALSE(base::MoveToTrash(file));
   EXPECT_EQ(ReadBytes(file), "answer");
   EXPECT_EQ(FilesBelow(elsewhere), Names{});
   EXPECT_EQ(FilesBelow(dataHome), Names{});
@@ -315,7 +315,7 @@ TEST_F(TrashHome, WithoutATrashTheFileStaysAndNoRecordIsLeft) {
     {
       testing_support::ObeyPermissions obey;  // root too
       ASSERT_TRUE(obey.active());
-      EXPECT_FALSE(platform::MoveToTrash(file));
+      EXPECT_FALSE(base::MoveToTrash(file));
     }
     fs::permissions(c.locked, fs::perms(0700));
     EXPECT_EQ(ReadBytes(file), "answer");
@@ -329,7 +329,7 @@ TEST_F(TrashHome, OnlyARegularFileIsMoved) {
   fs::create_symlink(data / "target.ans", data / "link.ans");
   for (const char* name : {"missing.ans", "folder.ans", "link.ans"}) {
     SCOPED_TRACE(name);
-    EXPECT_FALSE(platform::MoveToTrash((data / name).string()));
+    EXPECT_FALSE(base::MoveToTrash((data / name).string()));
   }
   EXPECT_EQ(Entries(data), (Names{"folder.ans", "link.ans", "target.ans"}));
   EXPECT_EQ(ReadBytes(data / "link.ans"), "target");
@@ -344,7 +344,7 @@ TEST_F(TrashHome, WithoutAnAbsoluteDataHomeTheTrashIsInTheHomeFolder) {
     SCOPED_TRACE(value == nullptr ? "unset" : value);
     const ScopedVariable xdg("XDG_DATA_HOME", value);
     const fs::path file = answer("1.ans", "answer");
-    ASSERT_TRUE(platform::MoveToTrash(file));
+    ASSERT_TRUE(base::MoveToTrash(file));
     EXPECT_EQ(Entries(homeTrash / "files"), Names{"1.ans"});
     EXPECT_TRUE(PrivateFolder(home / ".local"));
     EXPECT_EQ(Restore(homeTrash, "1.ans"), file);
@@ -391,7 +391,7 @@ TEST_P(TrashDiskLayouts, TakesTheFileAtTheTopOfItsDisk) {
   const fs::path file = answer();
   const fs::path trash = top / (c.sharedTrash ? ".Trash/" + Uid() : ".Trash-" + Uid());
 
-  ASSERT_TRUE(platform::MoveToTrash(file));
+  ASSERT_TRUE(base::MoveToTrash(file));
   EXPECT_FALSE(fs::exists(file));
   // Nothing anywhere else on the disk, and no home trash made for a file it cannot take.
   const fs::path inTrash = fs::relative(trash, top);
@@ -454,7 +454,7 @@ TEST_F(TrashDisk, WithoutATrashOnTheDiskTheFileStays) {
   fs::create_directories(top / "elsewhere" / "files");
   fs::create_directories(top / "elsewhere" / "info");
   fs::create_directory_symlink(top / "elsewhere", top / (".Trash-" + Uid()));
-  EXPECT_FALSE(platform::MoveToTrash(file));
+  EXPECT_FALSE(base::MoveToTrash(file));
   EXPECT_EQ(FilesBelow(top), Names{"data/x.ans"});
 
   // A disk whose top cannot be written.
@@ -463,7 +463,7 @@ TEST_F(TrashDisk, WithoutATrashOnTheDiskTheFileStays) {
   {
     testing_support::ObeyPermissions obey;  // root too
     ASSERT_TRUE(obey.active());
-    EXPECT_FALSE(platform::MoveToTrash(file));
+    EXPECT_FALSE(base::MoveToTrash(file));
   }
   fs::permissions(top, fs::perms(0755));
   EXPECT_EQ(FilesBelow(top), Names{"data/x.ans"});
@@ -493,7 +493,7 @@ TEST(TrashOnBindMount, AnotherMountOfTheHomeDiskUsesItsOwnTop) {
   const ScopedVariable xdg("XDG_DATA_HOME", (root / "share").c_str());
   const fs::path file = shown / "data" / "x.ans";
 
-  ASSERT_TRUE(platform::MoveToTrash(file));
+  ASSERT_TRUE(base::MoveToTrash(file));
   const fs::path trash = shown / (".Trash-" + Uid());
   EXPECT_EQ(Entries(trash / "files"), Names{"x.ans"});
   EXPECT_EQ(ReadInfo(trash / "info/x.ans.trashinfo").path, "data/x.ans");

@@ -75,7 +75,7 @@ class DeleteAnswers : public ::testing::Test {
   std::string results = "old results";  // the results file as the last tally left it
 
   FormFixture fx;
-  app::TForm1* form = nullptr;
+  window::TForm1* form = nullptr;
 };
 
 TEST_F(DeleteAnswers, AsksTheTwoLineQuestion) {
@@ -88,12 +88,12 @@ TEST_F(DeleteAnswers, AsksTheTwoLineQuestion) {
 
 // No, Esc and closing the box all answer "not Yes".
 TEST_F(DeleteAnswers, AnythingButYesChangesNothingNotEvenTheWorkingDirectory) {
-  const std::string before = platform::GetCurrentDir();
+  const std::string before = base::GetCurrentDir();
   form->Button2->click();
   EXPECT_TRUE(fx.folder.exists("data/a.ans"));
   EXPECT_TRUE(fx.folder.exists("data/B.ANS"));
   expectKeptFilesStay();
-  EXPECT_EQ(platform::GetCurrentDir(), before);
+  EXPECT_EQ(base::GetCurrentDir(), before);
   EXPECT_TRUE(fx.dialogs.errors.empty());
 }
 
@@ -236,12 +236,12 @@ INSTANTIATE_TEST_SUITE_P(
         // Another instance's tally, which did not read B.ANS.
         ResultsChange{"AnotherTally",
                       [](const fs::path& results) {
-                        platform::ReplaceFile(results.string(), Sjis("質問,,質問,,\r\nコンピュータ名,氏名等,はい,いいえ,\r\n"));
+                        base::ReplaceFile(results.string(), Sjis("質問,,質問,,\r\nコンピュータ名,氏名等,はい,いいえ,\r\n"));
                       }},
         // The same bytes written anew: nothing tells what that tally read.
         ResultsChange{"TheSameBytesWrittenAnew",
                       [](const fs::path& results) {
-                        platform::ReplaceFile(results.string(), testing_support::ReadBytes(results));
+                        base::ReplaceFile(results.string(), testing_support::ReadBytes(results));
                       }},
         ResultsChange{"Removed", [](const fs::path& results) { fs::remove(results); }}),
     [](const ::testing::TestParamInfo<ResultsChange>& info) { return std::string(info.param.name); });
@@ -347,7 +347,7 @@ TEST_F(DeleteAnswers, AReadOnlyDataFolderIsReported) {
 
 TEST(DeleteAnswersEmpty, NoAnswerFilesMeansNothingToDeleteAndNoMessage) {
   FormFixture fx;
-  app::TForm1& form = fx.start(kSurvey);
+  window::TForm1& form = fx.start(kSurvey);
   fx.dialogs.answers.push_back(true);
   form.Button2->click();
   EXPECT_TRUE(fx.folder.exists("data/data0.txt"));
@@ -387,7 +387,7 @@ TEST(DeleteAnswersRights, AFileThatCannotBeDeletedIsReportedAndTheOthersStillGo)
   for (const char* own : {"1.ans", "3.ans"}) {
     ASSERT_EQ(::chown((data / own).c_str(), nobody->pw_uid, nobody->pw_gid), 0);
   }
-  app::TForm1& form = fx.start(kSurvey);
+  window::TForm1& form = fx.start(kSurvey);
   form.Button1->click();
   ASSERT_TRUE(fx.dialogs.errors.empty());
 

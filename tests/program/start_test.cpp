@@ -48,7 +48,7 @@ struct Folders {
 
   // Creates the window in the working directory and presses "アンケート集計".
   std::string startAndTally() {
-    app::TForm1& form = fixture.startWithoutDefinition();
+    window::TForm1& form = fixture.startWithoutDefinition();
     EXPECT_TRUE(fixture.dialogs.errors.empty());
     form.Button1->click();
     EXPECT_TRUE(fixture.dialogs.errors.empty());
@@ -169,7 +169,7 @@ TEST(StartFolder, ADataFolderInAnyLetterCaseMeansItsParent) {
 }
 
 // The chooser answers from a script; every box is recorded.
-struct ScriptedFolderDialogs : platform::FolderDialogs {
+struct ScriptedFolderDialogs : toolkit::FolderDialogs {
   std::optional<std::string> picked;
   int chooserOpened = 0;
   std::vector<std::pair<std::string, int>> errors;
@@ -181,7 +181,7 @@ struct ScriptedFolderDialogs : platform::FolderDialogs {
   void showFolderError(const std::string& folder, int error) override { errors.emplace_back(folder, error); }
 };
 
-std::optional<int> StartFromDesktop(std::vector<const char*> arguments, platform::FolderDialogs& dialogs) {
+std::optional<int> StartFromDesktop(std::vector<const char*> arguments, toolkit::FolderDialogs& dialogs) {
   arguments.insert(arguments.begin(), "--desktop");
   return program::StartFromDesktop(program::ParseCommandLine(arguments), dialogs);
 }

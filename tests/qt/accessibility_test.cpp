@@ -73,7 +73,7 @@ class AccessibleTree : public ::testing::Test {
     form->Button1->click();
   }
   WindowFixture window;
-  app::TForm1* form = nullptr;
+  window::TForm1* form = nullptr;
 };
 
 TEST_F(AccessibleTree, AfterATallyEveryVisibleControlTellsWhatItShows) {
@@ -136,18 +136,18 @@ TEST_F(AccessibleTree, NamesFollowASecondTallyAndTheEnlargedView) {
 
 // Any toolkit window, not only the program's: the tree is what its controls carry, and follows them.
 TEST(AccessibleMirror, FollowsWhatTheControlsCarry) {
-  platform::Window window("Plain", {0, 0, 300, 200});
+  toolkit::Window window("Plain", {0, 0, 300, 200});
   window.setText("Plain");
-  auto* box = window.make<platform::GroupBox>("Box", &window, platform::Rect{0, 0, 300, 200});
+  auto* box = window.make<toolkit::GroupBox>("Box", &window, toolkit::Rect{0, 0, 300, 200});
   auto label = [&](const char* name, int top) {
-    auto* made = window.make<platform::Label>(name, box, platform::Rect{8, top, 100, 15}, platform::SizeMode::Auto);
+    auto* made = window.make<toolkit::Label>(name, box, toolkit::Rect{8, top, 100, 15}, toolkit::SizeMode::Auto);
     made->setText(name);
     made->setAccessibleName(std::string("told ") + name);
     return made;
   };
-  platform::Label* first = label("first", 8);
-  platform::Label* second = label("second", 32);
-  platform::Label* third = label("third", 56);
+  toolkit::Label* first = label("first", 8);
+  toolkit::Label* second = label("second", 32);
+  toolkit::Label* third = label("third", 56);
   box->setAccessibleName("box");
   third->setOffered(false);
   first->setHint("whole first");

@@ -24,7 +24,7 @@ int Pointer() {
 // Notes the pointer whenever a box opens.
 struct PointerAtBoxes : testing_support::ScriptedDialogs {
   std::vector<int> pointers;
-  void showError(const platform::Bytes& caption, const platform::Bytes& message) override {
+  void showError(const base::Bytes& caption, const base::Bytes& message) override {
     pointers.push_back(Pointer());
     ScriptedDialogs::showError(caption, message);
   }
@@ -38,18 +38,18 @@ TEST(BusyPointer, OnDuringATallyOfManyFilesAndGoneBeforeItsErrorBox) {
   }
   PointerAtBoxes dialogs;
   qt::BusyPointer busy;
-  platform::Application application(dialogs);
+  toolkit::Application application(dialogs);
   application.setTitle(std::string(texts::kAppTitle));
   application.setBusyIndicator(&busy);
-  app::AppState state;
-  app::TForm1 form(state, application);
+  window::AppState state;
+  window::TForm1 form(state, application);
   form.create();
   ASSERT_TRUE(dialogs.errors.empty());
   ASSERT_EQ(Pointer(), -1);
 
   // The summary is written after the listing, before the first file is read.
   std::vector<int> duringRun;
-  testing_support::ChangeHook hook(*form.LblSum, [&](platform::Control&, platform::Aspect) { duringRun.push_back(Pointer()); });
+  testing_support::ChangeHook hook(*form.LblSum, [&](toolkit::Control&, toolkit::Aspect) { duringRun.push_back(Pointer()); });
   form.Button1->click();
   EXPECT_EQ(duringRun, std::vector<int>{Qt::WaitCursor});
   EXPECT_EQ(Pointer(), -1);

@@ -111,7 +111,7 @@ class OnBoxShown : public QObject {
 // changed before the box appears.
 struct TitledBox {
   const char* name;
-  void (qt::QtDialogs::*show)(const platform::Bytes& caption, const platform::Bytes& message);
+  void (qt::QtDialogs::*show)(const base::Bytes& caption, const base::Bytes& message);
   QMessageBox::Icon icon;
   const char* message;  // readable; a CR between lines
   const char* shown;
@@ -162,7 +162,7 @@ TEST(BusyPointer, NormalOverTheQuestionInACommandAndGoneBeforeTheErrorBox) {
   qt::FlushQueue queue;
   qt::QtDialogs dialogs(queue);
   qt::BusyPointer busy;
-  platform::Application application(dialogs);
+  toolkit::Application application(dialogs);
   application.setBusyIndicator(&busy);
 
   int inCommand = -1, overQuestion = -1, afterQuestion = -1, overErrorBox = -1;
@@ -179,7 +179,7 @@ TEST(BusyPointer, NormalOverTheQuestionInACommandAndGoneBeforeTheErrorBox) {
     inCommand = Pointer();
     dialogs.confirmYesNo(Sjis("消しますか？"));
     afterQuestion = Pointer();
-    throw platform::FileError(platform::ErrorCode::AccessDenied);
+    throw base::FileError(base::ErrorCode::AccessDenied);
   }));
   EXPECT_EQ(inCommand, Qt::WaitCursor);
   EXPECT_EQ(overQuestion, Qt::ArrowCursor);

@@ -40,8 +40,8 @@ TEST(DisplayText, LoneCarriageReturnBreaksTheLine) {
 }
 
 TEST(Fonts, FixedPitchCellIsTheRoundedSpaceAdvance) {
-  const QFont panel = qt::QtFont({platform::FontFace::FixedPitch, 15, false});
-  const QFont enlarged = qt::QtFont({platform::FontFace::FixedPitch, 35, false});
+  const QFont panel = qt::QtFont({toolkit::FontFace::FixedPitch, 15, false});
+  const QFont enlarged = qt::QtFont({toolkit::FontFace::FixedPitch, 35, false});
   EXPECT_EQ(qt::CellWidth(panel), 8);
   EXPECT_EQ(qt::CellWidth(enlarged), 18);
   EXPECT_EQ(panel.pixelSize(), 15);
@@ -50,8 +50,8 @@ TEST(Fonts, FixedPitchCellIsTheRoundedSpaceAdvance) {
 // The Gothic face first and its IPA twin after it, each only where the machine has it: a missing family
 // is never asked for.
 TEST(Fonts, GothicFacesFirstThenTheirIpaTwinsWhereInstalled) {
-  const QFont proportional = qt::QtFont({platform::FontFace::Proportional, 27, true});
-  const QFont fixed = qt::QtFont({platform::FontFace::FixedPitch, 15, false});
+  const QFont proportional = qt::QtFont({toolkit::FontFace::Proportional, 27, true});
+  const QFont fixed = qt::QtFont({toolkit::FontFace::FixedPitch, 15, false});
   auto installed = [](std::initializer_list<QString> families) {
     QStringList list;
     for (const QString& family : families) {

@@ -41,8 +41,8 @@ TEST(Keyboard, FocusAtStartIsOnTheFirstControlOfTheFocusOrderThatCanTakeIt) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.survey);
     WindowFixture window;
-    app::TForm1& form = c.definition.empty() ? window.startWithoutDefinition() : window.start(c.definition);
-    const platform::Control* expected = platform::FirstToTakeFocus(form.focusOrder());
+    window::TForm1& form = c.definition.empty() ? window.startWithoutDefinition() : window.start(c.definition);
+    const toolkit::Control* expected = toolkit::FirstToTakeFocus(form.focusOrder());
     ASSERT_NE(expected, nullptr);
     EXPECT_EQ(expected->name(), c.focused);
     QWidget* top = window.view->window();
@@ -62,13 +62,13 @@ TEST(Keyboard, EnterAndSpaceClickTheFocusedButton) {
                       {"Enter on the keypad", Qt::Key_Enter, Qt::KeypadModifier},
                       {"Space", Qt::Key_Space, Qt::NoModifier}};
   WindowFixture window;
-  app::TForm1& form = window.start(SurveyWithFreeText({}));
+  window::TForm1& form = window.start(SurveyWithFreeText({}));
   // Buttons 4 and 5 are visible in the enlarged view only.
   form.Button4->show();
   form.Button5->show();
   window.view->flush();
   QApplication::setActiveWindow(window.view->window());
-  for (platform::Button* button : {form.Button1, form.Button2, form.Button3, form.Button4, form.Button5}) {
+  for (toolkit::Button* button : {form.Button1, form.Button2, form.Button3, form.Button4, form.Button5}) {
     int clicks = 0;
     button->setOnClick([&clicks] { ++clicks; });
     QWidget* widget = window.widget(button);
@@ -89,7 +89,7 @@ TEST(Keyboard, EnterAndSpaceClickTheFocusedButton) {
 
 TEST(Keyboard, AKeyboardOnlyUserTalliesAndStepsThroughTheEnlargedView) {
   WindowFixture window;
-  app::TForm1& form = window.start(SurveyWithFreeText({}));
+  window::TForm1& form = window.start(SurveyWithFreeText({}));
   window.fixture.folder.write("data/a.ans", Sjis("PC\r\n名前\r\n[Q1R]\r\n1\r\n[END]\r\n"));
   QWidget* top = window.view->window();
   QApplication::setActiveWindow(top);

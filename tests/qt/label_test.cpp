@@ -23,19 +23,19 @@ const std::string kSurvey = Sjis("題\r\n説明\r\n\r\n[R]好きな色は\r\n赤
 class LabelsOnScreen : public ::testing::Test {
  protected:
   void SetUp() override { window.start(kSurvey); }
-  int widthOf(const platform::Control* control) { return window.widget(control)->width(); }
+  int widthOf(const toolkit::Control* control) { return window.widget(control)->width(); }
   WindowFixture window;
 };
 
 TEST_F(LabelsOnScreen, BarOfNSpacesIsNCellsLong) {
-  app::TForm1& form = window.form();
-  platform::Label* panelBar = form.panel(1).bar[1];
-  platform::Label* enlargedBar = form.enlargedPanel().bar[1];
+  window::TForm1& form = window.form();
+  toolkit::Label* panelBar = form.panel(1).bar[1];
+  toolkit::Label* enlargedBar = form.enlargedPanel().bar[1];
   for (std::size_t n : {1u, 2u, 7u, 42u, 50u, 60u, 400u}) {
     SCOPED_TRACE(n);
-    panelBar->setText(platform::StringOfChar(' ', n));
+    panelBar->setText(base::StringOfChar(' ', n));
     panelBar->show();
-    enlargedBar->setText(platform::StringOfChar(' ', n));
+    enlargedBar->setText(base::StringOfChar(' ', n));
     window.view->flush();
     EXPECT_EQ(widthOf(panelBar), static_cast<int>(8 * n));
     EXPECT_EQ(widthOf(enlargedBar), static_cast<int>(18 * n));
@@ -45,9 +45,9 @@ TEST_F(LabelsOnScreen, BarOfNSpacesIsNCellsLong) {
 }
 
 TEST_F(LabelsOnScreen, BarIsPaintedInItsRowColourAndCutAtThePanelEdge) {
-  app::TForm1& form = window.form();
-  platform::Label* bar = form.panel(1).bar[0];  // row 1: blue, at 144 in panel 1 (8, 96)
-  bar->setText(platform::StringOfChar(' ', 3));
+  window::TForm1& form = window.form();
+  toolkit::Label* bar = form.panel(1).bar[0];  // row 1: blue, at 144 in panel 1 (8, 96)
+  bar->setText(base::StringOfChar(' ', 3));
   bar->show();
   window.view->flush();
   QImage image = window.grab();
@@ -56,7 +56,7 @@ TEST_F(LabelsOnScreen, BarIsPaintedInItsRowColourAndCutAtThePanelEdge) {
   EXPECT_EQ(QColor(image.pixel(8 + 144 + 23, y)), QColor(0, 0, 255));
   EXPECT_EQ(QColor(image.pixel(8 + 144 + 24, y)), QColor(255, 255, 255));
 
-  bar->setText(platform::StringOfChar(' ', 50));  // 400 px, past the panel's right edge at 481
+  bar->setText(base::StringOfChar(' ', 50));  // 400 px, past the panel's right edge at 481
   window.view->flush();
   image = window.grab();
   EXPECT_EQ(QColor(image.pixel(8 + 470, y)), QColor(0, 0, 255));
@@ -64,8 +64,8 @@ TEST_F(LabelsOnScreen, BarIsPaintedInItsRowColourAndCutAtThePanelEdge) {
 }
 
 TEST_F(LabelsOnScreen, HugeTextBuildsNoHugeWidget) {
-  platform::Label* bar = window.form().panel(1).bar[0];
-  bar->setText(platform::StringOfChar(' ', 2'000'000));  // 16,000,000 px if it were all laid out
+  toolkit::Label* bar = window.form().panel(1).bar[0];
+  bar->setText(base::StringOfChar(' ', 2'000'000));  // 16,000,000 px if it were all laid out
   bar->show();
   window.view->flush();
   auto* widget = window.widgetAs<qt::LabelWidget>(bar);
@@ -83,10 +83,10 @@ TEST_F(LabelsOnScreen, HugeTextBuildsNoHugeWidget) {
 }
 
 TEST_F(LabelsOnScreen, SizeModes) {
-  app::TForm1& form = window.form();
+  window::TForm1& form = window.form();
   // Auto: as wide as the text in cells (a double-byte character takes two), one line high; an empty
   // text measures as one space.
-  platform::Label* choice = form.panel(1).choice[0];
+  toolkit::Label* choice = form.panel(1).choice[0];
   choice->setText(Sjis("赤い色ab"));
   window.view->flush();
   EXPECT_EQ(window.widget(choice)->geometry(), QRect(8, 48, 8 * 8, 15));
@@ -104,9 +104,9 @@ TEST_F(LabelsOnScreen, SizeModes) {
   EXPECT_EQ(widthOf(choice), 96);
 
   // Fixed and wrapped labels keep their size whatever the text.
-  platform::Label* count = form.panel(1).count[0];
+  toolkit::Label* count = form.panel(1).count[0];
   count->setText(Sjis("123456789人"));
-  platform::Label* question = form.panel(1).question;
+  toolkit::Label* question = form.panel(1).question;
   question->setText(Sjis(std::string(200, 'w') + " とても長い質問"));
   window.view->flush();
   EXPECT_EQ(window.widget(count)->geometry(), QRect(96, 48, 49, 17));
@@ -115,7 +115,7 @@ TEST_F(LabelsOnScreen, SizeModes) {
 }
 
 TEST_F(LabelsOnScreen, TextsAreDecodedForDisplay) {
-  app::TForm1& form = window.form();
+  window::TForm1& form = window.form();
   EXPECT_EQ(window.widgetAs<qt::LabelWidget>(form.Label1)->text(), QString::fromUtf8("題"));
   EXPECT_EQ(window.widgetAs<qt::LabelWidget>(form.panel(1).choice[1])->text(), QString::fromUtf8("青"));
   EXPECT_EQ(window.widgetAs<qt::LabelWidget>(form.panel(1).question)->text(), QString::fromUtf8("好きな色は"));
@@ -123,8 +123,8 @@ TEST_F(LabelsOnScreen, TextsAreDecodedForDisplay) {
 }
 
 TEST_F(LabelsOnScreen, ControlsWithoutAFontOfTheirOwnFollowTheirPanel) {
-  app::TForm1& form = window.form();
-  form.panel(1).box->setFont({platform::FontFace::Proportional, 20, false});
+  window::TForm1& form = window.form();
+  form.panel(1).box->setFont({toolkit::FontFace::Proportional, 20, false});
   window.view->flush();
   EXPECT_EQ(window.widget(form.panel(1).question)->font().pixelSize(), 20);
   EXPECT_EQ(window.widget(form.panel(1).answers)->font().pixelSize(), 20);
@@ -142,7 +142,7 @@ class ResizeCounter : public QObject {
 };
 
 TEST_F(LabelsOnScreen, ManyChangesInOneCommandCostOneUpdate) {
-  platform::Label* bar = window.form().panel(1).bar[0];
+  toolkit::Label* bar = window.form().panel(1).bar[0];
   bar->show();
   window.view->flush();
   QWidget* widget = window.widget(bar);
@@ -150,7 +150,7 @@ TEST_F(LabelsOnScreen, ManyChangesInOneCommandCostOneUpdate) {
   ResizeCounter counter;
   widget->installEventFilter(&counter);
 
-  for (std::size_t n = 1; n <= 5000; ++n) bar->setText(platform::StringOfChar(' ', n % 97 + 1));
+  for (std::size_t n = 1; n <= 5000; ++n) bar->setText(base::StringOfChar(' ', n % 97 + 1));
   EXPECT_EQ(widget->width(), before) << "nothing is applied before the flush";
   // The flush is posted to the event loop: running the loop applies it.
   QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);

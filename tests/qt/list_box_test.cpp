@@ -17,9 +17,9 @@ const std::string kSurvey = Sjis("題\r\n説明\r\n\r\n[T]ご意見\r\n");
 
 TEST(AnswerList, ShowsTheItemsOneFontLineHigh) {
   WindowFixture window;
-  app::TForm1& form = window.start(kSurvey);
+  window::TForm1& form = window.start(kSurvey);
   struct Case {
-    platform::ListBox* list;
+    toolkit::ListBox* list;
     int itemHeight;
   };
   for (const Case& c : {Case{form.panel(1).answers, 15}, Case{form.ListBox11, 35}}) {
@@ -41,8 +41,8 @@ TEST(AnswerList, ShowsTheItemsOneFontLineHigh) {
 
 TEST(AnswerList, ClearedAndRefilledInOneCommand) {
   WindowFixture window;
-  app::TForm1& form = window.start(kSurvey);
-  platform::ListBox* list = form.panel(1).answers;
+  window::TForm1& form = window.start(kSurvey);
+  toolkit::ListBox* list = form.panel(1).answers;
   list->add("old");
   window.view->flush();
   list->clear();

@@ -30,7 +30,7 @@ std::string TenMegabytes() {
 
 TEST(LongTexts, AnAnswerOfTenMegabytes) {
   WindowFixture window;
-  app::TForm1& form = window.start(Sjis("題\r\n説明\r\n\r\n[T]ご意見\r\n"));
+  window::TForm1& form = window.start(Sjis("題\r\n説明\r\n\r\n[T]ご意見\r\n"));
   const std::string answer = TenMegabytes();
   form.panel(1).answers->add(answer);
   window.view->flush();

@@ -30,7 +30,7 @@ QString Hover(QWidget* widget) {
 
 TEST(ToolTipsOnScreen, WidgetsFollowTheirControls) {
   WindowFixture window;
-  app::TForm1& form = window.start(testing_support::LunchSurvey());
+  window::TForm1& form = window.start(testing_support::LunchSurvey());
   testing_support::WriteEightLunchAnswers(window.fixture.folder);
   EXPECT_EQ(window.widget(&form.panel(1).choiceOf(1))->toolTip(), U("とてもおいしい"));
   EXPECT_EQ(window.widget(form.Label1)->toolTip(), U("給食アンケート"));

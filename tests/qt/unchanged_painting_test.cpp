@@ -31,18 +31,18 @@ struct Grab {
 std::vector<Grab> Session(bool bare) {
   WindowFixture window;
   window.bare = bare;
-  app::TForm1& form = window.start(testing_support::LunchSurvey());
+  window::TForm1& form = window.start(testing_support::LunchSurvey());
   testing_support::WriteEightLunchAnswers(window.fixture.folder);
   QWidget* top = window.view->window();
   QApplication::setActiveWindow(top);
   std::vector<Grab> grabs;
-  auto step = [&](const std::string& what, platform::Button* button) {
+  auto step = [&](const std::string& what, toolkit::Button* button) {
     if (button != nullptr) QTest::mouseClick(window.widget(button), Qt::LeftButton);
     window.view->flush();
     grabs.push_back({what, window.grab()});
   };
   // Shows the tooltip (if any) of a control, then hides it again.
-  auto hover = [&](const std::string& what, const platform::Control* control) {
+  auto hover = [&](const std::string& what, const toolkit::Control* control) {
     QWidget* widget = window.widget(control);
     const QPoint middle = widget->rect().center();
     QHelpEvent event(QEvent::ToolTip, middle, widget->mapToGlobal(middle));

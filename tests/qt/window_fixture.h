@@ -21,11 +21,11 @@ struct WindowFixture {
   std::unique_ptr<qt::FormView> view;
   bool bare = false;
 
-  app::TForm1& start(std::string_view definition) {
+  window::TForm1& start(std::string_view definition) {
     fixture.folder.write("data/data0.txt", definition);
     return startWithoutDefinition();
   }
-  app::TForm1& startWithoutDefinition() {
+  window::TForm1& startWithoutDefinition() {
     view = std::make_unique<qt::FormView>(fixture.program.form(), queue);
     if (bare) {
       queue.setOnFlushed({});
@@ -40,13 +40,13 @@ struct WindowFixture {
     }
     return *fixture.form;
   }
-  app::TForm1& form() { return *fixture.form; }
-  QWidget* widget(const platform::Control* control) const { return view->widgetOf(control); }
+  window::TForm1& form() { return *fixture.form; }
+  QWidget* widget(const toolkit::Control* control) const { return view->widgetOf(control); }
   template <typename W>
-  W* widgetAs(const platform::Control* control) const {
+  W* widgetAs(const toolkit::Control* control) const {
     return dynamic_cast<W*>(view->widgetOf(control));
   }
-  bool shown(const platform::Control* control) const { return widget(control)->isVisibleTo(view->window()); }
+  bool shown(const toolkit::Control* control) const { return widget(control)->isVisibleTo(view->window()); }
   QImage grab() const { return view->window()->grab().toImage(); }
 };
 

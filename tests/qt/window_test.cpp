@@ -59,7 +59,7 @@ TEST(MainWindow, CaptionClientAreaAndBackground) {
 
 TEST(MainWindow, PanelsOneAndFiveStandWhereTheLayoutPutsThem) {
   WindowFixture window;
-  app::TForm1& form = window.start(Survey(10));
+  window::TForm1& form = window.start(Survey(10));
   const QImage image = window.grab();
   for (int n : {1, 5}) {
     SCOPED_TRACE(n);
@@ -86,7 +86,7 @@ TEST(MainWindow, PanelsOneAndFiveStandWhereTheLayoutPutsThem) {
 
 TEST(MainWindow, PanelsNineAndTenLieBeneathSevenAndEight) {
   WindowFixture window;
-  app::TForm1& form = window.start(Survey(10));
+  window::TForm1& form = window.start(Survey(10));
   ASSERT_TRUE(window.shown(form.panel(9).box));
   ASSERT_TRUE(window.shown(form.panel(10).box));
   EXPECT_EQ(window.widget(form.panel(9).box)->geometry(), QRect(504, 384, 481, 113));
@@ -106,21 +106,21 @@ TEST(MainWindow, PanelsNineAndTenLieBeneathSevenAndEight) {
 
 TEST(MainWindow, ChildrenAreStackedAndFocusedInTheLayoutsOrder) {
   WindowFixture window;
-  app::TForm1& form = window.start(Survey(10));
+  window::TForm1& form = window.start(Survey(10));
   // Qt keeps siblings bottom to top in its children list.
   std::vector<QWidget*> stacked;
   for (QObject* child : window.view->window()->children()) {
     if (auto* w = qobject_cast<QWidget*>(child)) stacked.push_back(w);
   }
   std::vector<QWidget*> expected;
-  for (platform::Control* control : form.stackingOrder()) {
+  for (toolkit::Control* control : form.stackingOrder()) {
     if (QWidget* w = window.widget(control)) expected.push_back(w);
   }
   EXPECT_EQ(stacked, expected);
 
   // Tab goes from one answer list or button to the next in the layout's order.
   std::vector<QWidget*> focusable;
-  for (platform::Control* control : form.focusOrder()) {
+  for (toolkit::Control* control : form.focusOrder()) {
     if (QWidget* w = window.widget(control)) focusable.push_back(w);
   }
   auto nextTabStop = [](QWidget* widget) {
@@ -137,7 +137,7 @@ TEST(MainWindow, ChildrenAreStackedAndFocusedInTheLayoutsOrder) {
 
 TEST(MainWindow, PanelOfAnAbsentQuestionIsHidden) {
   WindowFixture window;
-  app::TForm1& form = window.start(Survey(6));
+  window::TForm1& form = window.start(Survey(6));
   EXPECT_TRUE(window.shown(form.panel(6).box));
   for (int n = 7; n <= 10; ++n) EXPECT_FALSE(window.shown(form.panel(n).box)) << n;
   const QImage image = window.grab();
@@ -147,7 +147,7 @@ TEST(MainWindow, PanelOfAnAbsentQuestionIsHidden) {
 
 TEST(MainWindow, ResizingKeepsEveryControlInPlace) {
   WindowFixture window;
-  app::TForm1& form = window.start(Survey(3));
+  window::TForm1& form = window.start(Survey(3));
   QWidget* button1 = window.widget(form.Button1);
   EXPECT_EQ(button1->geometry(), QRect(695, 51, 185, 41));
   window.view->window()->resize(1200, 900);
@@ -157,7 +157,7 @@ TEST(MainWindow, ResizingKeepsEveryControlInPlace) {
 
 TEST(MainWindow, MissingDefinitionGivesOneErrorBoxThenTheStartUpFailureState) {
   WindowFixture window;
-  app::TForm1& form = window.startWithoutDefinition();
+  window::TForm1& form = window.startWithoutDefinition();
   const auto& errors = window.fixture.dialogs.errors;
   ASSERT_EQ(errors.size(), 1u);
   EXPECT_EQ(errors[0].caption, Sjis("Torivo 3 集計用紙"));
@@ -168,14 +168,14 @@ TEST(MainWindow, MissingDefinitionGivesOneErrorBoxThenTheStartUpFailureState) {
   EXPECT_FALSE(window.shown(form.panel(1).box));
   for (int n = 2; n <= 8; ++n) {
     SCOPED_TRACE(n);
-    const app::QuestionPanel& panel = form.panel(n);
+    const window::QuestionPanel& panel = form.panel(n);
     ASSERT_TRUE(window.shown(panel.box));
     EXPECT_EQ(window.widgetAs<qt::LabelWidget>(panel.question)->text(), QStringLiteral("Label Quest"));
     QWidget* list = window.widget(panel.answers);
     ASSERT_TRUE(window.shown(panel.answers));
     // The list lies above every choice label and covers it.
     const QObjectList& siblings = list->parentWidget()->children();
-    for (platform::Label* choice : panel.choice) {
+    for (toolkit::Label* choice : panel.choice) {
       QWidget* label = window.widget(choice);
       EXPECT_TRUE(window.shown(choice));
       EXPECT_TRUE(list->geometry().contains(label->geometry())) << choice->name();

@@ -46,7 +46,7 @@ TEST_P(AnswerFileChangesAfterListing, StopsTheRunAtThatFile) {
   program.writeResults(kPrevious);
   // The summary is set right after the listing, before the first file is read.
   bool changed = false;
-  testing_support::ChangeHook hook(*program.form().LblSum, [&](platform::Control&, platform::Aspect) {
+  testing_support::ChangeHook hook(*program.form().LblSum, [&](toolkit::Control&, toolkit::Aspect) {
     if (!std::exchange(changed, true)) GetParam().apply(program.data() / "b.ans");
   });
   testing_support::ObeyPermissions obey;  // root too
@@ -109,7 +109,7 @@ TEST(AnswerFileStalls, TheErrorBoxDoesNotWaitForAFileTheRunWillNotUse) {
   StallBeforeGated stall(program.data() / "b.ans", program.data() / "a.ans");
   testing_support::WatchedThreads threads;
   {
-    platform::ScopedFileCalls calls(stall);
+    base::ScopedFileCalls calls(stall);
     tally::ScopedThreadStarter starts(threads.starter());
     const std::string notAnInteger = std::string(texts::kNotIntegerPrefix) + "x" + std::string(texts::kNotIntegerSuffix);
     EXPECT_EQ(program.tally(), Box(notAnInteger));

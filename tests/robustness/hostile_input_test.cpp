@@ -100,7 +100,7 @@ TEST_F(HostileInput, LinesOfTenMegabytes) {
   program.answer("a.ans", "PC\nN\n[Q1R]\n" + digits + "\n");
   program.writeResults(kPrevious);
   // The box quotes the value's first and last characters only.
-  constexpr std::size_t kHalf = platform::ConvertError::kMaxQuotedChars / 2;
+  constexpr std::size_t kHalf = base::ConvertError::kMaxQuotedChars / 2;
   EXPECT_EQ(program.tally(), NotAnInteger(std::string(kHalf, '1') + testing_support::Sjis("…") + std::string(kHalf, '1')));
   EXPECT_EQ(program.results(), kPrevious);
 }
@@ -127,14 +127,14 @@ TEST_F(HostileInput, TotalsBeyondThirtyTwoBitsNeitherWrapNorBuildHugeBars) {
   EXPECT_EQ(program.shownCount(1, 1), Count(4294967294LL));
   EXPECT_EQ(program.shownCount(1, 2), "");
   EXPECT_EQ(program.shownCount(1, 3), Count(2000000000));
-  EXPECT_EQ(program.bar(1, 3).text(), std::string(app::kMaxBarCells, ' '));
-  EXPECT_EQ(program.bar(1, 1).text(), std::string(app::kMaxBarCells, ' '));
+  EXPECT_EQ(program.bar(1, 3).text(), std::string(window::kMaxBarCells, ' '));
+  EXPECT_EQ(program.bar(1, 1).text(), std::string(window::kMaxBarCells, ' '));
 
   // The enlarged view of question 1 shows the same.
   program.form().Button3->click();
   ASSERT_TRUE(program.dialogs().errors.empty());
   EXPECT_EQ(program.form().enlargedPanel().count[2]->text(), Count(2000000000));
-  EXPECT_EQ(program.form().enlargedPanel().bar[2]->text(), std::string(app::kMaxBarCells, ' '));
+  EXPECT_EQ(program.form().enlargedPanel().bar[2]->text(), std::string(window::kMaxBarCells, ' '));
 }
 
 }  // namespace

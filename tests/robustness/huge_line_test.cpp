@@ -73,7 +73,7 @@ TEST_P(HugeLine, PeakMemoryIsAboutTwiceTheLine) {
         const std::size_t growth = testing_support::PeakMemory() - before;
         report = std::to_string(growth / kMiB);
         const bool stopped = !box.empty();
-        const platform::ListBox& answers = *program.form().panel(2).answers;
+        const toolkit::ListBox& answers = *program.form().panel(2).answers;
         const bool listed = answers.count() == 2 && answers.item(0).size() == kLength && answers.item(1) == "short";
         return stopped == shape.stops && listed == shape.listed && (stopped || program.results().size() > kLength) ? 0 : 1;
       },

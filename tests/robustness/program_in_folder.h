@@ -40,7 +40,7 @@ class ProgramInFolder {
   struct AsFound {};
   ProgramInFolder(const std::filesystem::path& start, AsFound);
 
-  app::TForm1& form() { return program_.form(); }
+  window::TForm1& form() { return program_.form(); }
   const std::filesystem::path& start() const { return start_; }
   std::filesystem::path data() const { return start_ / "data"; }
   std::filesystem::path resultsPath() const;
@@ -56,8 +56,8 @@ class ProgramInFolder {
   // behind by a failed write would be one.
   std::vector<std::string> strays() const;
 
-  platform::Label& count(int q, int j) { return *form().panel(q).count[static_cast<std::size_t>(j - 1)]; }
-  platform::Label& bar(int q, int j) { return *form().panel(q).bar[static_cast<std::size_t>(j - 1)]; }
+  toolkit::Label& count(int q, int j) { return *form().panel(q).count[static_cast<std::size_t>(j - 1)]; }
+  toolkit::Label& bar(int q, int j) { return *form().panel(q).bar[static_cast<std::size_t>(j - 1)]; }
   // The count label's text when it is shown, else empty.
   std::string shownCount(int q, int j) { return count(q, j).visible() ? count(q, j).text() : std::string(); }
   std::string_view cell(std::size_t row, int c) const { return program_.state().RespondentTable.get(row, c); }
@@ -67,7 +67,7 @@ class ProgramInFolder {
  private:
   std::filesystem::path start_;
   testing_support::ScriptedDialogs dialogs_;
-  app::Program program_{dialogs_};
+  window::Program program_{dialogs_};
 };
 
 using testing_support::ReadBytes;

@@ -46,7 +46,7 @@ TEST(ResultsFileFaults, TheDiskFillsWhileTheResultsFileIsWritten) {
 
   // Where the system will not let the test fail the disk for real, writes fail with ENOSPC instead.
   auto fullDisk = testing_support::FaultyFileCalls::DiskWithRoom(16 * 1024);
-  std::optional<platform::ScopedFileCalls> scoped;
+  std::optional<base::ScopedFileCalls> scoped;
   std::vector<std::string> filler;
   if (disk.mounted()) {
     disk.fillLeaving(16 * 1024);
@@ -122,8 +122,8 @@ TEST_P(StartFolderGoesAway, DuringARun) {
   program.answer("b.ans", "PC2\nN2\n[Q1R]\n1\n[Q2T]\nsecond\n");
   program.writeResults(kPrevious);
   // The second answer reaches its list while its file is walked: every file has been read by then.
-  testing_support::ChangeHook hook(*program.form().panel(2).answers, [&](platform::Control& list, platform::Aspect) {
-    if (static_cast<platform::ListBox&>(list).count() != 2) return;
+  testing_support::ChangeHook hook(*program.form().panel(2).answers, [&](toolkit::Control& list, toolkit::Aspect) {
+    if (static_cast<toolkit::ListBox&>(list).count() != 2) return;
     if (GetParam().moved) {
       fs::rename(start, moved);
     } else {

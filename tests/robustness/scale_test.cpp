@@ -111,7 +111,7 @@ TEST(ManyAnswerFiles, AHundredThousand) {
   EXPECT_EQ(program.form().LblSum->text(), Summary(kFiles));
   EXPECT_EQ(program.shownCount(1, 1), Count(kFiles));
   EXPECT_EQ(program.shownCount(1, 2), Count(kFiles / 2));
-  EXPECT_EQ(program.bar(1, 1).text(), std::string(app::kMaxBarCells, ' '));
+  EXPECT_EQ(program.bar(1, 1).text(), std::string(window::kMaxBarCells, ' '));
   EXPECT_EQ(program.form().panel(2).answers->count(), static_cast<std::size_t>(kFiles));
   const std::string last = "PC" + std::to_string(kFiles - 1);
   EXPECT_EQ(program.cell(kFiles - 1, 0), last);

@@ -89,7 +89,7 @@ TEST_P(SpecialFile, AsAnAnswerFileAfterTheListingStopsTheRunThere) {
     program.answer("c.ans", "PC-C\nN\n[Q1R]\n0\n0\n1\n");
     bool made = true;
     // The summary is set right after the listing, before the first file is read.
-    testing_support::ChangeHook hook(*program.form().LblSum, [&](platform::Control&, platform::Aspect) {
+    testing_support::ChangeHook hook(*program.form().LblSum, [&](toolkit::Control&, toolkit::Aspect) {
       if (!fs::is_regular_file(fs::symlink_status(program.data() / "b.ans")) || !made) return;
       made = GetParam().make(program.data() / "b.ans");
     });

@@ -43,10 +43,10 @@ TEST(StartFolder, RemovedBeforeStartUpEveryCommandRefuses) {
     fs::remove("/start");  // the working directory is gone
 
     testing_support::ScriptedDialogs dialogs;
-    platform::Application application(dialogs);
+    toolkit::Application application(dialogs);
     application.setTitle(std::string(texts::kAppTitle));
-    app::AppState state;
-    app::TForm1 form(state, application);
+    window::AppState state;
+    window::TForm1 form(state, application);
     form.create();
     form.Button1->click();
     dialogs.answers.push_back(true);

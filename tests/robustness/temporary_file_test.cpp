@@ -173,7 +173,7 @@ TEST_P(KilledWhileWriting, LeavesThePreviousFileAndNoTemporary) {
     for (int i = 0; i < 20; ++i) program.answer(std::to_string(10 + i) + ".ans", kAnswer);
     program.writeResults(kPrevious);
     SignalMidWrite calls(GetParam());
-    platform::ScopedFileCalls scoped(calls);
+    base::ScopedFileCalls scoped(calls);
     program.tally();
     return 0;
   });

@@ -42,7 +42,7 @@ TEST(WorkingDirectory, MovedAfterTheListingTheTallyKeepsToItsOwnFolders) {
   program.answer("b.ans", "PC-B\nN\n[Q1R]\n0\n1\n0\n");
   {
     bool moved = false;
-    testing_support::ChangeHook hook(*program.form().LblSum, [&](platform::Control&, platform::Aspect) {
+    testing_support::ChangeHook hook(*program.form().LblSum, [&](toolkit::Control&, toolkit::Aspect) {
       if (!std::exchange(moved, true)) fs::current_path(elsewhere / "data");
     });
     ASSERT_EQ(program.tally(), "");
@@ -81,7 +81,7 @@ TEST(WorkingDirectory, TwoProgramsOnTwoFoldersTallyInsideEachOther) {
     {
       bool ran = false;
       std::string innerBox = "not run";
-      testing_support::ChangeHook hook(*outer.form().LblSum, [&](platform::Control&, platform::Aspect) {
+      testing_support::ChangeHook hook(*outer.form().LblSum, [&](toolkit::Control&, toolkit::Aspect) {
         if (!std::exchange(ran, true)) innerBox = inner.tally();
       });
       EXPECT_EQ(outer.tally(), "");

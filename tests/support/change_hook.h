@@ -8,9 +8,9 @@
 
 namespace testing_support {
 
-class ChangeHook : public platform::ControlPeer {
+class ChangeHook : public toolkit::ControlPeer {
  public:
-  ChangeHook(platform::Control& control, std::function<void(platform::Control&, platform::Aspect)> action)
+  ChangeHook(toolkit::Control& control, std::function<void(toolkit::Control&, toolkit::Aspect)> action)
       : control_(control), action_(std::move(action)) {
     control_.setPeer(this);
   }
@@ -18,11 +18,11 @@ class ChangeHook : public platform::ControlPeer {
   ChangeHook(const ChangeHook&) = delete;
   ChangeHook& operator=(const ChangeHook&) = delete;
 
-  void controlChanged(platform::Aspect aspect) override { action_(control_, aspect); }
+  void controlChanged(toolkit::Aspect aspect) override { action_(control_, aspect); }
 
  private:
-  platform::Control& control_;
-  std::function<void(platform::Control&, platform::Aspect)> action_;
+  toolkit::Control& control_;
+  std::function<void(toolkit::Control&, toolkit::Aspect)> action_;
 };
 
 }  // namespace testing_support

@@ -1,6 +1,6 @@
 #pragma once
 // Test helper: the system calls of a file replacement, failing where a test asks them to. Put in place
-// with platform::ScopedFileCalls. By default every call goes to the system.
+// with base::ScopedFileCalls. By default every call goes to the system.
 //
 // Also the reads of one file stalling as on a share that stops answering, and the threads a reader starts,
 // watched so that a test can refuse starts and see every thread gone before it ends.
@@ -23,7 +23,7 @@
 
 namespace testing_support {
 
-class FaultyFileCalls : public platform::FileCalls {
+class FaultyFileCalls : public base::FileCalls {
  public:
   // An errno for the call to fail with; 0: the call goes through.
   int openError = 0;
@@ -78,7 +78,7 @@ class FaultyFileCalls : public platform::FileCalls {
 // The reads of one file stall, as on a share that stops answering: each from its `stallAt`-th on (0: the
 // first) waits until the test releases them. Reading threads call it. A stall ends by itself after the
 // watchdog time, so that a fault fails the test instead of hanging it; watchdogFired() tells.
-class StallingRead : public platform::FileCalls {
+class StallingRead : public base::FileCalls {
  public:
   StallingRead(const std::filesystem::path& file, std::size_t stallAt,
                std::chrono::seconds watchdog = std::chrono::seconds(10))

@@ -14,16 +14,16 @@ struct FormFixture {
   ScratchTrash trash;  // first: the start folder's scratch folder is the working directory
   ScratchFolder folder;
   ScriptedDialogs dialogs;
-  app::Program program{dialogs};
-  app::AppState& state = program.state();
-  app::TForm1* form = &program.form();
+  window::Program program{dialogs};
+  window::AppState& state = program.state();
+  window::TForm1* form = &program.form();
 
   // Writes data/data0.txt (already CP932 bytes) and creates the window, as the program does at start.
-  app::TForm1& start(std::string_view definition) {
+  window::TForm1& start(std::string_view definition) {
     folder.write("data/data0.txt", definition);
     return startWithoutDefinition();
   }
-  app::TForm1& startWithoutDefinition() {
+  window::TForm1& startWithoutDefinition() {
     program.start();
     return *form;
   }

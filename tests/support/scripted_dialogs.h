@@ -8,17 +8,17 @@
 namespace testing_support {
 
 // Records every box and answers confirmations from a queue (No when the queue is empty).
-class ScriptedDialogs : public platform::Dialogs {
+class ScriptedDialogs : public toolkit::Dialogs {
  public:
   struct Shown {
-    platform::Bytes caption;
-    platform::Bytes message;
+    base::Bytes caption;
+    base::Bytes message;
   };
-  void showError(const platform::Bytes& caption, const platform::Bytes& message) override { errors.push_back({caption, message}); }
-  void showInformation(const platform::Bytes& caption, const platform::Bytes& message) override {
+  void showError(const base::Bytes& caption, const base::Bytes& message) override { errors.push_back({caption, message}); }
+  void showInformation(const base::Bytes& caption, const base::Bytes& message) override {
     informations.push_back({caption, message});
   }
-  bool confirmYesNo(const platform::Bytes& message) override {
+  bool confirmYesNo(const base::Bytes& message) override {
     confirmations.push_back(message);
     if (answers.empty()) return false;
     const bool yes = answers.front();
@@ -28,7 +28,7 @@ class ScriptedDialogs : public platform::Dialogs {
 
   std::vector<Shown> errors;
   std::vector<Shown> informations;
-  std::vector<platform::Bytes> confirmations;
+  std::vector<base::Bytes> confirmations;
   std::deque<bool> answers;
 };
 

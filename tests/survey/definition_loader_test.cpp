@@ -93,7 +93,7 @@ TEST(DefinitionLoader, TableOfDefinitionFiles) {
   for (const DefinitionCase& c : Cases()) {
     SCOPED_TRACE(c.what);
     FormFixture fixture;
-    app::TForm1& form = fixture.start(ToFileBytes(c.file));
+    window::TForm1& form = fixture.start(ToFileBytes(c.file));
     EXPECT_TRUE(fixture.dialogs.errors.empty());
     EXPECT_EQ(form.Label1->text(), Sjis(c.title));
     EXPECT_EQ(form.Label2->text(), Sjis(c.description));
@@ -111,8 +111,8 @@ TEST(DefinitionLoader, TableOfDefinitionFiles) {
       const Question& expected = c.questions[static_cast<std::size_t>(q - 1)];
       EXPECT_EQ(row.kind, testing_support::KindOfLetter(expected.kind)) << "row " << q;
       EXPECT_EQ(row.text, Sjis(expected.text)) << "row " << q;
-      const app::QuestionPanel& panel = form.panel(q);
-      const platform::Bytes& shown = panel.question != nullptr ? panel.question->text() : panel.box->text();
+      const window::QuestionPanel& panel = form.panel(q);
+      const base::Bytes& shown = panel.question != nullptr ? panel.question->text() : panel.box->text();
       EXPECT_EQ(shown, Sjis(expected.text)) << "panel " << q;
       EXPECT_EQ(panel.answers->visible(), expected.kind == "T") << "panel " << q;
       for (std::size_t j = 0; j < 5; ++j) {

@@ -32,8 +32,8 @@ using namespace std::chrono_literals;
 
 using Recorder = testing_support::WalkRecorder;
 
-std::shared_ptr<const platform::Folder> Open(const fs::path& folder) {
-  return std::make_shared<const platform::Folder>(folder.string());
+std::shared_ptr<const base::Folder> Open(const fs::path& folder) {
+  return std::make_shared<const base::Folder>(folder.string());
 }
 
 constexpr std::size_t kUnlimited = std::numeric_limits<std::size_t>::max();
@@ -43,10 +43,10 @@ TEST(AnswerFiles, ListsTheDataFolderAndReadsByBareName) {
   folder.write("data/b.ans", "PC2\nN2\n");
   folder.write("data/a.ANS", "PC1\r\nN1\r\n[Q1R]\r\n1");
   folder.write("data/data0.txt", "");
-  platform::FileList list{"FileListBox1", nullptr, {}};
+  toolkit::FileList list{"FileListBox1", nullptr, {}};
   list.setMask("*.*");
 
-  ASSERT_EQ(app::ListAnswerFiles(list, folder.path().string()), 2u);
+  ASSERT_EQ(window::ListAnswerFiles(list, folder.path().string()), 2u);
   EXPECT_EQ(list.mask(), "*.ans");
   tally::AnswerFileReader reader(Open(folder.path() / "data"), list.items());
   EXPECT_EQ(reader.next(), "PC1\r\nN1\r\n[Q1R]\r\n1");
@@ -59,7 +59,7 @@ TEST(AnswerFiles, AShorterSecondFileNeverSeesTheFirstFilesLines) {
   folder.write("2.ans", "PC2\nN2\n[Q1T]");
   folder.write("3.ans", "PC3");
   folder.write("4.ans", "");
-  const std::vector<platform::Bytes> names{"1.ans", "2.ans", "3.ans", "4.ans"};
+  const std::vector<base::Bytes> names{"1.ans", "2.ans", "3.ans", "4.ans"};
   tally::AnswerFileReader reader(Open(folder.path()), names);
   std::vector<std::vector<std::string>> walks;
   for (std::size_t i = 0; i < names.size(); ++i) {
@@ -76,14 +76,14 @@ TEST(AnswerFiles, AFileThatCannotBeReadRaisesItsErrorWhenItsTurnComes) {
   ScratchFolder folder;
   folder.write("1.ans", "PC1");
   folder.write("3.ans", "PC3");
-  const std::vector<platform::Bytes> names{"1.ans", "gone.ans", "3.ans"};
+  const std::vector<base::Bytes> names{"1.ans", "gone.ans", "3.ans"};
   tally::AnswerFileReader reader(Open(folder.path()), names);
   EXPECT_EQ(reader.next(), "PC1");
   try {
     reader.next();
     FAIL() << "no error";
-  } catch (const platform::FileError& error) {
-    EXPECT_EQ(error.code(), platform::ErrorCode::FileNotFound);
+  } catch (const base::FileError& error) {
+    EXPECT_EQ(error.code(), base::ErrorCode::FileNotFound);
   }
 }
 
@@ -91,7 +91,7 @@ TEST(AnswerFiles, AFileThatCannotBeReadRaisesItsErrorWhenItsTurnComes) {
 // than are ever read ahead: each comes whole, in order, with its own stamp.
 TEST(AnswerFiles, ReadsAheadOfTheWalkInOrderWhateverTheSizes) {
   ScratchFolder folder;
-  std::vector<platform::Bytes> names;
+  std::vector<base::Bytes> names;
   std::vector<std::string> contents;
   for (int i = 0; i < 700; ++i) {
     const std::size_t size = (i >= 100 && i < 140) ? 200 * 1024 : (i == 500 ? 6 << 20 : i % 50);
@@ -113,7 +113,7 @@ TEST(AnswerFiles, ReadsAheadOfTheWalkInOrderWhateverTheSizes) {
 // stands.
 TEST(AnswerFiles, StopsReadingWhenPutAwayEarly) {
   ScratchFolder folder;
-  std::vector<platform::Bytes> names;
+  std::vector<base::Bytes> names;
   for (int i = 0; i < 2000; ++i) {
     names.push_back(std::to_string(i) + ".ans");
     folder.write(names.back(), "PC");
@@ -129,28 +129,28 @@ TEST(AnswerFiles, StopsReadingWhenPutAwayEarly) {
 TEST(AnswerFiles, ReadFromTheirFolderWhateverTheWorkingDirectory) {
   ScratchFolder scratch;
   const fs::path data = scratch.path() / "data";
-  const std::vector<platform::Bytes> names{"1.ans", "2.ans", "3.ans"};
-  for (const platform::Bytes& name : names) {
+  const std::vector<base::Bytes> names{"1.ans", "2.ans", "3.ans"};
+  for (const base::Bytes& name : names) {
     scratch.write("data/" + name, "PC-" + name);
     scratch.write("elsewhere/" + name, "decoy");
   }
-  const std::shared_ptr<const platform::Folder> folder = Open(data);
+  const std::shared_ptr<const base::Folder> folder = Open(data);
   fs::current_path(scratch.path() / "elsewhere");
   for (std::size_t allowed : {std::size_t{0}, kUnlimited}) {
     SCOPED_TRACE("threads allowed " + std::to_string(allowed));
     WatchedThreads threads(allowed);
     tally::ScopedThreadStarter starts(threads.starter());
     tally::AnswerFileReader reader(folder, names);
-    for (const platform::Bytes& name : names) EXPECT_EQ(reader.next(), "PC-" + name);
+    for (const base::Bytes& name : names) EXPECT_EQ(reader.next(), "PC-" + name);
   }
 }
 
 // Ten answer files, one name of them missing: small files, an empty one and one of a few read pieces, all
 // readable by any user.
 struct Files {
-  std::vector<platform::Bytes> names;
+  std::vector<base::Bytes> names;
   std::vector<std::string> contents;
-  std::vector<platform::FileStamp> stamps;
+  std::vector<base::FileStamp> stamps;
   std::size_t missing;
   fs::path folder;
 };
@@ -170,7 +170,7 @@ Files WriteFiles(const ScratchFolder& folder, std::size_t missing) {
     }
     folder.write(name, text);
     fs::permissions(folder.path() / name, fs::perms(0644));
-    files.stamps.push_back(platform::StampOfPlainFile(name).value());
+    files.stamps.push_back(base::StampOfPlainFile(name).value());
   }
   return files;
 }
@@ -188,8 +188,8 @@ std::string ReadAll(const Files& files) {
     try {
       reader.next();
       return files.names[i] + ": read, though missing";
-    } catch (const platform::FileError& error) {
-      if (error.code() != platform::ErrorCode::FileNotFound) return files.names[i] + ": " + error.what();
+    } catch (const base::FileError& error) {
+      if (error.code() != base::ErrorCode::FileNotFound) return files.names[i] + ": " + error.what();
     }
   } catch (const std::exception& error) {
     return files.names[i] + ": " + error.what();
@@ -297,7 +297,7 @@ TEST(AnswerFiles, StopsWithoutWaitingOnAStalledRead) {
                          Stall{"ReadByTheFirstFilesThread", 13, 12, 0, 0}}) {
     SCOPED_TRACE(c.name);
     ScratchFolder folder;
-    std::vector<platform::Bytes> names;
+    std::vector<base::Bytes> names;
     for (std::size_t i = 0; i < c.files; ++i) {
       names.push_back(std::to_string(i) + ".ans");
       folder.write(names.back(), "PC" + std::to_string(i));
@@ -306,7 +306,7 @@ TEST(AnswerFiles, StopsWithoutWaitingOnAStalledRead) {
     StallingRead stall(folder.path() / names[c.stalled], c.stallAt);
     WatchedThreads threads;
     {
-      platform::ScopedFileCalls calls(stall);
+      base::ScopedFileCalls calls(stall);
       tally::ScopedThreadStarter starts(threads.starter());
       std::optional<tally::AnswerFileReader> reader(std::in_place, Open(folder.path()), names);
       EXPECT_EQ(reader->next(), "PC0");
@@ -325,15 +325,15 @@ TEST(AnswerFiles, StopsWithoutWaitingOnAStalledRead) {
 // its caller let go of it, for as long as that thread lives, and is closed once the thread is done.
 TEST(AnswerFiles, AThreadLeftInAReadKeepsTheFolderOpenUntilItEnds) {
   ScratchFolder folder;
-  const std::vector<platform::Bytes> names{"0.ans", "1.ans"};
-  for (const platform::Bytes& name : names) folder.write(name, "PC");
+  const std::vector<base::Bytes> names{"0.ans", "1.ans"};
+  for (const base::Bytes& name : names) folder.write(name, "PC");
   StallingRead stall(folder.path() / names[1], 0);
   WatchedThreads threads;
-  std::weak_ptr<const platform::Folder> opened;
+  std::weak_ptr<const base::Folder> opened;
   {
-    platform::ScopedFileCalls calls(stall);
+    base::ScopedFileCalls calls(stall);
     tally::ScopedThreadStarter starts(threads.starter());
-    std::shared_ptr<const platform::Folder> shared = Open(folder.path());
+    std::shared_ptr<const base::Folder> shared = Open(folder.path());
     opened = shared;
     std::optional<tally::AnswerFileReader> reader(std::in_place, std::move(shared), names);
     ASSERT_TRUE(stall.waitUntilStalled(10s));

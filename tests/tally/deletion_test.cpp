@@ -43,18 +43,18 @@ TEST(DeleteTalliedFiles, GoesByTheFolderAndDeletesOnlyWhatTheTallyRead) {
     scratch.write("outside.ans", "PC\n");
     fs::create_symlink(scratch.path() / "outside.ans", scratch.path() / "data/link.ans");
 
-    const platform::Folder data((scratch.path() / "data").string());
+    const base::Folder data((scratch.path() / "data").string());
     tally::TalliedFiles tallied;
     for (const char* name : {"changed.ans", "gone.ans", "same.ans"}) {
-      tallied.add(name, *platform::StampOfPlainFile(data, name));
+      tallied.add(name, *base::StampOfPlainFile(data, name));
     }
-    tallied.add("link.ans", *platform::StampOfPlainFile((scratch.path() / "outside.ans").string()));
+    tallied.add("link.ans", *base::StampOfPlainFile((scratch.path() / "outside.ans").string()));
     scratch.write("data/changed.ans", "PC changed\n");
     scratch.write("data/late.ans", "PC\n");
     fs::remove(scratch.path() / "data/gone.ans");
     fs::current_path(scratch.path() / "elsewhere");
 
-    const std::vector<platform::Bytes> listed(names.begin(), names.end());
+    const std::vector<base::Bytes> listed(names.begin(), names.end());
     tally::DeletionOutcome outcome;
     if (trashed) {
       outcome = tally::DeleteTalliedFiles(data, listed, tallied);

@@ -176,7 +176,7 @@ TEST(RespondentRows, ListHoldsItsCellsBeyondClear) {
   rows.set(5, kLonger);
   rows.addRow();
   rows.set(5, "short");
-  platform::TextList list;
+  base::TextList list;
   for (std::size_t row = 0; row < 2; ++row) list.push_back(rows.get(row, 5), rows.holder());
   EXPECT_EQ(list[0].data(), rows.get(0, 5).data());
   rows.clear();

@@ -155,12 +155,12 @@ TEST_F(ResultsFileTest, ManyRespondentsGoOutInPiecesOfWholeLines) {
 TEST_F(ResultsFileTest, ARunWithoutRespondentsKeepsTheFileThatIsThere) {
   testing_support::ScratchFolder folder;  // the working directory
   question(1, "R", "Q1", {"A1"});
-  const platform::Bytes name(tally::kResultsFileName);
+  const base::Bytes name(tally::kResultsFileName);
 
   const tally::ResultsFileOutcome none = tally::WriteResultsFile(folder.path().string(), questions, rows, 0);
   EXPECT_FALSE(none.keptPrevious);
   EXPECT_EQ(folder.read(name), build(0));
-  EXPECT_EQ(platform::StampOfPlainFile(name), none.stamp);
+  EXPECT_EQ(base::StampOfPlainFile(name), none.stamp);
 
   respondent(0, {{0, "PC01"}, {1, "N1"}, {5, "1"}});
   const tally::ResultsFileOutcome one = tally::WriteResultsFile(folder.path().string(), questions, rows, 1);
@@ -184,7 +184,7 @@ TEST_F(ResultsFileTest, GoesIntoTheStartFolderWhateverTheWorkingDirectory) {
   std::filesystem::current_path(folder.path() / "elsewhere");
   question(1, "R", "Q1", {"A1"});
   respondent(0, {{0, "PC01"}, {1, "N1"}, {5, "1"}});
-  const platform::Bytes start = (folder.path() / "start").string();
+  const base::Bytes start = (folder.path() / "start").string();
 
   EXPECT_FALSE(tally::WriteResultsFile(start, questions, rows, 0).keptPrevious);
   EXPECT_EQ(folder.read("start/" + name), build(0));
@@ -196,7 +196,7 @@ TEST_F(ResultsFileTest, GoesIntoTheStartFolderWhateverTheWorkingDirectory) {
   try {
     tally::WriteResultsFile("", questions, rows, 1);
     FAIL() << "an unknown start folder was taken";
-  } catch (const platform::AppError& error) {
+  } catch (const base::AppError& error) {
     EXPECT_EQ(error.message(), texts::kErrorStartFolder);
   }
 }

@@ -11,7 +11,7 @@
 namespace {
 
 TEST(TalliedFiles, KnowsEachNameWithItsLatestStamp) {
-  const platform::FileStamp first{10, 1, 2}, second{11, 1, 2}, other{10, 1, 3};
+  const base::FileStamp first{10, 1, 2}, second{11, 1, 2}, other{10, 1, 3};
   tally::TalliedFiles files;
   files.add("b.ans", first);
   files.add("a.ans", first);
@@ -29,14 +29,14 @@ TEST(TalliedFiles, KnowsEachNameWithItsLatestStamp) {
 // The results file counts as long as the very file the tally left is at its name.
 TEST(TalliedFiles, KnowWhetherTheResultsFileIsStillTheirs) {
   testing_support::ScratchFolder folder;
-  const platform::Bytes path = (folder.path() / "results.csv").string();
+  const base::Bytes path = (folder.path() / "results.csv").string();
   tally::TalliedFiles files;
   EXPECT_FALSE(files.resultsFileUnchanged(path));  // none yet
-  files.setResultsFile(platform::ReplaceFile(path, "results"));
+  files.setResultsFile(base::ReplaceFile(path, "results"));
   EXPECT_TRUE(files.resultsFileUnchanged(path));
-  platform::ReplaceFile(path, "results");
+  base::ReplaceFile(path, "results");
   EXPECT_FALSE(files.resultsFileUnchanged(path));
-  files.setResultsFile(*platform::StampOfPlainFile(path));
+  files.setResultsFile(*base::StampOfPlainFile(path));
   std::filesystem::remove(path);
   EXPECT_FALSE(files.resultsFileUnchanged(path));
 }

@@ -31,7 +31,7 @@ std::string Count(long long n) { return std::to_string(n) + std::string(texts::k
 class TallyRunTest : public ::testing::Test {
  protected:
   FormFixture fixture;
-  app::TForm1* form = nullptr;
+  window::TForm1* form = nullptr;
 
   void SetUp() override { form = &fixture.start(kSurvey); }
 
@@ -42,8 +42,8 @@ class TallyRunTest : public ::testing::Test {
     form->Button1->click();
     return fixture.dialogs.errors.empty() ? std::string() : fixture.dialogs.errors.back().message;
   }
-  platform::Label& count(int q, int j) { return *form->panel(q).count[static_cast<std::size_t>(j - 1)]; }
-  platform::Label& bar(int q, int j) { return *form->panel(q).bar[static_cast<std::size_t>(j - 1)]; }
+  toolkit::Label& count(int q, int j) { return *form->panel(q).count[static_cast<std::size_t>(j - 1)]; }
+  toolkit::Label& bar(int q, int j) { return *form->panel(q).bar[static_cast<std::size_t>(j - 1)]; }
   std::string cell(std::size_t row, int c) const { return std::string(fixture.state.RespondentTable.get(row, c)); }
   std::vector<std::string> answers(int q) { return form->panel(q).answers->items(); }
   bool resultsExist() const { return fixture.folder.exists(std::string(tally::kResultsFileName)); }
@@ -85,7 +85,7 @@ TEST_F(TallyRunTest, CountsShowAsTextAndBarAndHideBelowOne) {
   EXPECT_EQ(count(2, 1).text(), "");
   EXPECT_FALSE(bar(2, 1).visible());
   for (int q = 1; q <= 10; ++q) {
-    for (platform::Label* choice : form->panel(q).choice) EXPECT_EQ(choice->bounds().width, 80);
+    for (toolkit::Label* choice : form->panel(q).choice) EXPECT_EQ(choice->bounds().width, 80);
   }
   EXPECT_EQ(std::filesystem::current_path(), fixture.folder.path());
   EXPECT_EQ(form->FileListBox1->selected(), 1);
@@ -254,7 +254,7 @@ TEST_F(TallyRunTest, AResultsFileThatCannotBeWrittenKeepsThePreviousOne) {
       calls.writeLimit = 0;
       calls.writeError = c.writeError;
     }
-    platform::ScopedFileCalls scoped(calls);
+    base::ScopedFileCalls scoped(calls);
 
     EXPECT_EQ(tally(), c.message);
     EXPECT_EQ(results(), "previous");
@@ -271,7 +271,7 @@ TEST_F(TallyRunTest, AResultsFileThatCannotBeWrittenKeepsThePreviousOne) {
 TEST(TallyRunResults, WorkedExampleEndToEnd) {
   // Question 1 "R" with A1..A3, question 2 "T": the four lines of the results file.
   FormFixture other;
-  app::TForm1& f = other.start("T\nD\n\n[R]Q1\nA1\nA2\nA3\n\n[T]Q2\n");
+  window::TForm1& f = other.start("T\nD\n\n[R]Q1\nA1\nA2\nA3\n\n[T]Q2\n");
   other.folder.write("data/1.ans", "PC01\r\nN1\r\n[Q1R]\r\n0\r\n1\r\n0\r\n[Q2T]\r\nX\r\n[END]\r\n");
   other.folder.write("data/2.ans", "PC02\r\nN2\r\n[Q1R]\r\n1\r\n0\r\n0\r\n[Q2T]\r\n\r\n[END]\r\n");
   f.Button1->click();

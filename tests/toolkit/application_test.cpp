@@ -15,24 +15,24 @@ using testing_support::Sjis;
 namespace {
 
 TEST(ErrorBox, FullStopOnlyAfterACharacterThatSortsAfterIt) {
-  EXPECT_EQ(platform::Application::ErrorBoxText(Sjis("ファイルが見つかりません")), Sjis("ファイルが見つかりません."));
-  EXPECT_EQ(platform::Application::ErrorBoxText(Sjis("I/O エラー (32)")), Sjis("I/O エラー (32)"));
-  EXPECT_EQ(platform::Application::ErrorBoxText("ends in 9"), "ends in 9.");
-  EXPECT_EQ(platform::Application::ErrorBoxText("dot."), "dot.");
-  EXPECT_EQ(platform::Application::ErrorBoxText("dash-"), "dash-");
-  EXPECT_EQ(platform::Application::ErrorBoxText(""), "");
+  EXPECT_EQ(toolkit::Application::ErrorBoxText(Sjis("ファイルが見つかりません")), Sjis("ファイルが見つかりません."));
+  EXPECT_EQ(toolkit::Application::ErrorBoxText(Sjis("I/O エラー (32)")), Sjis("I/O エラー (32)"));
+  EXPECT_EQ(toolkit::Application::ErrorBoxText("ends in 9"), "ends in 9.");
+  EXPECT_EQ(toolkit::Application::ErrorBoxText("dot."), "dot.");
+  EXPECT_EQ(toolkit::Application::ErrorBoxText("dash-"), "dash-");
+  EXPECT_EQ(toolkit::Application::ErrorBoxText(""), "");
   // The last character is double-byte even though its second byte (0x29 would be ")") is low.
-  EXPECT_EQ(platform::Application::ErrorBoxText("\x81\x29"), "\x81\x29.");
+  EXPECT_EQ(toolkit::Application::ErrorBoxText("\x81\x29"), "\x81\x29.");
 }
 
 TEST(Dispatch, ReportsAnErrorInTheBoxAndCarriesOn) {
   testing_support::ScriptedDialogs dialogs;
-  platform::Application application(dialogs);
+  toolkit::Application application(dialogs);
   application.setTitle(Sjis("Torivo 3 集計用紙"));
   int ranAfter = 0;
-  EXPECT_FALSE(application.dispatch([] { throw platform::FileError(platform::ErrorCode::FileNotFound); }));
+  EXPECT_FALSE(application.dispatch([] { throw base::FileError(base::ErrorCode::FileNotFound); }));
   EXPECT_TRUE(application.dispatch([&] { ++ranAfter; }));
-  EXPECT_FALSE(application.dispatch([] { platform::StrToInt("x"); }));
+  EXPECT_FALSE(application.dispatch([] { base::StrToInt("x"); }));
   ASSERT_EQ(dialogs.errors.size(), 2u);
   EXPECT_EQ(dialogs.errors[0].caption, Sjis("Torivo 3 集計用紙"));
   EXPECT_EQ(dialogs.errors[0].message, Sjis("ファイルが見つかりません."));
@@ -41,13 +41,13 @@ TEST(Dispatch, ReportsAnErrorInTheBoxAndCarriesOn) {
 }
 
 // Notes the busy indication and the boxes in the order they happen.
-struct Timeline : platform::BusyIndicator, platform::Dialogs {
+struct Timeline : toolkit::BusyIndicator, toolkit::Dialogs {
   std::vector<std::string> events;
   void commandStarted() override { events.push_back("busy"); }
   void commandEnded() override { events.push_back("idle"); }
-  void showError(const platform::Bytes&, const platform::Bytes&) override { events.push_back("error box"); }
-  void showInformation(const platform::Bytes&, const platform::Bytes&) override { events.push_back("information box"); }
-  bool confirmYesNo(const platform::Bytes&) override {
+  void showError(const base::Bytes&, const base::Bytes&) override { events.push_back("error box"); }
+  void showInformation(const base::Bytes&, const base::Bytes&) override { events.push_back("information box"); }
+  bool confirmYesNo(const base::Bytes&) override {
     events.push_back("question");
     return false;
   }
@@ -56,24 +56,24 @@ struct Timeline : platform::BusyIndicator, platform::Dialogs {
 TEST(Dispatch, BusyWhileTheHandlerRunsAndIdleBeforeTheErrorBox) {
   struct Case {
     const char* what;
-    std::function<void(platform::Application&)> handler;
+    std::function<void(toolkit::Application&)> handler;
     std::vector<std::string> events;
   };
   const Case cases[] = {
-      {"ends normally", [](platform::Application&) {}, {"busy", "idle"}},
-      {"raises an error", [](platform::Application&) { throw platform::FileError(platform::ErrorCode::AccessDenied); },
+      {"ends normally", [](toolkit::Application&) {}, {"busy", "idle"}},
+      {"raises an error", [](toolkit::Application&) { throw base::FileError(base::ErrorCode::AccessDenied); },
        {"busy", "idle", "error box"}},
-      {"asks, then fails", [](platform::Application& app) {
+      {"asks, then fails", [](toolkit::Application& app) {
          app.dialogs().confirmYesNo("?");
-         platform::StrToInt("x");
+         base::StrToInt("x");
        },
        {"busy", "question", "idle", "error box"}},
-      {"runs out of memory", [](platform::Application&) { throw std::bad_alloc(); }, {"busy", "idle", "error box"}},
+      {"runs out of memory", [](toolkit::Application&) { throw std::bad_alloc(); }, {"busy", "idle", "error box"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     Timeline timeline;
-    platform::Application application(timeline);
+    toolkit::Application application(timeline);
     application.setBusyIndicator(&timeline);
     application.dispatch([&] { c.handler(application); });
     EXPECT_EQ(timeline.events, c.events);
@@ -88,7 +88,7 @@ TEST(Dispatch, TheCommandsEndIsToldHoweverItEndsAndBeforeTheErrorBox) {
     bool succeeds;
     std::vector<std::string> events;
   };
-  const auto fails = [] { throw platform::FileError(platform::ErrorCode::AccessDenied); };
+  const auto fails = [] { throw base::FileError(base::ErrorCode::AccessDenied); };
   const Case cases[] = {
       {"ends normally", [] {}, [] {}, true, {"busy", "ended", "idle"}},
       {"raises an error", fails, [] {}, false, {"busy", "ended", "idle", "error box"}},
@@ -97,7 +97,7 @@ TEST(Dispatch, TheCommandsEndIsToldHoweverItEndsAndBeforeTheErrorBox) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     Timeline timeline;
-    platform::Application application(timeline);
+    toolkit::Application application(timeline);
     application.setBusyIndicator(&timeline);
     application.setOnCommandEnded([&] {
       timeline.events.push_back("ended");

@@ -10,20 +10,20 @@
 
 namespace {
 
-using platform::Aspect;
+using toolkit::Aspect;
 
-struct Heard : platform::ControlPeer {
+struct Heard : toolkit::ControlPeer {
   std::vector<Aspect> aspects;
   void controlChanged(Aspect aspect) override { aspects.push_back(aspect); }
 };
 
 struct Plain {
-  platform::Window window{"Window", {0, 0, 200, 100}};
-  platform::Label* label = window.make<platform::Label>("Label", &window, platform::Rect{}, platform::SizeMode::Auto);
-  platform::ListBox* list = window.make<platform::ListBox>("List", &window, platform::Rect{});
+  toolkit::Window window{"Window", {0, 0, 200, 100}};
+  toolkit::Label* label = window.make<toolkit::Label>("Label", &window, toolkit::Rect{}, toolkit::SizeMode::Auto);
+  toolkit::ListBox* list = window.make<toolkit::ListBox>("List", &window, toolkit::Rect{});
 };
 
-platform::Bytes Shouted(std::string_view item) { return std::string(item) + "!"; }
+base::Bytes Shouted(std::string_view item) { return std::string(item) + "!"; }
 
 TEST(ToolsProperties, EachChangeIsHeardOnceAndTheSameValueNotAtAll) {
   struct Case {
@@ -75,12 +75,12 @@ TEST(ToolsProperties, OfferedUntilTheWindowSaysOtherwiseAndNoHintUntilItGivesOne
 }
 
 TEST(ForEachControl, VisitsEveryControlBeneathEachBeforeItsChildren) {
-  platform::Window window{"Window", {}};
-  auto* box = window.make<platform::GroupBox>("Box", &window, platform::Rect{});
-  window.make<platform::Label>("Inner", box, platform::Rect{}, platform::SizeMode::Auto);
-  window.make<platform::Button>("Button", &window, platform::Rect{});
+  toolkit::Window window{"Window", {}};
+  auto* box = window.make<toolkit::GroupBox>("Box", &window, toolkit::Rect{});
+  window.make<toolkit::Label>("Inner", box, toolkit::Rect{}, toolkit::SizeMode::Auto);
+  window.make<toolkit::Button>("Button", &window, toolkit::Rect{});
   std::vector<std::string> visited;
-  platform::ForEachControl(window, [&](platform::Control& control) { visited.push_back(control.name()); });
+  toolkit::ForEachControl(window, [&](toolkit::Control& control) { visited.push_back(control.name()); });
   EXPECT_EQ(visited, (std::vector<std::string>{"Box", "Inner", "Button"}));
 }
 

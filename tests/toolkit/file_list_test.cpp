@@ -13,7 +13,7 @@ namespace {
 
 using testing_support::ScratchFolder;
 
-std::vector<std::string> Items(const platform::FileList& list) {
+std::vector<std::string> Items(const toolkit::FileList& list) {
   std::vector<std::string> items;
   for (std::size_t i = 0; i < list.count(); ++i) items.push_back(list.item(i));
   return items;
@@ -22,7 +22,7 @@ std::vector<std::string> Items(const platform::FileList& list) {
 class FileListTest : public ::testing::Test {
  protected:
   ScratchFolder folder;
-  platform::FileList list{"FileListBox1", nullptr, {}};
+  toolkit::FileList list{"FileListBox1", nullptr, {}};
   std::string data() const { return (folder.path() / "data").string(); }
 };
 
@@ -84,8 +84,8 @@ TEST_F(FileListTest, MissingFolderRaisesFileNotFoundAndKeepsTheWorkingDirectory)
   try {
     list.setDirectory(data());
     FAIL() << "no error";
-  } catch (const platform::FileError& error) {
-    EXPECT_EQ(error.code(), platform::ErrorCode::FileNotFound);
+  } catch (const base::FileError& error) {
+    EXPECT_EQ(error.code(), base::ErrorCode::FileNotFound);
   }
   EXPECT_EQ(std::filesystem::current_path(), before);
 }

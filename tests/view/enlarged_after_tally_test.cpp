@@ -30,7 +30,7 @@ class EnlargedAfterTally : public ::testing::Test {
   void removeAnswers(const std::string& file) { std::filesystem::remove(fx.folder.path() / "data" / file); }
 
   FormFixture fx;
-  app::TForm1* form = nullptr;
+  window::TForm1* form = nullptr;
 };
 
 TEST_F(EnlargedAfterTally, FreeTextListHoldsExactlyTheNewAnswers) {

@@ -16,7 +16,7 @@ namespace {
 using testing_support::FormFixture;
 using testing_support::Sjis;
 
-void ShowCount(app::QuestionPanel& panel, int row, int count) {
+void ShowCount(window::QuestionPanel& panel, int row, int count) {
   const auto k = static_cast<std::size_t>(row - 1);
   panel.count[k]->setText(std::to_string(count) + Sjis("人"));
   panel.bar[k]->setText(std::string(static_cast<std::size_t>(count), ' '));
@@ -24,17 +24,17 @@ void ShowCount(app::QuestionPanel& panel, int row, int count) {
   panel.bar[k]->show();
 }
 
-std::vector<std::string> Items(const platform::ListBox& list) { return list.items(); }
+std::vector<std::string> Items(const toolkit::ListBox& list) { return list.items(); }
 
-std::vector<std::string> Texts(const std::array<platform::Label*, 5>& labels) {
+std::vector<std::string> Texts(const std::array<toolkit::Label*, 5>& labels) {
   std::vector<std::string> texts;
-  for (const platform::Label* label : labels) texts.push_back(label->text());
+  for (const toolkit::Label* label : labels) texts.push_back(label->text());
   return texts;
 }
 
-std::vector<bool> Shown(const std::array<platform::Label*, 5>& labels) {
+std::vector<bool> Shown(const std::array<toolkit::Label*, 5>& labels) {
   std::vector<bool> shown;
-  for (const platform::Label* label : labels) shown.push_back(label->visible());
+  for (const toolkit::Label* label : labels) shown.push_back(label->visible());
   return shown;
 }
 
@@ -51,7 +51,7 @@ class EnlargedPanel : public ::testing::Test {
   }
 
   FormFixture fx;
-  app::TForm1* form = nullptr;
+  window::TForm1* form = nullptr;
 };
 
 TEST_F(EnlargedPanel, ChoiceQuestionBeforeAnyTallyShowsChoicesWithoutCountsOrBars) {
@@ -77,7 +77,7 @@ TEST_F(EnlargedPanel, TalliedChoiceQuestionShowsCountsAndBarsOfTheCountedRowsOnl
 }
 
 TEST_F(EnlargedPanel, CopiesTextsOnlyNotVisibilityWidthOrColour) {
-  app::QuestionPanel& p = form->panel(3);
+  window::QuestionPanel& p = form->panel(3);
   ShowCount(p, 4, 2);
   p.count[3]->hide();  // a hidden count label still hands over its text
   p.bar[3]->hide();
@@ -86,8 +86,8 @@ TEST_F(EnlargedPanel, CopiesTextsOnlyNotVisibilityWidthOrColour) {
   EXPECT_EQ(form->enlargedPanel().count[3]->text(), Sjis("2人"));
   EXPECT_TRUE(form->enlargedPanel().bar[3]->visible());
   EXPECT_TRUE(form->enlargedPanel().bar[3]->sizesToText());
-  EXPECT_EQ(form->enlargedPanel().bar[3]->color(), platform::colors::kFuchsia);
-  EXPECT_EQ(form->enlargedPanel().bar[3]->font(), (platform::Font{platform::FontFace::FixedPitch, 35, false}));
+  EXPECT_EQ(form->enlargedPanel().bar[3]->color(), toolkit::colors::kFuchsia);
+  EXPECT_EQ(form->enlargedPanel().bar[3]->font(), (toolkit::Font{toolkit::FontFace::FixedPitch, 35, false}));
 }
 
 TEST_F(EnlargedPanel, WordingComesFromTheQuestionTableNotThePanel) {
@@ -174,7 +174,7 @@ TEST_F(EnlargedPanel, ChangesNoQuestionPanelNorTheView) {
 
 TEST(EnlargedCaption, TenthQuestionHasNoLeadingZero) {
   FormFixture fx;
-  app::TForm1& form = fx.start(view_tests::ChoiceSurvey(10));
+  window::TForm1& form = fx.start(view_tests::ChoiceSurvey(10));
   form.Button3->click();
   for (int i = 0; i < 9; ++i) form.Button5->click();
   EXPECT_EQ(form.GroupBox11->text(), Sjis("第10問目"));
@@ -184,7 +184,7 @@ TEST(EnlargedCaption, TenthQuestionHasNoLeadingZero) {
 
 TEST(EnlargedCaption, NoQuestionAtAllTakesTheChoicePathWithPanelOnesLabels) {
   FormFixture fx;
-  app::TForm1& form = fx.start(Sjis("題\n説明\n\n質問ではない行\n"));
+  window::TForm1& form = fx.start(Sjis("題\n説明\n\n質問ではない行\n"));
   form.Button3->click();
   EXPECT_EQ(form.GroupBox11->text(), Sjis("第1問目"));
   EXPECT_EQ(form.Lbl110->text(), "");

@@ -17,7 +17,7 @@ using testing_support::Sjis;
 
 std::string Caption(int q) { return Sjis("第" + std::to_string(q) + "問目"); }
 
-void ExpectOverview(const app::TForm1& form, int questions) {
+void ExpectOverview(const window::TForm1& form, int questions) {
   EXPECT_EQ(form.Button3->text(), texts::kOverviewCaption);
   for (int q = 1; q <= 10; ++q) EXPECT_EQ(form.panel(q).box->visible(), q <= questions) << "panel " << q;
   EXPECT_FALSE(form.GroupBox11->visible());
@@ -25,7 +25,7 @@ void ExpectOverview(const app::TForm1& form, int questions) {
   EXPECT_FALSE(form.Button5->visible());
 }
 
-void ExpectEnlarged(const app::TForm1& form) {
+void ExpectEnlarged(const window::TForm1& form) {
   EXPECT_EQ(form.Button3->text(), texts::kEnlargedCaption);
   for (int q = 1; q <= 10; ++q) EXPECT_FALSE(form.panel(q).box->visible()) << "panel " << q;
   EXPECT_TRUE(form.GroupBox11->visible());
@@ -47,7 +47,7 @@ class Navigation : public ::testing::TestWithParam<NavigationCase> {};
 TEST_P(Navigation, StepsWithinTheDefinedQuestionsAndRedrawsEveryTime) {
   const NavigationCase& c = GetParam();
   FormFixture fx;
-  app::TForm1& form = fx.start(view_tests::ChoiceSurvey(c.questions));
+  window::TForm1& form = fx.start(view_tests::ChoiceSurvey(c.questions));
   ExpectOverview(form, c.questions);
 
   form.Button3->click();
@@ -55,7 +55,7 @@ TEST_P(Navigation, StepsWithinTheDefinedQuestionsAndRedrawsEveryTime) {
   EXPECT_EQ(fx.state.CurrentQuestion, 1);
   EXPECT_EQ(form.GroupBox11->text(), Caption(1));
 
-  auto step = [&](platform::Button* button, int expected) {
+  auto step = [&](toolkit::Button* button, int expected) {
     // Spoil the drawn caption and wording: only a redraw puts them back, also when the number stays.
     form.GroupBox11->setText("stale");
     form.Lbl110->setText("stale");
@@ -80,7 +80,7 @@ INSTANTIATE_TEST_SUITE_P(Surveys, Navigation,
 
 TEST(ViewSwitch, ReopensOnTheQuestionShownLast) {
   FormFixture fx;
-  app::TForm1& form = fx.start(view_tests::ChoiceSurvey(5));
+  window::TForm1& form = fx.start(view_tests::ChoiceSurvey(5));
   form.Button3->click();
   form.Button5->click();
   form.Button5->click();
@@ -97,7 +97,7 @@ TEST(ViewSwitch, ReopensOnTheQuestionShownLast) {
 
 TEST(ViewSwitch, LeavesTheHeaderAndTheOtherCommandsAlone) {
   FormFixture fx;
-  app::TForm1& form = fx.start(view_tests::ChoiceSurvey(2));
+  window::TForm1& form = fx.start(view_tests::ChoiceSurvey(2));
   form.LblSum->setText(Sjis("3人のデータを集計しました"));
   const std::vector<std::string> before = {form.Label1->text(), form.Label2->text(), form.LblSum->text()};
 
@@ -115,7 +115,7 @@ TEST(ViewSwitch, LeavesTheHeaderAndTheOtherCommandsAlone) {
 
 TEST(ViewSwitch, OverviewBringsBackThePanelsOfDefinedQuestionsWithTheirLatestResults) {
   FormFixture fx;
-  app::TForm1& form = fx.start(view_tests::ChoiceSurvey(9));
+  window::TForm1& form = fx.start(view_tests::ChoiceSurvey(9));
   form.Button3->click();
   // A tally run in the enlarged view updates the hidden panels.
   form.panel(9).count[0]->setText(Sjis("4人"));
@@ -128,7 +128,7 @@ TEST(ViewSwitch, OverviewBringsBackThePanelsOfDefinedQuestionsWithTheirLatestRes
 
 TEST(ViewSwitch, KeepsTheEnlargedContentsWhenSwitchingBack) {
   FormFixture fx;
-  app::TForm1& form = fx.start(view_tests::ChoiceSurvey(3));
+  window::TForm1& form = fx.start(view_tests::ChoiceSurvey(3));
   form.Button3->click();
   form.Button5->click();
   form.Button3->click();
@@ -139,7 +139,7 @@ TEST(ViewSwitch, KeepsTheEnlargedContentsWhenSwitchingBack) {
 
 TEST(ViewSwitch, AnyCaptionOtherThanTheOverviewsMeansTheEnlargedView) {
   FormFixture fx;
-  app::TForm1& form = fx.start(view_tests::ChoiceSurvey(3));
+  window::TForm1& form = fx.start(view_tests::ChoiceSurvey(3));
   // One byte short of "１問ごと拡大表示": not the overview's caption, so the toggle goes back to it.
   form.Button3->setText(std::string(texts::kOverviewCaption.substr(0, texts::kOverviewCaption.size() - 1)));
   form.GroupBox11->show();
@@ -149,7 +149,7 @@ TEST(ViewSwitch, AnyCaptionOtherThanTheOverviewsMeansTheEnlargedView) {
 
 TEST(ViewSwitch, WorksWhenTheDefinitionWasMissing) {
   FormFixture fx;
-  app::TForm1& form = fx.startWithoutDefinition();
+  window::TForm1& form = fx.startWithoutDefinition();
   ASSERT_EQ(fx.dialogs.errors.size(), 1u);
   form.Button3->click();
   ExpectEnlarged(form);
