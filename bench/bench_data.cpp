@@ -13,7 +13,7 @@ namespace {
 
 // CP932 bytes of a few Japanese words, so that names and answers hold double-byte characters.
 constexpr std::array<std::string_view, 8> kSurnames = {
-    "\x8eR\x93\x63 \x91\xbe\x98Y",  // 山田 太郎
+    "\x8eR\x93\x63 \x91\xbe\x98Y",     // 山田 太郎
     "\x97\xe9\x96\xd8 \x89\xd4\x8eq",  // 鈴木 花子
     "\x8d\xb2\x93\xa1 \x88\xea\x98Y",  // 佐藤 一郎
     "\x93\x63\x92\x86 \x8d\x4b",       // 田中 幸
@@ -24,7 +24,7 @@ constexpr std::array<std::string_view, 8> kSurnames = {
 };
 constexpr std::array<std::string_view, 6> kAnswers = {
     "",
-    "\x93\xc1\x82\xc9\x82\xc8\x82\xb5",  // 特になし
+    "\x93\xc1\x82\xc9\x82\xc8\x82\xb5",                                          // 特になし
     "\x82\xc6\x82\xc4\x82\xe0\x97\xc7\x82\xa9\x82\xc1\x82\xbd\x82\xc5\x82\xb7",  // とても良かったです
     "\x8e\x9f\x89\xf1\x82\xe0\x8e\x51\x89\xc1\x82\xb5\x82\xbd\x82\xa2\x82\xc5\x82\xb7\x81\x42"
     "\x8e\x9e\x8a\xd4\x82\xaa\x82\xe0\x82\xa4\x8f\xad\x82\xb5\x92\xb7\x82\xa2\x82\xc6\x8f\x95\x82\xa9"
@@ -38,8 +38,8 @@ struct Question {
   char kind;
   int choices;
 };
-constexpr std::array<Question, 10> kQuestions = {{{'R', 4}, {'C', 5}, {'T', 0}, {'R', 3}, {'C', 4},
-                                                  {'T', 0}, {'R', 5}, {'C', 3}, {'T', 0}, {'R', 2}}};
+constexpr std::array<Question, 10> kQuestions = {
+    {{'R', 4}, {'C', 5}, {'T', 0}, {'R', 3}, {'C', 4}, {'T', 0}, {'R', 5}, {'C', 3}, {'T', 0}, {'R', 2}}};
 
 void WriteFile(const std::filesystem::path& path, const std::string& bytes) {
   std::ofstream out(path, std::ios::binary | std::ios::trunc);

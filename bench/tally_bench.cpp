@@ -14,8 +14,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <memory>
 #include <stdexcept>
@@ -23,9 +23,9 @@
 #include <vector>
 
 #include "app/program.h"
+#include "base/files.h"
 #include "bench_data.h"
 #include "support/scripted_dialogs.h"
-#include "base/files.h"
 
 #ifdef TORIVO_BENCH_QT
 #include <QApplication>
@@ -260,7 +260,8 @@ int main(int argc, char** argv) {
   // Real time is what the user waits for; processor time (of all the process's threads) shows the work done,
   // which a busy machine does not change.
   std::printf("\nmedian real time (processor time) in ms, and the ratios to the floor:\n");
-  std::printf("%8s %18s %18s %18s %14s %14s\n", "files", "(3) floor", "(1) headless", "(2) with Qt", "(1)/(3)", "(2)/(3)");
+  std::printf("%8s %18s %18s %18s %14s %14s\n", "files", "(3) floor", "(1) headless", "(2) with Qt", "(1)/(3)",
+              "(2)/(3)");
   std::size_t largest = 0;
   for (std::size_t files : kSizes) {
     const std::string suffix = std::string("/").append(std::to_string(files));

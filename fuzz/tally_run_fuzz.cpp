@@ -23,12 +23,12 @@
 #include <vector>
 
 #include "app/program.h"
+#include "app/window_texts.h"
+#include "base/error_texts.h"
+#include "base/file_replace.h"
 #include "support/faulty_file_calls.h"
 #include "support/file_bytes.h"
 #include "support/scripted_dialogs.h"
-#include "base/file_replace.h"
-#include "app/window_texts.h"
-#include "base/error_texts.h"
 #include "tally/results_file.h"
 
 namespace {
@@ -47,7 +47,8 @@ void Check(bool condition) {
 class ScratchStart {
  public:
   ScratchStart() {
-    std::string pattern = std::string(::access("/dev/shm", W_OK) == 0 ? "/dev/shm" : "/tmp") + "/torivo-tally-fuzz-XXXXXX";
+    std::string pattern =
+        std::string(::access("/dev/shm", W_OK) == 0 ? "/dev/shm" : "/tmp") + "/torivo-tally-fuzz-XXXXXX";
     Check(::mkdtemp(pattern.data()) != nullptr);
     path_ = pattern;
   }

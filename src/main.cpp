@@ -5,9 +5,9 @@
 #include <iostream>
 
 #include "app/program.h"
+#include "program/start.h"
 #include "qt/busy_pointer.h"
 #include "qt/form_view.h"
-#include "program/start.h"
 #include "qt/qt_dialogs.h"
 #include "qt/qt_folder_dialogs.h"
 

@@ -33,12 +33,12 @@ using toolkit::ListBox;
 // same shape. The names' keys: Lbl = choice, Lbln = count, Lblg = bar, ListBox = the free-text answers;
 // then the panel's digit (panel 10 uses 0, the enlarged panel 11) and the row 1 to 5.
 struct QuestionPanel {
-  GroupBox* box = nullptr;      // GroupBox1..GroupBox10, GroupBox11
-  Label* question = nullptr;    // LblQ01..LblQ08, Lbl110; panels 9 and 10 show the question in the box's caption
+  GroupBox* box = nullptr;    // GroupBox1..GroupBox10, GroupBox11
+  Label* question = nullptr;  // LblQ01..LblQ08, Lbl110; panels 9 and 10 show the question in the box's caption
   std::array<Label*, survey::kChoices> choice{};  // Lbl<p>1..Lbl<p>5: the choice texts
   std::array<Label*, survey::kChoices> count{};   // Lbln<p>1..: "<count>人", hidden for a count below 1
   std::array<Label*, survey::kChoices> bar{};     // Lblg<p>1..: one space per unit of count, coloured
-  ListBox* answers = nullptr;   // ListBox1..ListBox10, ListBox11: free-text answers in file order
+  ListBox* answers = nullptr;                     // ListBox1..ListBox10, ListBox11: free-text answers in file order
   // The totals the count labels show, 0 where a row shows none: what a row's tooltip and name tell are
   // built from these numbers, never read back from the labels' texts.
   std::array<std::int64_t, survey::kChoices> shownTotals{};
@@ -90,15 +90,15 @@ class TForm1 : public toolkit::Window {
   toolkit::Application& application;
   ShownTally shownTally;
 
-  Label* Label1 = nullptr;        // the survey's title (definition line 1)
-  Label* Label2 = nullptr;        // the survey's description (definition line 2)
-  Label* LblSum = nullptr;        // the summary: "<n>人のデータを集計しました" after a tally
-  Button* Button1 = nullptr;      // "アンケート集計": the tally run
-  Button* Button2 = nullptr;      // "データの消去": deleting the answer files
-  Button* Button3 = nullptr;      // the view toggle; its caption is the view state (see enlargedViewShowing)
-  Button* Button4 = nullptr;      // "前へ": previous question, in the enlarged view only
-  Button* Button5 = nullptr;      // "次へ": next question, in the enlarged view only
-  Button* Button6 = nullptr;      // never visible: its handler redraws the enlarged panel
+  Label* Label1 = nullptr;           // the survey's title (definition line 1)
+  Label* Label2 = nullptr;           // the survey's description (definition line 2)
+  Label* LblSum = nullptr;           // the summary: "<n>人のデータを集計しました" after a tally
+  Button* Button1 = nullptr;         // "アンケート集計": the tally run
+  Button* Button2 = nullptr;         // "データの消去": deleting the answer files
+  Button* Button3 = nullptr;         // the view toggle; its caption is the view state (see enlargedViewShowing)
+  Button* Button4 = nullptr;         // "前へ": previous question, in the enlarged view only
+  Button* Button5 = nullptr;         // "次へ": next question, in the enlarged view only
+  Button* Button6 = nullptr;         // never visible: its handler redraws the enlarged panel
   FileList* FileListBox1 = nullptr;  // never visible: lists the answer files of the data folder
 
   // The enlarged panel's box, question label and answer list (also in enlargedPanel()).

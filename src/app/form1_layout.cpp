@@ -3,8 +3,8 @@
 #include <string>
 
 #include "app/form1.h"
-#include "base/numbered.h"
 #include "app/window_texts.h"
+#include "base/numbered.h"
 
 namespace window {
 
@@ -20,22 +20,22 @@ namespace {
 constexpr Font Proportional(int px, bool bold = false) { return {FontFace::Proportional, px, bold}; }
 constexpr Font FixedPitch(int px) { return {FontFace::FixedPitch, px, false}; }
 
-constexpr std::array<Color, survey::kChoices> kRowColors = {colors::kBlue, colors::kRed, colors::kLime, colors::kFuchsia,
-                                             colors::kAqua};
+constexpr std::array<Color, survey::kChoices> kRowColors = {colors::kBlue, colors::kRed, colors::kLime,
+                                                            colors::kFuchsia, colors::kAqua};
 
 struct PanelPlace {
   int left, top, height;
 };
 constexpr std::array<PanelPlace, survey::kQuestions> kPanelPlaces = {{{8, 96, 137},
-                                                      {8, 240, 137},
-                                                      {8, 384, 137},
-                                                      {8, 528, 137},
-                                                      {504, 96, 137},
-                                                      {504, 240, 137},
-                                                      {504, 384, 137},
-                                                      {504, 528, 137},
-                                                      {504, 384, 113},
-                                                      {504, 528, 113}}};
+                                                                      {8, 240, 137},
+                                                                      {8, 384, 137},
+                                                                      {8, 528, 137},
+                                                                      {504, 96, 137},
+                                                                      {504, 240, 137},
+                                                                      {504, 384, 137},
+                                                                      {504, 528, 137},
+                                                                      {504, 384, 113},
+                                                                      {504, 528, 113}}};
 constexpr int kPanelWidth = 481;
 
 constexpr std::array<int, survey::kChoices> kEnlargedChoiceTops = {112, 206, 300, 394, 488};
@@ -61,8 +61,7 @@ void TForm1::buildLayout() {
   // first, then the counts, the bars, the question and last the answer list, which covers the rows on a
   // free-text panel; in the enlarged panel ListBox11 covers the rows the same way. The window's own
   // children are stacked by stackingOrder_ instead (set at the end).
-  auto label = [this](const std::string& name, Control* parent, Rect bounds, SizeMode mode,
-                      std::string_view text) {
+  auto label = [this](const std::string& name, Control* parent, Rect bounds, SizeMode mode, std::string_view text) {
     Label* l = make<Label>(name, parent, bounds, mode);
     l->setText(Bytes(text));
     return l;
@@ -98,7 +97,8 @@ void TForm1::buildLayout() {
     const bool lower = n >= 9;  // panels 9 and 10 show the question in their caption
     const std::string digit = PanelDigit(n);
     QuestionPanel& p = panel(n);
-    p.box = make<GroupBox>("GroupBox" + std::to_string(n), this, Rect{place.left, place.top, kPanelWidth, place.height});
+    p.box =
+        make<GroupBox>("GroupBox" + std::to_string(n), this, Rect{place.left, place.top, kPanelWidth, place.height});
     p.box->setColor(colors::kWhite);
     p.box->setFont(Proportional(15));
     if (lower) p.box->setText(Bytes(texts::kLowerPanelCaptionInitial));
@@ -170,13 +170,12 @@ void TForm1::buildLayout() {
   Button6->setOnClick([this] { application.dispatch([this] { Button6Click(); }); });
 
   // The header labels are drawn on the window's own surface, beneath every other child.
-  stackingOrder_ = {Label1,         Label2,         LblSum,         panel(9).box, panel(10).box, panel(1).box,
-                    Button1,        panel(2).box,   panel(3).box,   panel(4).box, panel(5).box,  FileListBox1,
-                    panel(6).box,   panel(7).box,   panel(8).box,   Button2,      Button3,       Button4,
-                    Button5,        GroupBox11,     Button6};
-  focusOrder_ = {panel(9).answers, panel(10).answers, panel(1).answers, Button1,          panel(2).answers,
-                 panel(3).answers, panel(4).answers,  panel(5).answers, FileListBox1,     panel(6).answers,
-                 panel(7).answers, panel(8).answers,  Button2,          Button3,          Button4,
+  stackingOrder_ = {Label1,       Label2,       LblSum,       panel(9).box, panel(10).box, panel(1).box, Button1,
+                    panel(2).box, panel(3).box, panel(4).box, panel(5).box, FileListBox1,  panel(6).box, panel(7).box,
+                    panel(8).box, Button2,      Button3,      Button4,      Button5,       GroupBox11,   Button6};
+  focusOrder_ = {panel(9).answers, panel(10).answers, panel(1).answers, Button1,      panel(2).answers,
+                 panel(3).answers, panel(4).answers,  panel(5).answers, FileListBox1, panel(6).answers,
+                 panel(7).answers, panel(8).answers,  Button2,          Button3,      Button4,
                  Button5,          ListBox11,         Button6};
 }
 

@@ -20,7 +20,7 @@ namespace window {
 
 void TForm1::Button1Click() {
   tally::DataFolder(state.StartDir);  // refuses before anything changes when the start folder is unknown
-  TallyDisplay display(*this);  // widths, earlier counts, bars and answers cleared, count labels shown
+  TallyDisplay display(*this);        // widths, earlier counts, bars and answers cleared, count labels shown
   shownTally = {};
 
   const std::size_t files = ListAnswerFiles(*FileListBox1, state.StartDir);

@@ -1,5 +1,4 @@
 #include "app/tooltips.h"
-#include "base/numbered.h"
 
 #include <algorithm>
 #include <charconv>
@@ -8,6 +7,7 @@
 #include "app/control_roles.h"
 #include "app/tally_display.h"
 #include "app/window_texts.h"
+#include "base/numbered.h"
 #include "base/text.h"
 
 namespace window {
@@ -84,8 +84,8 @@ Bytes WrappedForReading(std::string_view text) {
   }
   Bytes out;
   out.reserve(end + end / kTipLineBytes + 4);
-  std::size_t lineStart = 0;              // where the current line starts in out
-  std::size_t afterSpace = Bytes::npos;   // where in out the current line may break, after its last space
+  std::size_t lineStart = 0;             // where the current line starts in out
+  std::size_t afterSpace = Bytes::npos;  // where in out the current line may break, after its last space
   for (std::size_t i = 0; i < end;) {
     const std::size_t next = std::min(base::NextCharStart(text, i), end);
     const std::size_t width = next - i;

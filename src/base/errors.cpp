@@ -14,14 +14,22 @@ Bytes IoErrorMessage(int number) {
 
 Bytes MessageFor(ErrorCode code) {
   switch (code) {
-    case ErrorCode::FileNotFound: return Bytes(texts::kErrorFileNotFound);
-    case ErrorCode::PathNotFound: return Bytes(texts::kErrorPathNotFound);
-    case ErrorCode::TooManyOpenFiles: return Bytes(texts::kErrorTooManyOpenFiles);
-    case ErrorCode::AccessDenied: return Bytes(texts::kErrorAccessDenied);
-    case ErrorCode::ReadPastEnd: return Bytes(texts::kErrorReadPastEnd);
-    case ErrorCode::DiskFull: return Bytes(texts::kErrorDiskFull);
-    case ErrorCode::InvalidNumber: return Bytes(texts::kErrorInvalidNumber);
-    case ErrorCode::Io: break;
+    case ErrorCode::FileNotFound:
+      return Bytes(texts::kErrorFileNotFound);
+    case ErrorCode::PathNotFound:
+      return Bytes(texts::kErrorPathNotFound);
+    case ErrorCode::TooManyOpenFiles:
+      return Bytes(texts::kErrorTooManyOpenFiles);
+    case ErrorCode::AccessDenied:
+      return Bytes(texts::kErrorAccessDenied);
+    case ErrorCode::ReadPastEnd:
+      return Bytes(texts::kErrorReadPastEnd);
+    case ErrorCode::DiskFull:
+      return Bytes(texts::kErrorDiskFull);
+    case ErrorCode::InvalidNumber:
+      return Bytes(texts::kErrorInvalidNumber);
+    case ErrorCode::Io:
+      break;
   }
   throw std::logic_error("an I/O error has no message of the table");
 }
@@ -48,19 +56,25 @@ ConvertError::ConvertError(std::string_view text) : AppError(NotIntegerMessage(t
 
 FileError FileErrorFromErrno(int err) {
   switch (err) {
-    case ENOENT: return FileError(ErrorCode::FileNotFound);
+    case ENOENT:
+      return FileError(ErrorCode::FileNotFound);
     case ENOTDIR:
     case ENAMETOOLONG:
-    case ELOOP: return FileError(ErrorCode::PathNotFound);
+    case ELOOP:
+      return FileError(ErrorCode::PathNotFound);
     case EMFILE:
-    case ENFILE: return FileError(ErrorCode::TooManyOpenFiles);
+    case ENFILE:
+      return FileError(ErrorCode::TooManyOpenFiles);
     case EACCES:
     case EPERM:
     case EROFS:
-    case EISDIR: return FileError(ErrorCode::AccessDenied);
+    case EISDIR:
+      return FileError(ErrorCode::AccessDenied);
     case ENOSPC:
-    case EDQUOT: return FileError(ErrorCode::DiskFull);
-    default: return FileError::Io(err);
+    case EDQUOT:
+      return FileError(ErrorCode::DiskFull);
+    default:
+      return FileError::Io(err);
   }
 }
 

@@ -43,8 +43,7 @@ class FileError : public AppError {
   int number() const { return number_; }
 
  private:
-  FileError(ErrorCode code, int number, Bytes message)
-      : AppError(std::move(message)), code_(code), number_(number) {}
+  FileError(ErrorCode code, int number, Bytes message) : AppError(std::move(message)), code_(code), number_(number) {}
   ErrorCode code_;
   int number_;
 };

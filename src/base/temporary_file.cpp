@@ -81,8 +81,8 @@ void RemoveIfLeftOver(int folder, const char* name) {
 bool LockedAsCreated(int fd, const Bytes& path) {
   struct stat created {};
   struct stat named {};
-  return ::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::fstat(fd, &created) == 0 &&
-         ::lstat(path.c_str(), &named) == 0 && SameEntry(created, named);
+  return ::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::fstat(fd, &created) == 0 && ::lstat(path.c_str(), &named) == 0 &&
+         SameEntry(created, named);
 }
 
 // What the signal handler needs, set up before it may run: plain memory, no allocation.
@@ -111,7 +111,7 @@ void RemoveStaleTemporaries(const Bytes& path) {
   const SplitPath split = Split(path);
   const Bytes prefix = NamePrefix(split.name);
   const std::unique_ptr<DIR, int (*)(DIR*)> dir(::opendir(split.folder.empty() ? "." : split.folder.c_str()),
-                                                 &::closedir);
+                                                &::closedir);
   if (!dir) return;  // the write that follows reports a folder it cannot use
   while (const dirent* entry = ::readdir(dir.get())) {
     if (IsTemporaryName(entry->d_name, prefix)) RemoveIfLeftOver(::dirfd(dir.get()), entry->d_name);

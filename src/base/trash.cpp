@@ -131,8 +131,7 @@ Descriptor OpenOwnFolder(int parentFd, const char* name) {
     folder = OpenFolderNoLink(parentFd, name);
   }
   struct stat info {};
-  if (!folder.valid() || ::fstat(folder.get(), &info) != 0 || !S_ISDIR(info.st_mode) ||
-      info.st_uid != ::geteuid()) {
+  if (!folder.valid() || ::fstat(folder.get(), &info) != 0 || !S_ISDIR(info.st_mode) || info.st_uid != ::geteuid()) {
     return Descriptor();
   }
   return folder;
@@ -262,8 +261,8 @@ Outcome MoveInto(const Trash& trash, int folder, const Bytes& name, const Bytes&
     }
     const bool written = WriteAll(fd, info);
     const bool closed = ::close(fd) == 0;
-    const int err = written && closed ? RenameNoReplace(folder, name.c_str(), trash.files.get(), trashName.c_str())
-                                      : EIO;
+    const int err =
+        written && closed ? RenameNoReplace(folder, name.c_str(), trash.files.get(), trashName.c_str()) : EIO;
     if (err == 0) return Outcome::Moved;
     ::unlinkat(trash.info.get(), infoName.c_str(), 0);
     if (err == EEXIST) continue;  // a file in the trash without a record: left alone, under its name

@@ -41,8 +41,7 @@ Bytes OutcomeMessage(const tally::DeletionOutcome& outcome) {
 
 void TForm1::Button2Click() {
   const Bytes folder = tally::DataFolder(state.StartDir);  // refuses at once when the start folder is unknown
-  const Bytes question =
-      Bytes(texts::kDeleteQuestionLine1) + '\r' + Bytes(texts::kDeleteQuestionLine2);
+  const Bytes question = Bytes(texts::kDeleteQuestionLine1) + '\r' + Bytes(texts::kDeleteQuestionLine2);
   if (!application.dialogs().confirmYesNo(question)) return;
 
   // The same listing as the tally: plain files only, so a folder, a hidden file or a symbolic link
@@ -60,9 +59,8 @@ void TForm1::Button2Click() {
     // Another tally (another window on this survey, say) wrote the results file since: it may not hold
     // what this one read, so nothing goes until this window tallies again.
     if (n > 0) {
-      application.dialogs().showInformation(
-          application.title(),
-          Bytes(texts::kDeleteResultsChangedLine1) + '\r' + Bytes(texts::kDeleteResultsChangedLine2));
+      application.dialogs().showInformation(application.title(), Bytes(texts::kDeleteResultsChangedLine1) + '\r' +
+                                                                     Bytes(texts::kDeleteResultsChangedLine2));
     }
     return;
   }

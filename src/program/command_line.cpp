@@ -40,7 +40,8 @@ CommandLine ParseCommandLine(std::span<const char* const> arguments) {
 
 std::string UsageText() {
   const std::string name(kProgramName);
-  return "Usage: " + name + " [OPTION]... [FOLDER]\n"
+  return "Usage: " + name +
+         " [OPTION]... [FOLDER]\n"
          "Tally the survey in FOLDER and show it in a window. FOLDER is the survey folder, the one that\n"
          "holds data/, or that data folder itself. Without FOLDER the survey in the current folder.\n"
          "\n"

@@ -16,7 +16,8 @@ std::optional<int> StartFromTerminal(const CommandLine& line, std::ostream& out,
       return 0;
     case CommandLine::Action::Wrong:
       err << kProgramName << ": " << line.wrong << "\n"
-          << "Try '" << kProgramName << " --help' for more information.\n" << std::flush;
+          << "Try '" << kProgramName << " --help' for more information.\n"
+          << std::flush;
       return kExitWrongStart;
     case CommandLine::Action::Run:
       break;

@@ -5,8 +5,8 @@
 #include <optional>
 #include <ostream>
 
-#include "toolkit/folder_dialogs.h"
 #include "program/command_line.h"
+#include "toolkit/folder_dialogs.h"
 
 namespace program {
 

@@ -11,8 +11,8 @@
 #include <deque>
 #include <utility>
 
-#include "qt/qt_texts.h"
 #include "base/text.h"
+#include "qt/qt_texts.h"
 
 namespace qt {
 

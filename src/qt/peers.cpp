@@ -243,9 +243,7 @@ void FlushQueue::forget(Peer* peer) { std::erase(dirty_, peer); }
 
 // --- Peer
 
-Peer::Peer(toolkit::Control& control, FlushQueue& queue) : control_(control), queue_(queue) {
-  control_.setPeer(this);
-}
+Peer::Peer(toolkit::Control& control, FlushQueue& queue) : control_(control), queue_(queue) { control_.setPeer(this); }
 
 Peer::~Peer() {
   if (control_.peer() == this) control_.setPeer(nullptr);

@@ -2,13 +2,12 @@
 
 #include <QMessageBox>
 #include <QPushButton>
-
 #include <string_view>
 
-#include "qt/qt_texts.h"
 #include "base/text.h"
 #include "qt/busy_pointer.h"
 #include "qt/display.h"
+#include "qt/qt_texts.h"
 
 namespace qt {
 

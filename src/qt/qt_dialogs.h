@@ -1,8 +1,8 @@
 #pragma once
 // The program's message boxes as real Qt boxes. Before a box opens, the window is brought up to date, so
 // that it shows what the command has done so far.
-#include "toolkit/dialogs.h"
 #include "qt/peers.h"
+#include "toolkit/dialogs.h"
 
 class QMessageBox;
 class QString;

@@ -3,12 +3,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
-
 #include <cstring>
 
-#include "qt/qt_texts.h"
 #include "qt/display.h"
 #include "qt/qt_dialogs.h"
+#include "qt/qt_texts.h"
 
 namespace qt {
 

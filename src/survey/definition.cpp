@@ -16,9 +16,8 @@ struct KindTag {
   std::string_view tag;
   QuestionKind kind;
 };
-constexpr std::array<KindTag, 3> kKindTags = {{{"[R]", QuestionKind::OneChoice},
-                                               {"[C]", QuestionKind::SeveralChoices},
-                                               {"[T]", QuestionKind::FreeText}}};
+constexpr std::array<KindTag, 3> kKindTags = {
+    {{"[R]", QuestionKind::OneChoice}, {"[C]", QuestionKind::SeveralChoices}, {"[T]", QuestionKind::FreeText}}};
 
 // The kind tag the line starts with, or nullptr.
 const KindTag* KindTagOf(std::string_view line) {

@@ -41,8 +41,8 @@ class QuestionTable {
 };
 
 struct Survey {
-  Bytes title;        // line 1
-  Bytes description;  // line 2
+  Bytes title;              // line 1
+  Bytes description;        // line 2
   QuestionTable questions;  // rows 1 to N filled without gaps, N at most kQuestions
 };
 

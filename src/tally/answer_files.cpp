@@ -52,8 +52,7 @@ ScopedThreadStarter::ScopedThreadStarter(ThreadStarter starter)
 
 ScopedThreadStarter::~ScopedThreadStarter() { currentStarter = previous_; }
 
-AnswerFileReader::AnswerFileReader(std::shared_ptr<const base::Folder> folder,
-                                   const std::vector<base::Bytes>& names)
+AnswerFileReader::AnswerFileReader(std::shared_ptr<const base::Folder> folder, const std::vector<base::Bytes>& names)
     : folder_(std::move(folder)), names_(names) {
   const std::size_t lanes = ReadingThreads(names_.size());
   for (std::size_t first = 0; first < lanes; ++first) {

@@ -72,13 +72,13 @@ class AnswerFileReader {
     std::mutex mutex;
     std::condition_variable filesReady;
     std::condition_variable roomFreed;
-    std::deque<FileRead> ahead;       // read, not yet taken
+    std::deque<FileRead> ahead;  // read, not yet taken
     std::size_t aheadBytes = 0;
-    std::vector<std::string> spare;   // buffers handed back, reused so that a file costs no allocation
-    std::size_t wanted = 0;           // files the walk waits for; 0 while it is not waiting
+    std::vector<std::string> spare;  // buffers handed back, reused so that a file costs no allocation
+    std::size_t wanted = 0;          // files the walk waits for; 0 while it is not waiting
     bool readerWaiting = false;
     bool readerDone = false;
-    bool reading = false;             // the thread is inside a file's read
+    bool reading = false;  // the thread is inside a file's read
     // Set under the mutex; looked at without it between the pieces of a read.
     std::atomic<bool> stopping{false};
 
@@ -86,8 +86,8 @@ class AnswerFileReader {
     bool roomForABatch() const;
   };
 
-  static void readLane(Lane& lane, const base::Folder& folder, const std::vector<base::Bytes>& names,
-                       std::size_t first, std::size_t stride);
+  static void readLane(Lane& lane, const base::Folder& folder, const std::vector<base::Bytes>& names, std::size_t first,
+                       std::size_t stride);
   void stop();
 
   const std::shared_ptr<const base::Folder> folder_;

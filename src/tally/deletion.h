@@ -12,10 +12,10 @@
 namespace tally {
 
 struct DeletionOutcome {
-  std::size_t notTallied = 0;   // stayed: in no results file (arrived or changed since the tally)
-  std::size_t failed = 0;       // could not be deleted
-  base::Bytes firstReason;  // the message of the first failure
-  std::size_t forGood = 0;      // deleted, as no trash could take them
+  std::size_t notTallied = 0;  // stayed: in no results file (arrived or changed since the tally)
+  std::size_t failed = 0;      // could not be deleted
+  base::Bytes firstReason;     // the message of the first failure
+  std::size_t forGood = 0;     // deleted, as no trash could take them
 };
 
 // Deletes those of the files `names` of the data folder `data` that `tallied` read and that are unchanged

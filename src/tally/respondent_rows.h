@@ -66,7 +66,7 @@ class RespondentRows {
   std::shared_ptr<Blocks> blocks_ = std::make_shared<Blocks>();
   char* free_ = nullptr;  // the first unused byte of the last block
   char* blockEnd_ = nullptr;
-  char* lastRow_ = nullptr;  // the last row's record, at the end of the last block
+  char* lastRow_ = nullptr;        // the last row's record, at the end of the last block
   std::vector<const char*> rows_;  // where each row's record starts; blocks never move
   int lastCell_ = -1;              // the highest cell the last row has
 

@@ -129,9 +129,8 @@ ResultsFileOutcome WriteResultsFile(const base::Bytes& startDir, const survey::Q
   if (respondents == 0) {
     if (const std::optional<base::FileStamp> previous = ExistingPlainFile(path)) return {*previous, true};
   }
-  return {base::ReplaceFile(path, [&](const base::PieceWriter& write) {
-            ProduceResultsFile(questions, rows, respondents, write);
-          }),
+  return {base::ReplaceFile(
+              path, [&](const base::PieceWriter& write) { ProduceResultsFile(questions, rows, respondents, write); }),
           false};
 }
 

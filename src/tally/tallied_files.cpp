@@ -24,8 +24,9 @@ bool TalliedFiles::unchangedSince(std::string_view name, const base::FileStamp& 
       return order != 0 ? order < 0 : a > b;
     });
   }
-  const auto found = std::lower_bound(byName_.begin(), byName_.end(), name,
-                                      [this](std::uint32_t place, std::string_view key) { return names_[place] < key; });
+  const auto found =
+      std::lower_bound(byName_.begin(), byName_.end(), name,
+                       [this](std::uint32_t place, std::string_view key) { return names_[place] < key; });
   return found != byName_.end() && names_[*found] == name && stamps_[*found] == now;
 }
 

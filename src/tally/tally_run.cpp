@@ -1,6 +1,6 @@
 #include "tally/tally_run.h"
-#include "base/numbered.h"
 
+#include "base/numbered.h"
 #include "base/text.h"
 
 namespace tally {

@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "base/text_list.h"
 #include "base/numbered.h"
+#include "base/text_list.h"
 #include "survey/survey.h"
 #include "tally/answer_walk.h"
 #include "tally/respondent_rows.h"

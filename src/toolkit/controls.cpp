@@ -157,7 +157,8 @@ void FileList::update() {
   selected_ = -1;
 }
 
-Window::Window(std::string name, Rect clientArea) : Control(ControlKind::Window, std::move(name), nullptr, clientArea) {}
+Window::Window(std::string name, Rect clientArea)
+    : Control(ControlKind::Window, std::move(name), nullptr, clientArea) {}
 
 void Window::setStackingOrder(std::vector<Control*> order) {
   if (stackingOrder_ == order) return;

@@ -160,12 +160,14 @@ class Label : public Control {
 
 class GroupBox : public Control {
  public:
-  GroupBox(std::string name, Control* parent, Rect bounds) : Control(ControlKind::GroupBox, std::move(name), parent, bounds) {}
+  GroupBox(std::string name, Control* parent, Rect bounds)
+      : Control(ControlKind::GroupBox, std::move(name), parent, bounds) {}
 };
 
 class ListBox : public Control {
  public:
-  ListBox(std::string name, Control* parent, Rect bounds) : Control(ControlKind::ListBox, std::move(name), parent, bounds) {}
+  ListBox(std::string name, Control* parent, Rect bounds)
+      : Control(ControlKind::ListBox, std::move(name), parent, bounds) {}
   void clear();
   void add(std::string_view item);
   // Replaces every item at once.
@@ -190,7 +192,8 @@ class ListBox : public Control {
 
 class Button : public Control {
  public:
-  Button(std::string name, Control* parent, Rect bounds) : Control(ControlKind::Button, std::move(name), parent, bounds) {}
+  Button(std::string name, Control* parent, Rect bounds)
+      : Control(ControlKind::Button, std::move(name), parent, bounds) {}
   void setOnClick(std::function<void()> handler) { onClick_ = std::move(handler); }
   void click() {
     if (onClick_) onClick_();
@@ -208,7 +211,7 @@ class FileList : public Control {
   const base::Bytes& mask() const { return mask_; }
   void setMask(base::Bytes mask) { mask_ = std::move(mask); }
   void setDirectory(const base::Bytes& folder);  // raises base::FileError when the folder cannot be entered or read
-  void update();                           // reads the folder again
+  void update();                                 // reads the folder again
   std::size_t count() const { return items_.size(); }
   const base::Bytes& item(std::size_t index) const { return items_.at(index); }
   const std::vector<base::Bytes>& items() const { return items_; }

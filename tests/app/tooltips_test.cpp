@@ -53,46 +53,46 @@ class ToolTips : public ::testing::Test {
 
 TEST_F(ToolTips, BeforeAnyTallyTheWholeTexts) {
   ExpectTips(*form, {
-      {CONTROL(f.Label1), "給食アンケート"},
-      {CONTROL(f.Label2), "今月の給食について"},
-      {CONTROL(f.LblSum), ""},
-      {CONTROL(f.panel(1).question), "給食はおいしいですか？"},
-      {CONTROL(&f.panel(1).choiceOf(1)), "とてもおいしい"},
-      {CONTROL(&f.panel(1).countOf(1)), ""},   // hidden
-      {CONTROL(&f.panel(1).choiceOf(5)), ""},  // empty
-      {CONTROL(f.panel(1).box), ""},           // no caption on panels 1 to 8
-      {CONTROL(f.Button1), ""},
-  });
+                        {CONTROL(f.Label1), "給食アンケート"},
+                        {CONTROL(f.Label2), "今月の給食について"},
+                        {CONTROL(f.LblSum), ""},
+                        {CONTROL(f.panel(1).question), "給食はおいしいですか？"},
+                        {CONTROL(&f.panel(1).choiceOf(1)), "とてもおいしい"},
+                        {CONTROL(&f.panel(1).countOf(1)), ""},   // hidden
+                        {CONTROL(&f.panel(1).choiceOf(5)), ""},  // empty
+                        {CONTROL(f.panel(1).box), ""},           // no caption on panels 1 to 8
+                        {CONTROL(f.Button1), ""},
+                    });
 }
 
 TEST_F(ToolTips, AfterACompleteTallyEachRowTellsItsCountAndShare) {
   form->Button1->click();
   ASSERT_TRUE(fx.dialogs.errors.empty());
   ExpectTips(*form, {
-      {CONTROL(&f.panel(1).choiceOf(1)), "とてもおいしい：3人／8人（37.5%）"},  // cut at 80 pixels
-      {CONTROL(&f.panel(1).countOf(2)), "おいしい：5人／8人（62.5%）"},
-      {CONTROL(&f.panel(3).barOf(1)), "カレー：8人／8人（100.0%）"},
-      {CONTROL(&f.panel(3).barOf(2)), "うどん：3人／8人（37.5%）"},
-      {CONTROL(&f.panel(1).choiceOf(3)), "ふつう"},  // a zero row: no count shown, none told
-      {CONTROL(&f.panel(1).countOf(3)), ""},
-      {CONTROL(&f.panel(1).barOf(3)), ""},
-      {CONTROL(&f.panel(1).choiceOf(5)), ""},
-      {CONTROL(f.panel(2).answers), ""},            // its items have tooltips, the list none
-      {CONTROL(&f.panel(2).choiceOf(1)), ""},       // beneath the free-text answers
-      {CONTROL(&f.panel(2).countOf(1)), ""},
-      {CONTROL(&f.panel(4).choiceOf(1)), ""},       // panel of no question: hidden
-      {CONTROL(f.LblSum), ""},
-  });
+                        {CONTROL(&f.panel(1).choiceOf(1)), "とてもおいしい：3人／8人（37.5%）"},  // cut at 80 pixels
+                        {CONTROL(&f.panel(1).countOf(2)), "おいしい：5人／8人（62.5%）"},
+                        {CONTROL(&f.panel(3).barOf(1)), "カレー：8人／8人（100.0%）"},
+                        {CONTROL(&f.panel(3).barOf(2)), "うどん：3人／8人（37.5%）"},
+                        {CONTROL(&f.panel(1).choiceOf(3)), "ふつう"},  // a zero row: no count shown, none told
+                        {CONTROL(&f.panel(1).countOf(3)), ""},
+                        {CONTROL(&f.panel(1).barOf(3)), ""},
+                        {CONTROL(&f.panel(1).choiceOf(5)), ""},
+                        {CONTROL(f.panel(2).answers), ""},       // its items have tooltips, the list none
+                        {CONTROL(&f.panel(2).choiceOf(1)), ""},  // beneath the free-text answers
+                        {CONTROL(&f.panel(2).countOf(1)), ""},
+                        {CONTROL(&f.panel(4).choiceOf(1)), ""},  // panel of no question: hidden
+                        {CONTROL(f.LblSum), ""},
+                    });
 }
 
 TEST_F(ToolTips, AfterAFailedTallyCountsWithoutShare) {
   form->Button1->click();
   failingTally();
   ExpectTips(*form, {
-      {CONTROL(&f.panel(1).choiceOf(1)), "とてもおいしい：4人"},
-      {CONTROL(&f.panel(1).countOf(2)), "おいしい：5人"},
-      {CONTROL(&f.panel(3).barOf(1)), "カレー：8人"},  // its last complete section: the eighth file
-  });
+                        {CONTROL(&f.panel(1).choiceOf(1)), "とてもおいしい：4人"},
+                        {CONTROL(&f.panel(1).countOf(2)), "おいしい：5人"},
+                        {CONTROL(&f.panel(3).barOf(1)), "カレー：8人"},  // its last complete section: the eighth file
+                    });
   // The next run that ends well tells shares again.
   std::filesystem::remove(fx.folder.path() / "data/9.ans");
   form->Button1->click();
@@ -103,21 +103,21 @@ TEST_F(ToolTips, TheEnlargedViewTellsAlike) {
   form->Button1->click();
   form->Button3->click();
   ExpectTips(*form, {
-      {CONTROL(f.enlargedPanel().question), "給食はおいしいですか？"},
-      {CONTROL(&f.enlargedPanel().choiceOf(1)), "とてもおいしい：3人／8人（37.5%）"},
-      {CONTROL(&f.enlargedPanel().countOf(2)), "おいしい：5人／8人（62.5%）"},
-      {CONTROL(&f.enlargedPanel().barOf(1)), "とてもおいしい：3人／8人（37.5%）"},
-      {CONTROL(&f.enlargedPanel().choiceOf(3)), "ふつう"},
-      {CONTROL(&f.enlargedPanel().countOf(3)), ""},
-      {CONTROL(f.enlargedPanel().box), ""},        // "第1問目" is never cut
-      {CONTROL(&f.panel(1).choiceOf(1)), ""},      // the overview is hidden
-  });
+                        {CONTROL(f.enlargedPanel().question), "給食はおいしいですか？"},
+                        {CONTROL(&f.enlargedPanel().choiceOf(1)), "とてもおいしい：3人／8人（37.5%）"},
+                        {CONTROL(&f.enlargedPanel().countOf(2)), "おいしい：5人／8人（62.5%）"},
+                        {CONTROL(&f.enlargedPanel().barOf(1)), "とてもおいしい：3人／8人（37.5%）"},
+                        {CONTROL(&f.enlargedPanel().choiceOf(3)), "ふつう"},
+                        {CONTROL(&f.enlargedPanel().countOf(3)), ""},
+                        {CONTROL(f.enlargedPanel().box), ""},    // "第1問目" is never cut
+                        {CONTROL(&f.panel(1).choiceOf(1)), ""},  // the overview is hidden
+                    });
   // A run that fails while the enlarged view shows leaves it undrawn: its counts, without a share.
   failingTally();
   ExpectTips(*form, {{CONTROL(&f.enlargedPanel().choiceOf(1)), "とてもおいしい：3人"}});
   form->Button5->click();  // the free-text question: its list covers the rows
-  ExpectTips(*form, {{CONTROL(&f.enlargedPanel().choiceOf(1)), ""},
-                     {CONTROL(f.enlargedPanel().question), "ひとことどうぞ"}});
+  ExpectTips(*form,
+             {{CONTROL(&f.enlargedPanel().choiceOf(1)), ""}, {CONTROL(f.enlargedPanel().question), "ひとことどうぞ"}});
 }
 
 TEST_F(ToolTips, PanelsNineAndTenTellTheirCaption) {
@@ -144,7 +144,8 @@ TEST(ToolTipText, AFreeTextAnswerWrappedAtAReadableWidth) {
       {"double-byte text breaks between characters", jp30 + jp10, {jp30, jp10}},
       {"never inside a double-byte character", "a" + jp30, {"a" + jp30.substr(0, 29 * 3), "あ"}},
       {"after the last space of the line",
-       std::string(50, 'w') + " " + std::string(20, 'v'), {std::string(50, 'w') + " ", std::string(20, 'v')}},
+       std::string(50, 'w') + " " + std::string(20, 'v'),
+       {std::string(50, 'w') + " ", std::string(20, 'v')}},
   };
   for (const Case& c : cases) {
     std::string expected;

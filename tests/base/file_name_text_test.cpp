@@ -16,10 +16,16 @@ TEST(FileNameForWindow, EachCharacterInCp932OrAQuestionMark) {
   const Case cases[] = {
       {"PC-3A-06.ans", "PC-3A-06.ans"},
       {"3年B組-06.ans", Sjis("3年B組-06.ans")},
-      {"ｱﾝｹｰﾄ.ans", Sjis("ｱﾝｹｰﾄ.ans")},              // half-width katakana: one byte each
-      {"a\xF0\x9F\x98\x80" "b.ans", "a?b.ans"},         // a character CP932 lacks
-      {"\xFF\xFE" "c.ans", "??c.ans"},                  // bytes that are no UTF-8
-      {"d\xE6\x97" ".ans", "d?.ans"},                   // a character cut short
+      {"ｱﾝｹｰﾄ.ans", Sjis("ｱﾝｹｰﾄ.ans")},  // half-width katakana: one byte each
+      {"a\xF0\x9F\x98\x80"
+       "b.ans",
+       "a?b.ans"},  // a character CP932 lacks
+      {"\xFF\xFE"
+       "c.ans",
+       "??c.ans"},  // bytes that are no UTF-8
+      {"d\xE6\x97"
+       ".ans",
+       "d?.ans"},  // a character cut short
       {"", ""},
   };
   for (const Case& c : cases) {

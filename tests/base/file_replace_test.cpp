@@ -7,9 +7,9 @@
 #include <cerrno>
 #include <filesystem>
 
+#include "base/error_texts.h"
 #include "base/errors.h"
 #include "base/files.h"
-#include "base/error_texts.h"
 #include "support/faulty_file_calls.h"
 #include "support/permissions.h"
 #include "support/scratch_folder.h"
@@ -34,7 +34,8 @@ class FileReplaceTest : public ::testing::Test {
   // Entries of the folder other than the target: a failed or finished replace leaves none.
   std::size_t strayFiles() const {
     std::size_t n = 0;
-    for (const auto& entry : std::filesystem::directory_iterator(folder.path())) n += entry.path().filename() != "out.csv";
+    for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
+      n += entry.path().filename() != "out.csv";
     return n;
   }
   // Replaces out.csv through the faulty calls; the error's message, or empty.
@@ -99,8 +100,10 @@ INSTANTIATE_TEST_SUITE_P(
         Failure{"DiskFullPartWay", [](FaultyFileCalls& c) { c.writeLimit = 1000; }, std::string(texts::kErrorDiskFull)},
         Failure{"WriteIoError", [](FaultyFileCalls& c) { c.writeLimit = 10, c.writeError = EIO; },
                 std::string(texts::kErrorIoPrefix) + std::to_string(EIO) + std::string(texts::kErrorIoSuffix)},
-        Failure{"FolderNotWritable", [](FaultyFileCalls& c) { c.openError = EACCES; }, std::string(texts::kErrorAccessDenied)},
-        Failure{"FileReadOnly", [](FaultyFileCalls& c) { c.mayWriteError = EACCES; }, std::string(texts::kErrorAccessDenied)},
+        Failure{"FolderNotWritable", [](FaultyFileCalls& c) { c.openError = EACCES; },
+                std::string(texts::kErrorAccessDenied)},
+        Failure{"FileReadOnly", [](FaultyFileCalls& c) { c.mayWriteError = EACCES; },
+                std::string(texts::kErrorAccessDenied)},
         Failure{"FlushFails", [](FaultyFileCalls& c) { c.fsyncError = EIO; },
                 std::string(texts::kErrorIoPrefix) + std::to_string(EIO) + std::string(texts::kErrorIoSuffix)},
         Failure{"CloseFails", [](FaultyFileCalls& c) { c.closeError = EDQUOT; }, std::string(texts::kErrorDiskFull)},

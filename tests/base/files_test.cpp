@@ -48,9 +48,18 @@ TEST(TextLines, FollowTheLineRules) {
       {"CR CR LF", "a\r\r\nb", {"a", "b"}},
       {"trailing lone CR", "a\nb\r", {"a", "b"}},
       {"Ctrl-Z at a line start ends the file", "a\n\x1a\nb\n", {"a"}},
-      {"Ctrl-Z as the first byte", "\x1a" "a\n", {}},
-      {"Ctrl-Z inside a line ends its text", "ab\x1a" "cd\nef\n", {"ab", "ef"}},
-      {"Ctrl-Z after a lone CR is inside the line", "\r\x1a" "x\ny", {"", "y"}},
+      {"Ctrl-Z as the first byte",
+       "\x1a"
+       "a\n",
+       {}},
+      {"Ctrl-Z inside a line ends its text",
+       "ab\x1a"
+       "cd\nef\n",
+       {"ab", "ef"}},
+      {"Ctrl-Z after a lone CR is inside the line",
+       "\r\x1a"
+       "x\ny",
+       {"", "y"}},
       {"spaces are kept", "  a  \n", {"  a  "}},
       {"double-byte text with 0x0A-free bytes", "\x83\x41\x83\x93\n", {"\x83\x41\x83\x93"}},
   };
@@ -169,7 +178,8 @@ TEST(Files, ErrnoMapsToTheMessageTable) {
     EXPECT_EQ(error.number(), c.code) << c.err;
     EXPECT_EQ(error.message(), testing_support::Sjis(c.message)) << c.err;
   }
-  EXPECT_EQ(base::MessageFor(base::ErrorCode::ReadPastEnd), testing_support::Sjis("ファイルの末尾以降を読み込みました"));
+  EXPECT_EQ(base::MessageFor(base::ErrorCode::ReadPastEnd),
+            testing_support::Sjis("ファイルの末尾以降を読み込みました"));
   EXPECT_EQ(base::MessageFor(base::ErrorCode::InvalidNumber), testing_support::Sjis("入力値が数値ではありません"));
   EXPECT_EQ(base::IoErrorMessage(32), testing_support::Sjis("I/O エラー (32)"));
 }

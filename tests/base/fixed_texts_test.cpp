@@ -16,10 +16,10 @@ struct FixedTextEntry {
 
 constexpr FixedTextEntry kEntries[] = {
 #define FIXED_TEXT(name, readable, bytes) {#name, readable, std::string_view(bytes, sizeof(bytes) - 1)},
-#include "base/error_texts.def"
-#include "tally/results_texts.def"
 #include "app/window_texts.def"
+#include "base/error_texts.def"
 #include "qt/qt_texts.def"
+#include "tally/results_texts.def"
 #undef FIXED_TEXT
 };
 

@@ -62,9 +62,11 @@ TEST(WholeNumberConversion, ALongTextIsQuotedByItsFirstAndLastCharacters) {
   EXPECT_EQ(message(whole), "'" + whole + Sjis("' は整数ではありません"));
   // One more: the middle goes, never half a character.
   const std::string longer = "1" + repeat(a, 2 * kHalf - 1) + "2";
-  EXPECT_EQ(message(longer), "'1" + repeat(a, kHalf - 1) + Sjis("…") + repeat(a, kHalf - 1) + Sjis("2' は整数ではありません"));
+  EXPECT_EQ(message(longer),
+            "'1" + repeat(a, kHalf - 1) + Sjis("…") + repeat(a, kHalf - 1) + Sjis("2' は整数ではありません"));
   const std::string huge(10u << 20, '7');
-  EXPECT_EQ(message(huge), "'" + std::string(kHalf, '7') + Sjis("…") + std::string(kHalf, '7') + Sjis("' は整数ではありません"));
+  EXPECT_EQ(message(huge),
+            "'" + std::string(kHalf, '7') + Sjis("…") + std::string(kHalf, '7') + Sjis("' は整数ではありません"));
 }
 
 TEST(ReplaceFirstIgnoreCase, ReplacesOnlyTheFirstOccurrence) {

@@ -120,8 +120,8 @@ fs::path Restore(const fs::path& trash, const std::string& name, const fs::path&
 
 bool PrivateFolder(const fs::path& folder) {
   const fs::file_status status = fs::symlink_status(folder);
-  return fs::is_directory(status) && (status.permissions() & (fs::perms::group_all | fs::perms::others_all)) ==
-                                          fs::perms::none;
+  return fs::is_directory(status) &&
+         (status.permissions() & (fs::perms::group_all | fs::perms::others_all)) == fs::perms::none;
 }
 
 std::string Uid() { return std::to_string(::geteuid()); }
@@ -411,41 +411,41 @@ void MakeShared(const fs::path& top, fs::perms perms) {
 
 INSTANTIATE_TEST_SUITE_P(
     TrashDiskFolders, TrashDiskLayouts,
-    ::testing::Values(
-        DiskCase{"no .Trash", [](const fs::path&) {}, false, false},
-        DiskCase{"a sticky .Trash", [](const fs::path& top) { MakeShared(top, fs::perms(01777)); }, true, false},
-        DiskCase{"a sticky .Trash with the user's folder in it",
-                 [](const fs::path& top) {
-                   MakeShared(top, fs::perms(01777));
-                   fs::create_directory(top / ".Trash" / Uid());
-                   fs::permissions(top / ".Trash" / Uid(), fs::perms::owner_all);
-                 },
-                 true, false},
-        DiskCase{"a .Trash without the sticky bit", [](const fs::path& top) { MakeShared(top, fs::perms(0777)); },
-                 false, false},
-        DiskCase{"a .Trash that is a link to a sticky folder",
-                 [](const fs::path& top) {
-                   fs::create_directories(top / "elsewhere" / Uid());
-                   fs::permissions(top / "elsewhere", fs::perms(01777));
-                   fs::create_directory_symlink(top / "elsewhere", top / ".Trash");
-                 },
-                 false, false},
-        DiskCase{"the user's folder in the sticky .Trash is a link",
-                 [](const fs::path& top) {
-                   MakeShared(top, fs::perms(01777));
-                   fs::create_directories(top / "elsewhere" / "files");
-                   fs::create_directories(top / "elsewhere" / "info");
-                   fs::create_directory_symlink(top / "elsewhere", top / ".Trash" / Uid());
-                 },
-                 false, false},
-        DiskCase{"the user's folder in the sticky .Trash is someone else's",
-                 [](const fs::path& top) {
-                   MakeShared(top, fs::perms(01777));
-                   fs::create_directory(top / ".Trash" / Uid());
-                   fs::permissions(top / ".Trash" / Uid(), fs::perms::all);
-                   ASSERT_EQ(::chown((top / ".Trash" / Uid()).c_str(), 4242, 4242), 0);
-                 },
-                 false, true}),
+    ::testing::Values(DiskCase{"no .Trash", [](const fs::path&) {}, false, false},
+                      DiskCase{"a sticky .Trash", [](const fs::path& top) { MakeShared(top, fs::perms(01777)); }, true,
+                               false},
+                      DiskCase{"a sticky .Trash with the user's folder in it",
+                               [](const fs::path& top) {
+                                 MakeShared(top, fs::perms(01777));
+                                 fs::create_directory(top / ".Trash" / Uid());
+                                 fs::permissions(top / ".Trash" / Uid(), fs::perms::owner_all);
+                               },
+                               true, false},
+                      DiskCase{"a .Trash without the sticky bit",
+                               [](const fs::path& top) { MakeShared(top, fs::perms(0777)); }, false, false},
+                      DiskCase{"a .Trash that is a link to a sticky folder",
+                               [](const fs::path& top) {
+                                 fs::create_directories(top / "elsewhere" / Uid());
+                                 fs::permissions(top / "elsewhere", fs::perms(01777));
+                                 fs::create_directory_symlink(top / "elsewhere", top / ".Trash");
+                               },
+                               false, false},
+                      DiskCase{"the user's folder in the sticky .Trash is a link",
+                               [](const fs::path& top) {
+                                 MakeShared(top, fs::perms(01777));
+                                 fs::create_directories(top / "elsewhere" / "files");
+                                 fs::create_directories(top / "elsewhere" / "info");
+                                 fs::create_directory_symlink(top / "elsewhere", top / ".Trash" / Uid());
+                               },
+                               false, false},
+                      DiskCase{"the user's folder in the sticky .Trash is someone else's",
+                               [](const fs::path& top) {
+                                 MakeShared(top, fs::perms(01777));
+                                 fs::create_directory(top / ".Trash" / Uid());
+                                 fs::permissions(top / ".Trash" / Uid(), fs::perms::all);
+                                 ASSERT_EQ(::chown((top / ".Trash" / Uid()).c_str(), 4242, 4242), 0);
+                               },
+                               false, true}),
     [](const auto& info) { return CaseName(info.param.what); });
 
 TEST_F(TrashDisk, WithoutATrashOnTheDiskTheFileStays) {
@@ -485,7 +485,8 @@ TEST(TrashOnBindMount, AnotherMountOfTheHomeDiskUsesItsOwnTop) {
     ~Unmount() { ::umount2(folder.c_str(), MNT_DETACH); }
   } unmount{shown};
   // Without mount ids the top of the disk would be the system's own.
-  struct statx a {}, b {};
+  struct statx a {
+  }, b{};
   if (::statx(AT_FDCWD, shown.c_str(), 0, STATX_MNT_ID, &a) != 0 || (a.stx_mask & STATX_MNT_ID) == 0 ||
       ::statx(AT_FDCWD, root.c_str(), 0, STATX_MNT_ID, &b) != 0 || a.stx_mnt_id == b.stx_mnt_id) {
     GTEST_SKIP() << "the kernel tells no mounts apart";

@@ -230,21 +230,24 @@ TEST_P(DeleteAfterResultsChanged, DeletesNothingAndSaysTallyAgain) {
   EXPECT_TRUE(fx.dialogs.informations.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    By, DeleteAfterResultsChanged,
-    ::testing::Values(
-        // Another instance's tally, which did not read B.ANS.
-        ResultsChange{"AnotherTally",
-                      [](const fs::path& results) {
-                        base::ReplaceFile(results.string(), Sjis("質問,,質問,,\r\nコンピュータ名,氏名等,はい,いいえ,\r\n"));
-                      }},
-        // The same bytes written anew: nothing tells what that tally read.
-        ResultsChange{"TheSameBytesWrittenAnew",
-                      [](const fs::path& results) {
-                        base::ReplaceFile(results.string(), testing_support::ReadBytes(results));
-                      }},
-        ResultsChange{"Removed", [](const fs::path& results) { fs::remove(results); }}),
-    [](const ::testing::TestParamInfo<ResultsChange>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(By, DeleteAfterResultsChanged,
+                         ::testing::Values(
+                             // Another instance's tally, which did not read B.ANS.
+                             ResultsChange{"AnotherTally",
+                                           [](const fs::path& results) {
+                                             base::ReplaceFile(
+                                                 results.string(),
+                                                 Sjis("質問,,質問,,\r\nコンピュータ名,氏名等,はい,いいえ,\r\n"));
+                                           }},
+                             // The same bytes written anew: nothing tells what that tally read.
+                             ResultsChange{"TheSameBytesWrittenAnew",
+                                           [](const fs::path& results) {
+                                             base::ReplaceFile(results.string(), testing_support::ReadBytes(results));
+                                           }},
+                             ResultsChange{"Removed", [](const fs::path& results) { fs::remove(results); }}),
+                         [](const ::testing::TestParamInfo<ResultsChange>& info) {
+                           return std::string(info.param.name);
+                         });
 
 // Files that arrived after the tally, or changed since (a new size, or only a new modification time),
 // are in no results file: they stay and are counted.

@@ -2,6 +2,8 @@
 // terminal and from the desktop, then the real window created there. Where the program goes on, a tally
 // shows which folder it works in: it reads that folder's survey and writes 集計結果.csv there and nowhere
 // else.
+#include "program/start.h"
+
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -13,7 +15,6 @@
 #include <string>
 #include <vector>
 
-#include "program/start.h"
 #include "program/start_folder.h"
 #include "support/form_fixture.h"
 #include "support/permissions.h"
@@ -36,8 +37,8 @@ struct Folders {
 
   Folders() {
     for (const std::string survey : {"here", "survey", "nested/data"}) {
-      fixture.folder.write(survey + "/data/data0.txt", Survey(fs::path(survey).filename().string() == "data"
-                                                                  ? "nested" : survey));
+      fixture.folder.write(survey + "/data/data0.txt",
+                           Survey(fs::path(survey).filename().string() == "data" ? "nested" : survey));
       fixture.folder.write(survey + "/data/a.ans", kAnswer);
     }
     fixture.folder.write("plain.txt", "text");
@@ -58,8 +59,8 @@ struct Folders {
   // The folders, relative to the root, that hold a results file.
   std::vector<std::string> resultsFolders() const {
     std::vector<std::string> found;
-    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(
-             root, fs::directory_options::skip_permission_denied)) {
+    for (const fs::directory_entry& entry :
+         fs::recursive_directory_iterator(root, fs::directory_options::skip_permission_denied)) {
       if (entry.path().filename() == tally::kResultsFileName) {
         found.push_back(entry.path().parent_path().lexically_relative(root).string());
       }
@@ -95,16 +96,36 @@ TEST(TerminalStart, EachCommandLineEndsOrStartsInItsFolder) {
       {"a data folder entered by '.'", {"../survey/data/."}, std::nullopt, "survey", "", ""},
       {"a survey folder named data holds data/", {"@/nested/data"}, std::nullopt, "nested/data", "", ""},
       {"a folder named like an option, after --", {"--", "../survey"}, std::nullopt, "survey", "", ""},
-      {"a missing folder", {"@/missing"}, 2, "", "",
+      {"a missing folder",
+       {"@/missing"},
+       2,
+       "",
+       "",
        "torivo3-syuukei: cannot open folder '@/missing': No such file or directory\n"},
-      {"a file instead of a folder", {"../plain.txt"}, 2, "", "",
+      {"a file instead of a folder",
+       {"../plain.txt"},
+       2,
+       "",
+       "",
        "torivo3-syuukei: cannot open folder '../plain.txt': Not a directory\n"},
-      {"an unreadable folder", {"@/locked"}, 2, "", "",
+      {"an unreadable folder",
+       {"@/locked"},
+       2,
+       "",
+       "",
        "torivo3-syuukei: cannot open folder '@/locked': Permission denied\n"},
       {"an unknown option", {"--verbose"}, 2, "", "", "torivo3-syuukei: unrecognized option '--verbose'\n" + hint},
-      {"an unknown short option, before a folder", {"-x", "../survey"}, 2, "", "",
+      {"an unknown short option, before a folder",
+       {"-x", "../survey"},
+       2,
+       "",
+       "",
        "torivo3-syuukei: unrecognized option '-x'\n" + hint},
-      {"two folders", {"../survey", "."}, 2, "", "",
+      {"two folders",
+       {"../survey", "."},
+       2,
+       "",
+       "",
        "torivo3-syuukei: extra operand '.': only one folder can be given\n" + hint},
       {"--help", {"--help"}, 0, "", "Usage: torivo3-syuukei [OPTION]... [FOLDER]\n", ""},
       {"-h, after a folder", {"../survey", "-h"}, 0, "", "Usage: torivo3-syuukei [OPTION]... [FOLDER]\n", ""},

@@ -60,7 +60,8 @@ std::vector<std::string> ChildrenOf(const std::vector<Node>& tree, QAccessible::
 }
 
 std::size_t Count(const std::vector<Node>& tree, const std::string& name) {
-  return static_cast<std::size_t>(std::count_if(tree.begin(), tree.end(), [&](const Node& n) { return n.name == name; }));
+  return static_cast<std::size_t>(
+      std::count_if(tree.begin(), tree.end(), [&](const Node& n) { return n.name == name; }));
 }
 
 using Names = std::vector<std::string>;
@@ -81,8 +82,8 @@ TEST_F(AccessibleTree, AfterATallyEveryVisibleControlTellsWhatItShows) {
   for (const Node& node : tree) EXPECT_FALSE(node.name.empty()) << "a nameless node of role " << node.role;
   EXPECT_EQ(tree[0].role, QAccessible::Window);
   EXPECT_EQ(tree[0].name, "Torivo 3　集計の表示");
-  for (const char* header : {"給食アンケート", "今月の給食について", "8人のデータを集計しました", "アンケート集計", "データの消去",
-                             "１問ごと拡大表示"}) {
+  for (const char* header : {"給食アンケート", "今月の給食について", "8人のデータを集計しました", "アンケート集計",
+                             "データの消去", "１問ごと拡大表示"}) {
     EXPECT_EQ(Count(tree, header), 1u) << header;
   }
   // The window as the screen shows it: the header, the buttons left to right, the panels.
@@ -129,7 +130,8 @@ TEST_F(AccessibleTree, NamesFollowASecondTallyAndTheEnlargedView) {
 
   form->Button5->click();
   tree = Tree(window);
-  EXPECT_EQ(ChildrenOf(tree, QAccessible::Grouping, "第2問目 ひとことどうぞ"), (Names{"ひとことどうぞ", "ひとことどうぞ"}));
+  EXPECT_EQ(ChildrenOf(tree, QAccessible::Grouping, "第2問目 ひとことどうぞ"),
+            (Names{"ひとことどうぞ", "ひとことどうぞ"}));
   EXPECT_EQ(ChildrenOf(tree, QAccessible::List, "ひとことどうぞ"), Names(3, "おかわりしたい"));
   EXPECT_EQ(Count(tree, "とてもおいしい 1人"), 0u);  // the list covers the rows
 }

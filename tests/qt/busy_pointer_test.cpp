@@ -1,5 +1,7 @@
 // The busy pointer over a real tally: on while the run reads the answer files, gone before the error box
 // of a bad value and after the run.
+#include "qt/busy_pointer.h"
+
 #include <gtest/gtest.h>
 
 #include <QCursor>
@@ -7,12 +9,11 @@
 #include <vector>
 
 #include "app/form1.h"
-#include "support/scripted_dialogs.h"
 #include "app/window_texts.h"
-#include "qt/busy_pointer.h"
 #include "support/change_hook.h"
 #include "support/lunch_survey.h"
 #include "support/scratch_folder.h"
+#include "support/scripted_dialogs.h"
 
 namespace {
 
@@ -49,7 +50,8 @@ TEST(BusyPointer, OnDuringATallyOfManyFilesAndGoneBeforeItsErrorBox) {
 
   // The summary is written after the listing, before the first file is read.
   std::vector<int> duringRun;
-  testing_support::ChangeHook hook(*form.LblSum, [&](toolkit::Control&, toolkit::Aspect) { duringRun.push_back(Pointer()); });
+  testing_support::ChangeHook hook(*form.LblSum,
+                                   [&](toolkit::Control&, toolkit::Aspect) { duringRun.push_back(Pointer()); });
   form.Button1->click();
   EXPECT_EQ(duringRun, std::vector<int>{Qt::WaitCursor});
   EXPECT_EQ(Pointer(), -1);

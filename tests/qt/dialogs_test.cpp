@@ -12,10 +12,10 @@
 #include "app/window_texts.h"
 #include "base/errors.h"
 #include "qt/busy_pointer.h"
-#include "toolkit/application.h"
 #include "qt/peers.h"
 #include "qt/qt_dialogs.h"
 #include "support/sjis.h"
+#include "toolkit/application.h"
 #include "when_modal_opens.h"
 #include "window_fixture.h"
 

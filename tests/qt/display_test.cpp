@@ -1,12 +1,12 @@
 // Display conversions: CP932 decoding, the fonts and their character cell.
+#include "qt/display.h"
+
 #include <gtest/gtest.h>
 
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <string>
 
-
-#include "qt/display.h"
 #include "support/sjis.h"
 
 using testing_support::Sjis;

@@ -5,8 +5,8 @@
 #include <QTest>
 #include <string>
 
-#include "toolkit/controls.h"
 #include "support/sjis.h"
+#include "toolkit/controls.h"
 #include "window_fixture.h"
 
 using testing_support::Sjis;

@@ -64,18 +64,19 @@ TEST_P(AnswerFileChangesAfterListing, StopsTheRunAtThatFile) {
   EXPECT_EQ(fs::current_path(), fs::canonical(program.data()));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Changes, AnswerFileChangesAfterListing,
-    ::testing::Values(Change{"Vanishes", [](const fs::path& file) { fs::remove(file); }, texts::kErrorFileNotFound},
-                      Change{"LosesReadPermission", [](const fs::path& file) { fs::permissions(file, fs::perms::none); },
-                             texts::kErrorAccessDenied},
-                      Change{"BecomesAFolder",
-                             [](const fs::path& file) {
-                               fs::remove(file);
-                               fs::create_directory(file);
-                             },
-                             texts::kErrorAccessDenied}),
-    [](const ::testing::TestParamInfo<Change>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Changes, AnswerFileChangesAfterListing,
+                         ::testing::Values(Change{"Vanishes", [](const fs::path& file) { fs::remove(file); },
+                                                  texts::kErrorFileNotFound},
+                                           Change{"LosesReadPermission",
+                                                  [](const fs::path& file) { fs::permissions(file, fs::perms::none); },
+                                                  texts::kErrorAccessDenied},
+                                           Change{"BecomesAFolder",
+                                                  [](const fs::path& file) {
+                                                    fs::remove(file);
+                                                    fs::create_directory(file);
+                                                  },
+                                                  texts::kErrorAccessDenied}),
+                         [](const ::testing::TestParamInfo<Change>& info) { return std::string(info.param.name); });
 
 // The reads of one file stall; those of another (`gated`) wait until the stall has begun.
 class StallBeforeGated : public testing_support::StallingRead {
@@ -111,7 +112,8 @@ TEST(AnswerFileStalls, TheErrorBoxDoesNotWaitForAFileTheRunWillNotUse) {
   {
     base::ScopedFileCalls calls(stall);
     tally::ScopedThreadStarter starts(threads.starter());
-    const std::string notAnInteger = std::string(texts::kNotIntegerPrefix) + "x" + std::string(texts::kNotIntegerSuffix);
+    const std::string notAnInteger =
+        std::string(texts::kNotIntegerPrefix) + "x" + std::string(texts::kNotIntegerSuffix);
     EXPECT_EQ(program.tally(), Box(notAnInteger));
     EXPECT_TRUE(stall.stalled()) << "the box waited for the stalled read";
   }

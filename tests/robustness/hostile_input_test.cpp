@@ -7,13 +7,13 @@
 #include <random>
 #include <string>
 
+#include "app/tally_display.h"
 #include "base/error_texts.h"
 #include "base/errors.h"
 #include "robustness/program_in_folder.h"
 #include "support/scratch_folder.h"
 #include "support/sjis.h"
 #include "support/whole_numbers.h"
-#include "app/tally_display.h"
 
 namespace {
 
@@ -101,7 +101,8 @@ TEST_F(HostileInput, LinesOfTenMegabytes) {
   program.writeResults(kPrevious);
   // The box quotes the value's first and last characters only.
   constexpr std::size_t kHalf = base::ConvertError::kMaxQuotedChars / 2;
-  EXPECT_EQ(program.tally(), NotAnInteger(std::string(kHalf, '1') + testing_support::Sjis("…") + std::string(kHalf, '1')));
+  EXPECT_EQ(program.tally(),
+            NotAnInteger(std::string(kHalf, '1') + testing_support::Sjis("…") + std::string(kHalf, '1')));
   EXPECT_EQ(program.results(), kPrevious);
 }
 

@@ -75,7 +75,8 @@ TEST_P(HugeLine, PeakMemoryIsAboutTwiceTheLine) {
         const bool stopped = !box.empty();
         const toolkit::ListBox& answers = *program.form().panel(2).answers;
         const bool listed = answers.count() == 2 && answers.item(0).size() == kLength && answers.item(1) == "short";
-        return stopped == shape.stops && listed == shape.listed && (stopped || program.results().size() > kLength) ? 0 : 1;
+        return stopped == shape.stops && listed == shape.listed && (stopped || program.results().size() > kLength) ? 0
+                                                                                                                   : 1;
       },
       limits);
   if (outcome.exitCode == testing_support::kChildCannot) GTEST_SKIP() << "the peak memory cannot be reset here";
@@ -88,13 +89,12 @@ TEST_P(HugeLine, PeakMemoryIsAboutTwiceTheLine) {
 #endif
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Shapes, HugeLine,
-    ::testing::Values(Shape{"Name", "PC\n", 'n', "\n[Q1R]\n1\n", false, false},
-                      Shape{"Value", "PC\nN\n[Q1R]\n", '1', "\n", true, false},
-                      // The answer list and the respondent cell share the one copy.
-                      Shape{"FreeText", "PC\nN\n[Q1R]\n1\n[Q2T]\n", 't', "\n", false, true}),
-    [](const ::testing::TestParamInfo<Shape>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Shapes, HugeLine,
+                         ::testing::Values(Shape{"Name", "PC\n", 'n', "\n[Q1R]\n1\n", false, false},
+                                           Shape{"Value", "PC\nN\n[Q1R]\n", '1', "\n", true, false},
+                                           // The answer list and the respondent cell share the one copy.
+                                           Shape{"FreeText", "PC\nN\n[Q1R]\n1\n[Q2T]\n", 't', "\n", false, true}),
+                         [](const ::testing::TestParamInfo<Shape>& info) { return std::string(info.param.name); });
 
 // A name line past what 32 bits count, from a sparse file: the row and the results file hold it whole.
 TEST(HugeLines, OverFourGibibytes) {
@@ -102,7 +102,8 @@ TEST(HugeLines, OverFourGibibytes) {
   constexpr std::size_t kLength = (std::size_t{4} << 30) + 100;
   testing_support::ScratchFolder folder;  // on disk: the results file is as large as the line
   // The file as read and the name kept from it.
-  if (testing_support::AvailableMemory() < 2 * kLength + (std::size_t{1} << 30)) GTEST_SKIP() << "not enough free memory";
+  if (testing_support::AvailableMemory() < 2 * kLength + (std::size_t{1} << 30))
+    GTEST_SKIP() << "not enough free memory";
   if (fs::space(folder.path()).available < kLength + (std::size_t{1} << 30)) GTEST_SKIP() << "not enough free disk";
   ProgramInFolder program(folder.path());
   WriteLongLine(program.data() / "a.ans", "PC\n", kLength, 0, "\n[Q1R]\n1\n[Q2T]\nshort\n");
@@ -122,7 +123,8 @@ TEST(HugeLines, OverFourGibibytes) {
   const auto size = static_cast<std::size_t>(::lseek(fd, 0, SEEK_END));
   EXPECT_EQ(size, line + 5 + kLength + rest.size());
   std::string end(rest.size() + 1, 'x');
-  ASSERT_EQ(::pread(fd, end.data(), end.size(), static_cast<off_t>(size - end.size())), static_cast<ssize_t>(end.size()));
+  ASSERT_EQ(::pread(fd, end.data(), end.size(), static_cast<off_t>(size - end.size())),
+            static_cast<ssize_t>(end.size()));
   EXPECT_EQ(end, std::string(1, '\0') + std::string(rest));
   ::close(fd);
 }

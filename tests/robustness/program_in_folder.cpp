@@ -29,7 +29,9 @@ ProgramInFolder::ProgramInFolder(const fs::path& start, AsFound) : start_(start)
 
 fs::path ProgramInFolder::resultsPath() const { return start_ / std::string(tally::kResultsFileName); }
 
-void ProgramInFolder::answer(const std::string& name, std::string_view bytes) const { WriteBytes(data() / name, bytes); }
+void ProgramInFolder::answer(const std::string& name, std::string_view bytes) const {
+  WriteBytes(data() / name, bytes);
+}
 void ProgramInFolder::writeResults(std::string_view bytes) const { WriteBytes(resultsPath(), bytes); }
 std::string ProgramInFolder::results() const { return ReadBytes(resultsPath()); }
 

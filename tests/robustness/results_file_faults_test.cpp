@@ -11,8 +11,8 @@
 #include <iostream>
 #include <optional>
 
-#include "base/file_replace.h"
 #include "base/error_texts.h"
+#include "base/file_replace.h"
 #include "robustness/program_in_folder.h"
 #include "robustness/small_disk.h"
 #include "support/change_hook.h"
@@ -145,6 +145,8 @@ TEST_P(StartFolderGoesAway, DuringARun) {
 
 INSTANTIATE_TEST_SUITE_P(Ways, StartFolderGoesAway,
                          ::testing::Values(Disappearance{"Deleted", false}, Disappearance{"Moved", true}),
-                         [](const ::testing::TestParamInfo<Disappearance>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<Disappearance>& info) {
+                           return std::string(info.param.name);
+                         });
 
 }  // namespace

@@ -10,11 +10,10 @@
 #include <iostream>
 #include <string>
 
-
+#include "app/tally_display.h"
 #include "robustness/program_in_folder.h"
 #include "support/memory.h"
 #include "support/scratch_folder.h"
-#include "app/tally_display.h"
 
 namespace {
 
@@ -100,7 +99,8 @@ TEST(ManyAnswerFiles, AHundredThousand) {
   for (int i = 0; i < kFiles; ++i) {
     char name[32];
     std::snprintf(name, sizeof name, "%06d.ans", i);
-    const std::string contents = "PC" + std::to_string(i) + "\nN\n[Q1R]\n1\n" + (i % 2 == 0 ? "1\n" : "0\n") + "[Q2T]\nx\n";
+    const std::string contents =
+        "PC" + std::to_string(i) + "\nN\n[Q1R]\n1\n" + (i % 2 == 0 ? "1\n" : "0\n") + "[Q2T]\nx\n";
     const int fd = ::open((data / name).c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     ASSERT_GE(fd, 0);
     ASSERT_EQ(::write(fd, contents.data(), contents.size()), static_cast<ssize_t>(contents.size()));
@@ -127,7 +127,8 @@ TEST(ManyAnswerFiles, AfterAHugeFirstOne) {
   testing_support::ScratchFolder folder(FastFolder());
   ProgramInFolder program(folder.path());
   program.answer("0000.ans", "PC0\nN\n[Q1R]\n1\n[Q2T]\n" + answer + "\n");
-  for (int i = 1; i <= kSmallFiles; ++i) program.answer(std::to_string(10000 + i) + ".ans", "PC\nN\n[Q1R]\n0\n[Q2T]\ny\n");
+  for (int i = 1; i <= kSmallFiles; ++i)
+    program.answer(std::to_string(10000 + i) + ".ans", "PC\nN\n[Q1R]\n0\n[Q2T]\ny\n");
 
   ASSERT_EQ(program.tally(), "");
   const std::string results = program.results();

@@ -9,8 +9,8 @@
 
 #include <filesystem>
 
-#include "base/error_texts.h"
 #include "app/window_texts.h"
+#include "base/error_texts.h"
 #include "robustness/program_in_folder.h"
 #include "support/change_hook.h"
 #include "support/child_process.h"
@@ -51,9 +51,8 @@ bool MountDevZeroOver(const fs::path& file) {
   return ::mount("/dev/zero", file.c_str(), nullptr, MS_BIND, nullptr) == 0;
 }
 
-const Special kSpecials[] = {{"NamedPipe", MakeNamedPipe},
-                             {"LinkToDevZero", MakeLinkToDevZero},
-                             {"DevZeroMountedOverAFile", MountDevZeroOver}};
+const Special kSpecials[] = {
+    {"NamedPipe", MakeNamedPipe}, {"LinkToDevZero", MakeLinkToDevZero}, {"DevZeroMountedOverAFile", MountDevZeroOver}};
 
 // A quick end well within the limits: the time and memory of reading nothing.
 constexpr ChildLimits kLimits{std::chrono::milliseconds(5000), 64u << 20};
@@ -68,39 +67,44 @@ TEST_P(SpecialFile, AsTheSurveyDefinitionGivesTheErrorBoxBeforeTheWindow) {
   testing_support::ScratchFolder folder;
   const fs::path definition = folder.path() / "data" / "data0.txt";
   fs::create_directories(definition.parent_path());
-  const auto outcome = RunInChild([&](std::string& report) {
-    if (!GetParam().make(definition)) return testing_support::kChildCannot;
-    ProgramInFolder program(folder.path(), ProgramInFolder::AsFound{});
-    const auto& errors = program.dialogs().errors;
-    Expect(report, errors.size() == 1 && errors[0].message == Box(texts::kErrorAccessDenied), "one access-denied box");
-    Expect(report, program.form().Label1->text() == texts::kLabel1Initial, "Label1 as laid out");
-    return report.empty() ? 0 : 1;
-  }, kLimits);
+  const auto outcome = RunInChild(
+      [&](std::string& report) {
+        if (!GetParam().make(definition)) return testing_support::kChildCannot;
+        ProgramInFolder program(folder.path(), ProgramInFolder::AsFound{});
+        const auto& errors = program.dialogs().errors;
+        Expect(report, errors.size() == 1 && errors[0].message == Box(texts::kErrorAccessDenied),
+               "one access-denied box");
+        Expect(report, program.form().Label1->text() == texts::kLabel1Initial, "Label1 as laid out");
+        return report.empty() ? 0 : 1;
+      },
+      kLimits);
   if (outcome.exitCode == testing_support::kChildCannot) GTEST_SKIP() << "the system does not allow it here";
   EXPECT_TRUE(outcome.finished()) << testing_support::Describe(outcome);
 }
 
 TEST_P(SpecialFile, AsAnAnswerFileAfterTheListingStopsTheRunThere) {
   testing_support::ScratchFolder folder;
-  const auto outcome = RunInChild([&](std::string& report) {
-    ProgramInFolder program(folder.path());
-    program.answer("a.ans", "PC-A\nN\n[Q1R]\n1\n0\n0\n");
-    program.answer("b.ans", "PC-B\nN\n[Q1R]\n0\n1\n0\n");
-    program.answer("c.ans", "PC-C\nN\n[Q1R]\n0\n0\n1\n");
-    bool made = true;
-    // The summary is set right after the listing, before the first file is read.
-    testing_support::ChangeHook hook(*program.form().LblSum, [&](toolkit::Control&, toolkit::Aspect) {
-      if (!fs::is_regular_file(fs::symlink_status(program.data() / "b.ans")) || !made) return;
-      made = GetParam().make(program.data() / "b.ans");
-    });
-    const std::string box = program.tally();
-    if (!made) return testing_support::kChildCannot;
-    Expect(report, box == Box(texts::kErrorAccessDenied), "an access-denied box");
-    Expect(report, program.shownCount(1, 1) == Count(1), "the file before it tallied");
-    Expect(report, program.shownCount(1, 3).empty(), "no file after it tallied");
-    Expect(report, !fs::exists(program.resultsPath()), "no results file");
-    return report.empty() ? 0 : 1;
-  }, kLimits);
+  const auto outcome = RunInChild(
+      [&](std::string& report) {
+        ProgramInFolder program(folder.path());
+        program.answer("a.ans", "PC-A\nN\n[Q1R]\n1\n0\n0\n");
+        program.answer("b.ans", "PC-B\nN\n[Q1R]\n0\n1\n0\n");
+        program.answer("c.ans", "PC-C\nN\n[Q1R]\n0\n0\n1\n");
+        bool made = true;
+        // The summary is set right after the listing, before the first file is read.
+        testing_support::ChangeHook hook(*program.form().LblSum, [&](toolkit::Control&, toolkit::Aspect) {
+          if (!fs::is_regular_file(fs::symlink_status(program.data() / "b.ans")) || !made) return;
+          made = GetParam().make(program.data() / "b.ans");
+        });
+        const std::string box = program.tally();
+        if (!made) return testing_support::kChildCannot;
+        Expect(report, box == Box(texts::kErrorAccessDenied), "an access-denied box");
+        Expect(report, program.shownCount(1, 1) == Count(1), "the file before it tallied");
+        Expect(report, program.shownCount(1, 3).empty(), "no file after it tallied");
+        Expect(report, !fs::exists(program.resultsPath()), "no results file");
+        return report.empty() ? 0 : 1;
+      },
+      kLimits);
   if (outcome.exitCode == testing_support::kChildCannot) GTEST_SKIP() << "the system does not allow it here";
   EXPECT_TRUE(outcome.finished()) << testing_support::Describe(outcome);
 }

@@ -10,12 +10,12 @@
 #include <filesystem>
 
 #include "app/form1.h"
-#include "support/scripted_dialogs.h"
 #include "app/window_texts.h"
 #include "base/error_texts.h"
 #include "robustness/program_in_folder.h"
 #include "support/child_process.h"
 #include "support/scratch_folder.h"
+#include "support/scripted_dialogs.h"
 
 namespace {
 

@@ -64,7 +64,7 @@ TEST(TemporaryFile, EveryUnlockedLeftoverIsRemovedByTheNextRun) {
   for (const std::string& name : {killed, init, unrelated, link}) {
     EXPECT_FALSE(fs::exists(fs::symlink_status(folder.path() / name))) << name;
   }
-  EXPECT_EQ(robustness::ReadBytes(other), "another file");  // the link went, not what it points to
+  EXPECT_EQ(robustness::ReadBytes(other), "another file");          // the link went, not what it points to
   EXPECT_TRUE(fs::exists(folder.path() / ".集計結果.csv.x1.tmp"));  // no temporary name
   EXPECT_NE(program.results().find("PC,N,0,1,"), std::string::npos);
 }
@@ -140,13 +140,16 @@ TEST_P(TemporaryNameTaken, IsNeitherWrittenThroughNorWaitedOn) {
   EXPECT_EQ(std::distance(fs::directory_iterator(start), {}), 2) << "only data and the results file";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    By, TemporaryNameTaken,
-    ::testing::Values(TakenName{"AHardLinkToAnotherFile",
-                                [](const fs::path& temporary, const fs::path& other) { fs::create_hard_link(other, temporary); }},
-                      TakenName{"ANamedPipe",
-                                [](const fs::path& temporary, const fs::path&) { ::mkfifo(temporary.c_str(), 0600); }}),
-    [](const ::testing::TestParamInfo<TakenName>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(By, TemporaryNameTaken,
+                         ::testing::Values(TakenName{"AHardLinkToAnotherFile",
+                                                     [](const fs::path& temporary, const fs::path& other) {
+                                                       fs::create_hard_link(other, temporary);
+                                                     }},
+                                           TakenName{"ANamedPipe",
+                                                     [](const fs::path& temporary, const fs::path&) {
+                                                       ::mkfifo(temporary.c_str(), 0600);
+                                                     }}),
+                         [](const ::testing::TestParamInfo<TakenName>& info) { return std::string(info.param.name); });
 
 // The file calls of a write that the given signal interrupts once part of the file is out, as a logout's
 // SIGTERM or Ctrl+C in the terminal would.
@@ -184,6 +187,8 @@ TEST_P(KilledWhileWriting, LeavesThePreviousFileAndNoTemporary) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Signals, KilledWhileWriting, ::testing::Values(SIGTERM, SIGINT, SIGHUP),
-                         [](const ::testing::TestParamInfo<int>& info) { return std::string(sigabbrev_np(info.param)); });
+                         [](const ::testing::TestParamInfo<int>& info) {
+                           return std::string(sigabbrev_np(info.param));
+                         });
 
 }  // namespace

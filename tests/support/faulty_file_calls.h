@@ -66,7 +66,9 @@ class FaultyFileCalls : public base::FileCalls {
   int rename(const char* from, const char* to) override {
     return renameError != 0 ? fail(renameError) : FileCalls::rename(from, to);
   }
-  int mayWrite(const char* path) override { return mayWriteError != 0 ? fail(mayWriteError) : FileCalls::mayWrite(path); }
+  int mayWrite(const char* path) override {
+    return mayWriteError != 0 ? fail(mayWriteError) : FileCalls::mayWrite(path);
+  }
 
  private:
   static int fail(int error) {

@@ -1,10 +1,10 @@
 #include "support/scratch_folder.h"
 
-#include "support/file_bytes.h"
-
 #include <stdlib.h>
 
 #include <stdexcept>
+
+#include "support/file_bytes.h"
 
 namespace testing_support {
 
@@ -24,8 +24,8 @@ ScratchFolder::~ScratchFolder() {
   for (auto it = std::filesystem::recursive_directory_iterator(path_, ignored);
        it != std::filesystem::recursive_directory_iterator(); it.increment(ignored)) {
     if (!it->is_symlink(ignored)) {
-      std::filesystem::permissions(it->path(), std::filesystem::perms::owner_all,
-                                   std::filesystem::perm_options::add, ignored);
+      std::filesystem::permissions(it->path(), std::filesystem::perms::owner_all, std::filesystem::perm_options::add,
+                                   ignored);
     }
   }
   std::filesystem::permissions(path_, std::filesystem::perms::owner_all, std::filesystem::perm_options::add, ignored);

@@ -14,7 +14,9 @@ class ScriptedDialogs : public toolkit::Dialogs {
     base::Bytes caption;
     base::Bytes message;
   };
-  void showError(const base::Bytes& caption, const base::Bytes& message) override { errors.push_back({caption, message}); }
+  void showError(const base::Bytes& caption, const base::Bytes& message) override {
+    errors.push_back({caption, message});
+  }
   void showInformation(const base::Bytes& caption, const base::Bytes& message) override {
     informations.push_back({caption, message});
   }

@@ -1,6 +1,4 @@
 // The survey definition loader over a table of definition files, checked on the real window's controls.
-#include "survey/definition.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
@@ -9,6 +7,7 @@
 #include "support/form_fixture.h"
 #include "support/question_kind.h"
 #include "support/sjis.h"
+#include "survey/definition.h"
 
 using testing_support::FormFixture;
 using testing_support::Sjis;
@@ -50,26 +49,52 @@ std::vector<DefinitionCase> Cases() {
   std::vector<DefinitionCase> cases = {
       {"CRLF endings", Lines(With({"[R]昼食は？", "A定食", "B定食"})), "タイトル", "説明", {kLunch}},
       {"LF endings", Lines(With({"[R]昼食は？", "A定食", "B定食"}), "\n"), "タイトル", "説明", {kLunch}},
-      {"mixed endings, no final end", "タイトル\n説明\r\n三行目\n[R]昼食は？\r\nA定食\nB定食", "タイトル", "説明", {kLunch}},
-      {"lone CR disappears from the text", Lines(With({"[R]昼\r食は？", "A定食", "B定食"})), "タイトル", "説明",
+      {"mixed endings, no final end",
+       "タイトル\n説明\r\n三行目\n[R]昼食は？\r\nA定食\nB定食",
+       "タイトル",
+       "説明",
        {kLunch}},
-      {"Ctrl-Z at a line start ends the definition", Lines(With({"[R]昼食は？", "A定食", "B定食", "\x1a[T]後", "[T]後"})),
-       "タイトル", "説明", {kLunch}},
+      {"lone CR disappears from the text",
+       Lines(With({"[R]昼\r食は？", "A定食", "B定食"})),
+       "タイトル",
+       "説明",
+       {kLunch}},
+      {"Ctrl-Z at a line start ends the definition",
+       Lines(With({"[R]昼食は？", "A定食", "B定食", "\x1a[T]後", "[T]後"})),
+       "タイトル",
+       "説明",
+       {kLunch}},
       {"tags in lower case, after a space or further in are no question lines",
-       Lines(With({"[r]小文字", " [R]空白", "x[R]途中", "[T]本物"})), "タイトル", "説明", {{"T", "本物", {}}}},
+       Lines(With({"[r]小文字", " [R]空白", "x[R]途中", "[T]本物"})),
+       "タイトル",
+       "説明",
+       {{"T", "本物", {}}}},
       {"a second tag stays in the text", Lines(With({"[C]二つ[C]目"})), "タイトル", "説明", {{"C", "二つ[C]目", {}}}},
       {"[T] alone gives an empty text", Lines(With({"[T]"})), "タイトル", "説明", {{"T", "", {}}}},
       {"six choices: five taken, the sixth skipped, then the next question",
-       Lines(With({"[C]何を？", "1", "2", "3", "4", "5", "6", "[T]感想"})), "タイトル", "説明",
+       Lines(With({"[C]何を？", "1", "2", "3", "4", "5", "6", "[T]感想"})),
+       "タイトル",
+       "説明",
        {{"C", "何を？", {"1", "2", "3", "4", "5"}}, {"T", "感想", {}}}},
       {"an empty line ends the list; choice-like lines after it are skipped",
-       Lines(With({"[R]昼食は？", "A定食", "B定食", "", "C定食", "[T]感想"})), "タイトル", "説明",
+       Lines(With({"[R]昼食は？", "A定食", "B定食", "", "C定食", "[T]感想"})),
+       "タイトル",
+       "説明",
        {kLunch, {"T", "感想", {}}}},
-      {"a choice of spaces is a choice", Lines(With({"[R]空白", "  ", "x"})), "タイトル", "説明",
+      {"a choice of spaces is a choice",
+       Lines(With({"[R]空白", "  ", "x"})),
+       "タイトル",
+       "説明",
        {{"R", "空白", {"  ", "x"}}}},
-      {"lines after a [T] line are skipped", Lines(With({"[T]感想", "選択肢のような行", "[R]次"})), "タイトル", "説明",
+      {"lines after a [T] line are skipped",
+       Lines(With({"[T]感想", "選択肢のような行", "[R]次"})),
+       "タイトル",
+       "説明",
        {{"T", "感想", {}}, {"R", "次", {}}}},
-      {"a choice question without choices", Lines(With({"[R]なし", "[C]次", "a"})), "タイトル", "説明",
+      {"a choice question without choices",
+       Lines(With({"[R]なし", "[C]次", "a"})),
+       "タイトル",
+       "説明",
        {{"R", "なし", {}}, {"C", "次", {"a"}}}},
       {"tags on lines 1 to 3", Lines({"[R]題", "[C]説", "[T]三"}), "[R]題", "[C]説", {}},
       {"fewer than four lines", Lines({"題だけ"}), "題だけ", "", {}},

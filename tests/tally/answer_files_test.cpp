@@ -16,11 +16,11 @@
 #include "base/errors.h"
 #include "base/file_replace.h"
 #include "base/folder.h"
-#include "tally/answer_walk.h"
 #include "support/child_process.h"
 #include "support/faulty_file_calls.h"
 #include "support/scratch_folder.h"
 #include "support/walk_recorder.h"
+#include "tally/answer_walk.h"
 
 namespace {
 
@@ -272,8 +272,8 @@ TEST(AnswerFiles, ReadsTheSameUnderARealLimitOnThreads) {
   const Files files = WriteFiles(folder, 7);
   for (std::size_t threads : {0u, 1u}) {
     SCOPED_TRACE("threads allowed " + std::to_string(threads));
-    const testing_support::ChildOutcome outcome = testing_support::RunInChild(
-        [&](std::string& report) { return ReadUnderThreadLimit(files, threads, report); });
+    const testing_support::ChildOutcome outcome =
+        testing_support::RunInChild([&](std::string& report) { return ReadUnderThreadLimit(files, threads, report); });
     if (outcome.exitCode == testing_support::kChildCannot) GTEST_SKIP() << outcome.report;
     EXPECT_TRUE(outcome.finished()) << testing_support::Describe(outcome);
   }

@@ -45,19 +45,21 @@ TEST_P(CellWrites, CellHoldsTheLastText) {
   EXPECT_EQ(rows.get(1, 0), "");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Sizes, CellWrites,
-    ::testing::Values(Writes{"Short", {"1"}}, Writes{"Empty", {""}}, Writes{"Long", {kLong}},
-                      Writes{"ShortThenLonger", {"1", "-12345"}}, Writes{"LongerThenShort", {"-12345", "1"}},
-                      Writes{"ShortThenLong", {"1", kLong}}, Writes{"LongThenShort", {kLonger, "1", ""}},
-                      Writes{"LongThenLonger", {kLong, kLonger}}),
-    [](const ::testing::TestParamInfo<Writes>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Sizes, CellWrites,
+                         ::testing::Values(Writes{"Short", {"1"}}, Writes{"Empty", {""}}, Writes{"Long", {kLong}},
+                                           Writes{"ShortThenLonger", {"1", "-12345"}},
+                                           Writes{"LongerThenShort", {"-12345", "1"}},
+                                           Writes{"ShortThenLong", {"1", kLong}},
+                                           Writes{"LongThenShort", {kLonger, "1", ""}},
+                                           Writes{"LongThenLonger", {kLong, kLonger}}),
+                         [](const ::testing::TestParamInfo<Writes>& info) { return std::string(info.param.name); });
 
 // A text longer than 32 bits can count is kept whole, not cut to its length's low bits.
 TEST(RespondentRows, TextOverFourGibibytes) {
   constexpr std::size_t kLength = (std::size_t{4} << 30) + 100;
   // The text and its copy in the row.
-  if (testing_support::AvailableMemory() < 2 * kLength + (std::size_t{1} << 30)) GTEST_SKIP() << "not enough free memory";
+  if (testing_support::AvailableMemory() < 2 * kLength + (std::size_t{1} << 30))
+    GTEST_SKIP() << "not enough free memory";
   // A private mapping reads as zero bytes; only its tail is written.
   void* mapping = ::mmap(nullptr, kLength, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
   ASSERT_NE(mapping, MAP_FAILED);

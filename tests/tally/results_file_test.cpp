@@ -10,11 +10,11 @@
 #include "base/error_texts.h"
 #include "base/errors.h"
 #include "base/files.h"
-#include "tally/results_texts.h"
 #include "support/question_kind.h"
-#include "support/whole_results_file.h"
 #include "support/scratch_folder.h"
 #include "support/sjis.h"
+#include "support/whole_results_file.h"
+#include "tally/results_texts.h"
 
 namespace {
 
@@ -47,8 +47,8 @@ TEST_F(ResultsFileTest, WorkedExample) {
   question(2, "T", "Q2");
   respondent(0, {{0, "PC01"}, {1, "N1"}, {5, "0"}, {6, "1"}, {7, "0"}, {10, "X"}});
   respondent(1, {{0, "PC02"}, {1, "N2"}, {5, "1"}, {6, "0"}, {7, "0"}, {10, ""}});
-  EXPECT_EQ(build(2), kQuestionHeader + "Q1,,,Q2,\r\n" + kChoiceHeader + "A1,A2,A3,,\r\n" +
-                          "PC01,N1,0,1,0,X,\r\n" + "PC02,N2,1,0,0,,\r\n");
+  EXPECT_EQ(build(2), kQuestionHeader + "Q1,,,Q2,\r\n" + kChoiceHeader + "A1,A2,A3,,\r\n" + "PC01,N1,0,1,0,X,\r\n" +
+                          "PC02,N2,1,0,0,,\r\n");
 }
 
 TEST_F(ResultsFileTest, HeaderBytesAreTheFixedCp932Texts) {

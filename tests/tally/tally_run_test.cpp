@@ -8,22 +8,21 @@
 #include <vector>
 
 #include "app/form1.h"
-#include "base/file_replace.h"
 #include "app/window_texts.h"
 #include "base/error_texts.h"
-#include "tally/results_texts.h"
+#include "base/file_replace.h"
 #include "support/faulty_file_calls.h"
 #include "support/form_fixture.h"
 #include "support/sjis.h"
 #include "tally/results_file.h"
+#include "tally/results_texts.h"
 
 namespace {
 
 using testing_support::FormFixture;
 
 // Question 1 a choice question of three choices, question 2 free text, question 3 a choice question of two.
-constexpr std::string_view kSurvey =
-    "Title\nDescription\n\n[R]Q1\nA1\nA2\nA3\n\n[T]Q2\n[C]Q3\nC1\nC2\n";
+constexpr std::string_view kSurvey = "Title\nDescription\n\n[R]Q1\nA1\nA2\nA3\n\n[T]Q2\n[C]Q3\nC1\nC2\n";
 
 std::string Summary(int files) { return std::to_string(files) + std::string(texts::kSummarySuffix); }
 std::string Count(long long n) { return std::to_string(n) + std::string(texts::kPersonSuffix); }
@@ -235,8 +234,8 @@ TEST_F(TallyRunTest, ASecondRunNeverKeepsAnEarlierRespondentsCells) {
   ASSERT_EQ(tally(), "");
   EXPECT_EQ(cell(0, 10), "");
   EXPECT_EQ(cell(0, 15), "");
-  EXPECT_EQ(results(), std::string(texts::kCsvQuestionHeader) + "Q1,,,Q2,Q3,,\r\n" + std::string(texts::kCsvChoiceHeader) +
-                           "A1,A2,A3,,C1,C2,\r\nPC3,N3,0,0,1,,,,\r\n");
+  EXPECT_EQ(results(), std::string(texts::kCsvQuestionHeader) + "Q1,,,Q2,Q3,,\r\n" +
+                           std::string(texts::kCsvChoiceHeader) + "A1,A2,A3,,C1,C2,\r\nPC3,N3,0,0,1,,,,\r\n");
 }
 
 TEST_F(TallyRunTest, AResultsFileThatCannotBeWrittenKeepsThePreviousOne) {

@@ -61,9 +61,11 @@ TEST(Dispatch, BusyWhileTheHandlerRunsAndIdleBeforeTheErrorBox) {
   };
   const Case cases[] = {
       {"ends normally", [](toolkit::Application&) {}, {"busy", "idle"}},
-      {"raises an error", [](toolkit::Application&) { throw base::FileError(base::ErrorCode::AccessDenied); },
+      {"raises an error",
+       [](toolkit::Application&) { throw base::FileError(base::ErrorCode::AccessDenied); },
        {"busy", "idle", "error box"}},
-      {"asks, then fails", [](toolkit::Application& app) {
+      {"asks, then fails",
+       [](toolkit::Application& app) {
          app.dialogs().confirmYesNo("?");
          base::StrToInt("x");
        },

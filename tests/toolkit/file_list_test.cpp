@@ -4,10 +4,10 @@
 #include <filesystem>
 #include <vector>
 
-#include "toolkit/controls.h"
 #include "base/errors.h"
 #include "base/files.h"
 #include "support/scratch_folder.h"
+#include "toolkit/controls.h"
 
 namespace {
 
@@ -56,15 +56,16 @@ TEST_F(FileListTest, OrderIgnoresCaseAndBreaksTiesByBytes) {
   list.setMask("*.ans");
   list.setDirectory(data());
   // Compared in lower case, "_" (0x5F) sorts after the digits and before the letters.
-  EXPECT_EQ(Items(list), (std::vector<std::string>{"_x.ans", "A.ans", "a.ans", "a1.ans", "b10.ans", "B2.ans", "Z.ans"}));
+  EXPECT_EQ(Items(list),
+            (std::vector<std::string>{"_x.ans", "A.ans", "a.ans", "a1.ans", "b10.ans", "B2.ans", "Z.ans"}));
 }
 
 TEST_F(FileListTest, OrderHoldsForNamesAlikeInTheirFirstBytes) {
   // Names that share long beginnings and differ late, in length, in case only, or in a double-byte
   // character (bytes above 0x7F sort after every ASCII byte).
-  const std::vector<std::string> sorted = {
-      "PC-000009.ans", "pc-00001.ans",   "PC-000010.ans",  "PC-0000100.ans", "pc-0000100.ans",
-      "PC-000010a.ans", "PC-000010B.ans", "pc-000010c.ans", "PC-00001z.ans",  "PC-00001\x82\xa0.ans"};
+  const std::vector<std::string> sorted = {"PC-000009.ans",  "pc-00001.ans",        "PC-000010.ans",  "PC-0000100.ans",
+                                           "pc-0000100.ans", "PC-000010a.ans",      "PC-000010B.ans", "pc-000010c.ans",
+                                           "PC-00001z.ans",  "PC-00001\x82\xa0.ans"};
   for (auto it = sorted.rbegin(); it != sorted.rend(); ++it) folder.write("data/" + *it, "");
   list.setMask("*.ans");
   list.setDirectory(data());

@@ -58,7 +58,8 @@ TEST_F(EnlargedPanel, ChoiceQuestionBeforeAnyTallyShowsChoicesWithoutCountsOrBar
   show(1);
   EXPECT_EQ(form->GroupBox11->text(), Sjis("第1問目"));
   EXPECT_EQ(form->Lbl110->text(), Sjis("どのメニュー？"));
-  EXPECT_EQ(Texts(form->enlargedPanel().choice), (std::vector<std::string>{Sjis("定食A"), Sjis("定食B"), Sjis("麺類"), "", ""}));
+  EXPECT_EQ(Texts(form->enlargedPanel().choice),
+            (std::vector<std::string>{Sjis("定食A"), Sjis("定食B"), Sjis("麺類"), "", ""}));
   EXPECT_EQ(Texts(form->enlargedPanel().count), std::vector<std::string>(5, ""));
   EXPECT_EQ(Shown(form->enlargedPanel().bar), std::vector<bool>(5, false));
   EXPECT_FALSE(form->ListBox11->visible());

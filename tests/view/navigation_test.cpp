@@ -73,8 +73,7 @@ TEST_P(Navigation, StepsWithinTheDefinedQuestionsAndRedrawsEveryTime) {
 INSTANTIATE_TEST_SUITE_P(Surveys, Navigation,
                          ::testing::Values(
                              // No question: "次へ" reaches 2, finds no question and goes back to 1.
-                             NavigationCase{0, {1, 1}, {1}},
-                             NavigationCase{3, {2, 3, 3, 3}, {2, 1, 1}},
+                             NavigationCase{0, {1, 1}, {1}}, NavigationCase{3, {2, 3, 3, 3}, {2, 1, 1}},
                              NavigationCase{10, {2, 3, 4, 5, 6, 7, 8, 9, 10, 10}, {9, 8, 7, 6, 5, 4, 3, 2, 1, 1}}),
                          [](const auto& info) { return std::to_string(info.param.questions) + "Questions"; });
 
