@@ -96,13 +96,13 @@ struct Program {
 
 void BM_Floor(benchmark::State& state) {
   const bench::DataSet& set = DataSetOf(static_cast<std::size_t>(state.range(0)));
-  const std::vector<base::Bytes> names = base::ListPlainFiles((set.startFolder / "data").string(), "*.ans");
+  const std::vector<base::DiskName> names = base::ListPlainFiles((set.startFolder / "data").string(), "*.ans");
   fs::current_path(set.startFolder / "data");
   std::vector<char> buffer(65536);
   for (auto _ : state) {
     std::size_t total = 0;
-    for (const base::Bytes& name : names) {
-      const int fd = ::open(name.c_str(), O_RDONLY | O_CLOEXEC);
+    for (const base::DiskName& name : names) {
+      const int fd = ::open(name.bytes().c_str(), O_RDONLY | O_CLOEXEC);
       if (fd < 0) throw std::runtime_error("open failed");
       ssize_t got;
       while ((got = ::read(fd, buffer.data(), buffer.size())) > 0) total += static_cast<std::size_t>(got);

@@ -20,7 +20,8 @@ std::size_t Utf8CharacterBytes(std::string_view text, std::size_t at) {
 
 }  // namespace
 
-Bytes FileNameForWindow(std::string_view name) {
+Bytes FileNameForWindow(const DiskName& diskName) {
+  const std::string_view name = diskName.bytes();
   const iconv_t cd = ::iconv_open("CP932", "UTF-8");
   if (cd == reinterpret_cast<iconv_t>(-1)) return Bytes(name);
   Bytes out(name.size() + 4, '\0');  // CP932 never takes more bytes than UTF-8

@@ -221,7 +221,7 @@ std::size_t SharedPrefix(const std::vector<Bytes>& names) {
 
 }  // namespace
 
-std::vector<Bytes> ListPlainFiles(const Bytes& folder, std::string_view mask) {
+std::vector<DiskName> ListPlainFiles(const Bytes& folder, std::string_view mask) {
   std::unique_ptr<DIR, int (*)(DIR*)> dir(::opendir(folder.c_str()), ::closedir);
   if (!dir) ThrowErrno(errno);
   std::vector<Bytes> found;
@@ -247,9 +247,9 @@ std::vector<Bytes> ListPlainFiles(const Bytes& folder, std::string_view mask) {
     if (a.key != b.key) return a.key < b.key;
     return CaseBlindBefore(found[a.index], found[b.index], from);
   });
-  std::vector<Bytes> names;
+  std::vector<DiskName> names;
   names.reserve(found.size());
-  for (const Keyed& k : order) names.push_back(std::move(found[k.index]));
+  for (const Keyed& k : order) names.emplace_back(std::move(found[k.index]));
   return names;
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "base/bytes.h"
+#include "base/disk_name.h"
 
 struct stat;
 
@@ -60,7 +61,7 @@ FileStamp ReadWholeFile(const Bytes& path, std::string& buffer, Links links, con
 // Names of the plain (regular, not symbolic link) files of `folder` that match `mask` (wildcards * and ?,
 // letters compared without regard to case), leaving out hidden files (a name that begins with "."),
 // sorted ascending without regard to letter case, ties broken by bytes.
-std::vector<Bytes> ListPlainFiles(const Bytes& folder, std::string_view mask);
+std::vector<DiskName> ListPlainFiles(const Bytes& folder, std::string_view mask);
 
 // The stamp of the entry at `path`, or `name` in `folder`, as it is now, the entry itself (a symbolic link
 // is not followed); none when it is no regular file. Raises FileError when it cannot be looked at.

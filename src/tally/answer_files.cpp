@@ -52,7 +52,7 @@ ScopedThreadStarter::ScopedThreadStarter(ThreadStarter starter)
 
 ScopedThreadStarter::~ScopedThreadStarter() { currentStarter = previous_; }
 
-AnswerFileReader::AnswerFileReader(std::shared_ptr<const base::Folder> folder, const std::vector<base::Bytes>& names)
+AnswerFileReader::AnswerFileReader(std::shared_ptr<const base::Folder> folder, const std::vector<base::DiskName>& names)
     : folder_(std::move(folder)), names_(names) {
   const std::size_t lanes = ReadingThreads(names_.size());
   for (std::size_t first = 0; first < lanes; ++first) {
@@ -113,7 +113,7 @@ bool AnswerFileReader::Lane::roomForABatch() const {
 
 // Touches `names` only under the lane's mutex before `stopping` is set, while the reader (and so the names)
 // is sure to live; the count, the name being read and the folder (its thread's share) are its own.
-void AnswerFileReader::readLane(Lane& lane, const base::Folder& folder, const std::vector<base::Bytes>& names,
+void AnswerFileReader::readLane(Lane& lane, const base::Folder& folder, const std::vector<base::DiskName>& names,
                                 std::size_t first, std::size_t stride) {
   base::Bytes name;
   for (std::size_t k = 0; k < lane.files; ++k) {
@@ -126,7 +126,7 @@ void AnswerFileReader::readLane(Lane& lane, const base::Folder& folder, const st
         lane.readerWaiting = false;
       }
       if (lane.stopping) break;
-      name = names[first + k * stride];
+      name = names[first + k * stride].bytes();
       lane.reading = true;
       if (!lane.spare.empty()) {
         read.contents = std::move(lane.spare.back());
@@ -175,7 +175,7 @@ std::string& AnswerFileReader::next() {
       }
     }
     try {
-      current_.stamp = base::ReadWholeFile(*folder_, names_[taken_], current_.contents, base::Links::Refuse);
+      current_.stamp = base::ReadWholeFile(*folder_, names_[taken_].bytes(), current_.contents, base::Links::Refuse);
     } catch (...) {
       current_.error = std::current_exception();
     }

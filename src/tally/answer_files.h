@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "base/bytes.h"
+#include "base/disk_name.h"
 #include "base/files.h"
 #include "base/folder.h"
 
@@ -47,7 +48,7 @@ base::Bytes DataFolder(const base::Bytes& startDir);
 class AnswerFileReader {
  public:
   // The files `names` of `folder`.
-  AnswerFileReader(std::shared_ptr<const base::Folder> folder, const std::vector<base::Bytes>& names);
+  AnswerFileReader(std::shared_ptr<const base::Folder> folder, const std::vector<base::DiskName>& names);
   ~AnswerFileReader();
   AnswerFileReader(const AnswerFileReader&) = delete;
   AnswerFileReader& operator=(const AnswerFileReader&) = delete;
@@ -86,12 +87,12 @@ class AnswerFileReader {
     bool roomForABatch() const;
   };
 
-  static void readLane(Lane& lane, const base::Folder& folder, const std::vector<base::Bytes>& names, std::size_t first,
-                       std::size_t stride);
+  static void readLane(Lane& lane, const base::Folder& folder, const std::vector<base::DiskName>& names,
+                       std::size_t first, std::size_t stride);
   void stop();
 
   const std::shared_ptr<const base::Folder> folder_;
-  const std::vector<base::Bytes>& names_;
+  const std::vector<base::DiskName>& names_;
   std::size_t taken_ = 0;
   FileRead current_;
   std::vector<std::shared_ptr<Lane>> lanes_;

@@ -8,20 +8,20 @@
 
 namespace tally {
 
-DeletionOutcome DeleteTalliedFiles(const base::Folder& data, std::span<const base::Bytes> names,
+DeletionOutcome DeleteTalliedFiles(const base::Folder& data, std::span<const base::DiskName> names,
                                    const TalliedFiles& tallied) {
   DeletionOutcome outcome;
-  for (const base::Bytes& name : names) {
+  for (const base::DiskName& name : names) {
     try {
-      const std::optional<base::FileStamp> now = base::StampOfPlainFile(data, name);
+      const std::optional<base::FileStamp> now = base::StampOfPlainFile(data, name.bytes());
       if (!now || !tallied.unchangedSince(name, *now)) {
         ++outcome.notTallied;
         continue;
       }
       // The trash goes by path: it finds the trash of the file's own disk from the folder's path, and records
       // that path so that the file can be put back.
-      if (base::MoveToTrash(base::JoinPath(data.path(), name))) continue;
-      base::RemoveFile(data, name);
+      if (base::MoveToTrash(base::JoinPath(data.path(), name.bytes()))) continue;
+      base::RemoveFile(data, name.bytes());
       ++outcome.forGood;
     } catch (const base::FileError& error) {
       if (error.code() == base::ErrorCode::FileNotFound) continue;  // gone already: nothing of it stays

@@ -6,6 +6,7 @@
 #include <span>
 
 #include "base/bytes.h"
+#include "base/disk_name.h"
 #include "base/folder.h"
 #include "tally/tallied_files.h"
 
@@ -22,7 +23,7 @@ struct DeletionOutcome {
 // since; the caller has made sure the results file is still the tally's own. A file is looked at and
 // removed by its name in `data`, whatever the working directory is, and a symbolic link is never followed.
 // A file gone meanwhile is no failure: nothing of it stays.
-DeletionOutcome DeleteTalliedFiles(const base::Folder& data, std::span<const base::Bytes> names,
+DeletionOutcome DeleteTalliedFiles(const base::Folder& data, std::span<const base::DiskName> names,
                                    const TalliedFiles& tallied);
 
 }  // namespace tally

@@ -8,13 +8,14 @@
 
 namespace tally {
 
-void TalliedFiles::add(std::string_view name, const base::FileStamp& stamp) {
-  names_.push_back(name);
+void TalliedFiles::add(const base::DiskName& name, const base::FileStamp& stamp) {
+  names_.push_back(name.bytes());
   stamps_.push_back(stamp);
   byName_.clear();
 }
 
-bool TalliedFiles::unchangedSince(std::string_view name, const base::FileStamp& now) const {
+bool TalliedFiles::unchangedSince(const base::DiskName& diskName, const base::FileStamp& now) const {
+  const std::string_view name = diskName.bytes();
   if (byName_.size() != stamps_.size()) {
     // Sorted by name, and among equal names the later first, so that the first match is the latest add.
     byName_.resize(stamps_.size());

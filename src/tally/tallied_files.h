@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "base/bytes.h"
+#include "base/disk_name.h"
 #include "base/files.h"
 #include "base/text_list.h"
 
@@ -16,9 +17,9 @@ class TalliedFiles {
   // Room for the files a run listed, so that a run of many files does not re-grow the table.
   explicit TalliedFiles(std::size_t files = 0) { stamps_.reserve(files); }
   // A file read; a name added again takes the later stamp.
-  void add(std::string_view name, const base::FileStamp& stamp);
+  void add(const base::DiskName& name, const base::FileStamp& stamp);
   // Whether the file `name` was read and, as `now` tells, has not changed since.
-  bool unchangedSince(std::string_view name, const base::FileStamp& now) const;
+  bool unchangedSince(const base::DiskName& name, const base::FileStamp& now) const;
 
   // The results file the tally wrote, or kept, as it left it.
   void setResultsFile(const base::FileStamp& stamp) { resultsFile_ = stamp; }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "base/bytes.h"
+#include "base/disk_name.h"
 #include "base/text_list.h"
 
 namespace toolkit {
@@ -213,15 +214,16 @@ class FileList : public Control {
   void setDirectory(const base::Bytes& folder);  // raises base::FileError when the folder cannot be entered or read
   void update();                                 // reads the folder again
   std::size_t count() const { return items_.size(); }
-  const base::Bytes& item(std::size_t index) const { return items_.at(index); }
-  const std::vector<base::Bytes>& items() const { return items_; }
+  // The names as the file system gives them; a window shows one only through base::FileNameForWindow.
+  const base::DiskName& item(std::size_t index) const { return items_.at(index); }
+  const std::vector<base::DiskName>& items() const { return items_; }
   int selected() const { return selected_; }
   void select(int index) { selected_ = index; }
 
  private:
   base::Bytes mask_ = "*.*";
   base::Bytes directory_;
-  std::vector<base::Bytes> items_;
+  std::vector<base::DiskName> items_;
   int selected_ = -1;
 };
 

@@ -30,7 +30,7 @@ TEST(FileNameForWindow, EachCharacterInCp932OrAQuestionMark) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.onDisk);
-    EXPECT_EQ(base::FileNameForWindow(c.onDisk), c.shown);
+    EXPECT_EQ(base::FileNameForWindow(base::DiskName(c.onDisk)), c.shown);
   }
 }
 

@@ -24,6 +24,13 @@
 
 namespace {
 
+// The names as the listing gives them.
+std::vector<base::DiskName> OnDisk(const std::vector<std::string>& names) {
+  std::vector<base::DiskName> onDisk;
+  for (const std::string& name : names) onDisk.emplace_back(name);
+  return onDisk;
+}
+
 namespace fs = std::filesystem;
 using testing_support::ScratchFolder;
 using testing_support::StallingRead;
@@ -60,7 +67,8 @@ TEST(AnswerFiles, AShorterSecondFileNeverSeesTheFirstFilesLines) {
   folder.write("3.ans", "PC3");
   folder.write("4.ans", "");
   const std::vector<base::Bytes> names{"1.ans", "2.ans", "3.ans", "4.ans"};
-  tally::AnswerFileReader reader(Open(folder.path()), names);
+  const std::vector<base::DiskName> diskNames = OnDisk(names);
+  tally::AnswerFileReader reader(Open(folder.path()), diskNames);
   std::vector<std::vector<std::string>> walks;
   for (std::size_t i = 0; i < names.size(); ++i) {
     Recorder recorder;
@@ -77,7 +85,8 @@ TEST(AnswerFiles, AFileThatCannotBeReadRaisesItsErrorWhenItsTurnComes) {
   folder.write("1.ans", "PC1");
   folder.write("3.ans", "PC3");
   const std::vector<base::Bytes> names{"1.ans", "gone.ans", "3.ans"};
-  tally::AnswerFileReader reader(Open(folder.path()), names);
+  const std::vector<base::DiskName> diskNames = OnDisk(names);
+  tally::AnswerFileReader reader(Open(folder.path()), diskNames);
   EXPECT_EQ(reader.next(), "PC1");
   try {
     reader.next();
@@ -101,7 +110,8 @@ TEST(AnswerFiles, ReadsAheadOfTheWalkInOrderWhateverTheSizes) {
     folder.write(names.back(), text);
     contents.push_back(std::move(text));
   }
-  tally::AnswerFileReader reader(Open(folder.path()), names);
+  const std::vector<base::DiskName> diskNames = OnDisk(names);
+  tally::AnswerFileReader reader(Open(folder.path()), diskNames);
   for (std::size_t i = 0; i < names.size(); ++i) {
     ASSERT_EQ(reader.next(), contents[i]) << names[i];
     EXPECT_EQ(reader.stamp().size, static_cast<std::int64_t>(contents[i].size()));
@@ -119,7 +129,8 @@ TEST(AnswerFiles, StopsReadingWhenPutAwayEarly) {
     folder.write(names.back(), "PC");
   }
   for (std::size_t taken : {0u, 1u, 5u, 1500u}) {
-    tally::AnswerFileReader reader(Open(folder.path()), names);
+    const std::vector<base::DiskName> diskNames = OnDisk(names);
+    tally::AnswerFileReader reader(Open(folder.path()), diskNames);
     for (std::size_t i = 0; i < taken; ++i) ASSERT_EQ(reader.next(), "PC");
   }
 }
@@ -140,7 +151,8 @@ TEST(AnswerFiles, ReadFromTheirFolderWhateverTheWorkingDirectory) {
     SCOPED_TRACE("threads allowed " + std::to_string(allowed));
     WatchedThreads threads(allowed);
     tally::ScopedThreadStarter starts(threads.starter());
-    tally::AnswerFileReader reader(folder, names);
+    const std::vector<base::DiskName> diskNames = OnDisk(names);
+    tally::AnswerFileReader reader(folder, diskNames);
     for (const base::Bytes& name : names) EXPECT_EQ(reader.next(), "PC-" + name);
   }
 }
@@ -180,7 +192,8 @@ Files WriteFiles(const ScratchFolder& folder, std::size_t missing) {
 std::string ReadAll(const Files& files) {
   std::size_t i = 0;
   try {
-    tally::AnswerFileReader reader(Open(files.folder), files.names);
+    const std::vector<base::DiskName> diskNames = OnDisk(files.names);
+    tally::AnswerFileReader reader(Open(files.folder), diskNames);
     for (; i < files.missing; ++i) {
       if (reader.next() != files.contents[i]) return files.names[i] + ": other bytes";
       if (!(reader.stamp() == files.stamps[i])) return files.names[i] + ": another stamp";
@@ -308,7 +321,8 @@ TEST(AnswerFiles, StopsWithoutWaitingOnAStalledRead) {
     {
       base::ScopedFileCalls calls(stall);
       tally::ScopedThreadStarter starts(threads.starter());
-      std::optional<tally::AnswerFileReader> reader(std::in_place, Open(folder.path()), names);
+      const std::vector<base::DiskName> diskNames = OnDisk(names);
+      std::optional<tally::AnswerFileReader> reader(std::in_place, Open(folder.path()), diskNames);
       EXPECT_EQ(reader->next(), "PC0");
       ASSERT_TRUE(stall.waitUntilStalled(10s));
       reader.reset();
@@ -335,7 +349,8 @@ TEST(AnswerFiles, AThreadLeftInAReadKeepsTheFolderOpenUntilItEnds) {
     tally::ScopedThreadStarter starts(threads.starter());
     std::shared_ptr<const base::Folder> shared = Open(folder.path());
     opened = shared;
-    std::optional<tally::AnswerFileReader> reader(std::in_place, std::move(shared), names);
+    const std::vector<base::DiskName> diskNames = OnDisk(names);
+    std::optional<tally::AnswerFileReader> reader(std::in_place, std::move(shared), diskNames);
     ASSERT_TRUE(stall.waitUntilStalled(10s));
     reader.reset();
     ASSERT_TRUE(stall.stalled());

@@ -46,15 +46,16 @@ TEST(DeleteTalliedFiles, GoesByTheFolderAndDeletesOnlyWhatTheTallyRead) {
     const base::Folder data((scratch.path() / "data").string());
     tally::TalliedFiles tallied;
     for (const char* name : {"changed.ans", "gone.ans", "same.ans"}) {
-      tallied.add(name, *base::StampOfPlainFile(data, name));
+      tallied.add(base::DiskName(name), *base::StampOfPlainFile(data, name));
     }
-    tallied.add("link.ans", *base::StampOfPlainFile((scratch.path() / "outside.ans").string()));
+    tallied.add(base::DiskName("link.ans"), *base::StampOfPlainFile((scratch.path() / "outside.ans").string()));
     scratch.write("data/changed.ans", "PC changed\n");
     scratch.write("data/late.ans", "PC\n");
     fs::remove(scratch.path() / "data/gone.ans");
     fs::current_path(scratch.path() / "elsewhere");
 
-    const std::vector<base::Bytes> listed(names.begin(), names.end());
+    std::vector<base::DiskName> listed;
+    for (const std::string& name : names) listed.emplace_back(name);
     tally::DeletionOutcome outcome;
     if (trashed) {
       outcome = tally::DeleteTalliedFiles(data, listed, tallied);

@@ -13,17 +13,17 @@ namespace {
 TEST(TalliedFiles, KnowsEachNameWithItsLatestStamp) {
   const base::FileStamp first{10, 1, 2}, second{11, 1, 2}, other{10, 1, 3};
   tally::TalliedFiles files;
-  files.add("b.ans", first);
-  files.add("a.ans", first);
-  files.add("B.ans", other);
-  EXPECT_TRUE(files.unchangedSince("a.ans", first));
-  EXPECT_TRUE(files.unchangedSince("B.ans", other));
-  EXPECT_FALSE(files.unchangedSince("b.ans", other));  // a stamp of another file
-  EXPECT_FALSE(files.unchangedSince("c.ans", first));  // never read
-  EXPECT_FALSE(files.unchangedSince("a.an", first));
-  files.add("a.ans", second);  // read again
-  EXPECT_FALSE(files.unchangedSince("a.ans", first));
-  EXPECT_TRUE(files.unchangedSince("a.ans", second));
+  files.add(base::DiskName("b.ans"), first);
+  files.add(base::DiskName("a.ans"), first);
+  files.add(base::DiskName("B.ans"), other);
+  EXPECT_TRUE(files.unchangedSince(base::DiskName("a.ans"), first));
+  EXPECT_TRUE(files.unchangedSince(base::DiskName("B.ans"), other));
+  EXPECT_FALSE(files.unchangedSince(base::DiskName("b.ans"), other));  // a stamp of another file
+  EXPECT_FALSE(files.unchangedSince(base::DiskName("c.ans"), first));  // never read
+  EXPECT_FALSE(files.unchangedSince(base::DiskName("a.an"), first));
+  files.add(base::DiskName("a.ans"), second);  // read again
+  EXPECT_FALSE(files.unchangedSince(base::DiskName("a.ans"), first));
+  EXPECT_TRUE(files.unchangedSince(base::DiskName("a.ans"), second));
 }
 
 // The results file counts as long as the very file the tally left is at its name.

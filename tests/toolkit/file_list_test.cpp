@@ -15,7 +15,7 @@ using testing_support::ScratchFolder;
 
 std::vector<std::string> Items(const toolkit::FileList& list) {
   std::vector<std::string> items;
-  for (std::size_t i = 0; i < list.count(); ++i) items.push_back(list.item(i));
+  for (std::size_t i = 0; i < list.count(); ++i) items.push_back(list.item(i).bytes());
   return items;
 }
 
