@@ -21,13 +21,6 @@ using robustness::ProgramInFolder;
 using robustness::Summary;
 using Names = std::vector<std::string>;
 
-Names Entries(const fs::path& folder) {
-  Names names;
-  for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().string());
-  std::sort(names.begin(), names.end());
-  return names;
-}
-
 // Right after the listing (the summary is set then) the working directory moves to an unrelated folder
 // that holds answer files of the same names: the tally still counts its own, writes into its start folder
 // the results file a tally without the move writes, and leaves the unrelated folder as it was.
@@ -53,8 +46,8 @@ TEST(WorkingDirectory, MovedAfterTheListingTheTallyKeepsToItsOwnFolders) {
   EXPECT_EQ(program.shownCount(1, 3), "");
   EXPECT_EQ(program.cell(1, 0), "PC-B");
   EXPECT_TRUE(program.strays().empty());
-  EXPECT_EQ(Entries(elsewhere), Names{"data"});
-  EXPECT_EQ(Entries(elsewhere / "data"), (Names{"a.ans", "b.ans"}));
+  EXPECT_EQ(testing_support::SortedEntries(elsewhere), Names{"data"});
+  EXPECT_EQ(testing_support::SortedEntries(elsewhere / "data"), (Names{"a.ans", "b.ans"}));
   EXPECT_EQ(fs::current_path(), fs::canonical(program.start()));  // the tally returns to the start folder
 
   const std::string moved = program.results();

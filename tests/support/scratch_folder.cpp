@@ -2,6 +2,7 @@
 
 #include <stdlib.h>
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "support/file_bytes.h"
@@ -41,6 +42,14 @@ std::string ScratchFolder::read(const std::string& relative) const { return Read
 bool ScratchFolder::exists(const std::string& relative) const {
   std::error_code ignored;
   return std::filesystem::exists(std::filesystem::symlink_status(path_ / relative, ignored));
+}
+
+std::vector<std::string> SortedEntries(const std::filesystem::path& folder) {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder))
+    names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
 }
 
 }  // namespace testing_support

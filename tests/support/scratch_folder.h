@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace testing_support {
 
@@ -26,5 +27,8 @@ class ScratchFolder {
   std::filesystem::path previous_;
   std::filesystem::path path_;
 };
+
+// The names of a folder's entries, sorted.
+std::vector<std::string> SortedEntries(const std::filesystem::path& folder);
 
 }  // namespace testing_support

@@ -21,13 +21,6 @@ namespace {
 namespace fs = std::filesystem;
 using Names = std::vector<std::string>;
 
-Names Entries(const fs::path& folder) {
-  Names names;
-  for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().string());
-  std::sort(names.begin(), names.end());
-  return names;
-}
-
 // Listed: same.ans, tallied and unchanged, goes; changed.ans (rewritten since), late.ans (never read) and
 // link.ans (a symbolic link, stamped as the file it points to) stay and are counted; gone.ans, removed
 // since, is nothing to tell. The working directory holds the same names. With a trash the file goes there,
@@ -74,12 +67,12 @@ TEST(DeleteTalliedFiles, GoesByTheFolderAndDeletesOnlyWhatTheTallyRead) {
     EXPECT_EQ(outcome.notTallied, 3u);
     EXPECT_EQ(outcome.failed, 0u);
     EXPECT_EQ(outcome.forGood, trashed ? 0u : 1u);
-    EXPECT_EQ(Entries(scratch.path() / "data"), (Names{"changed.ans", "late.ans", "link.ans"}));
+    EXPECT_EQ(testing_support::SortedEntries(scratch.path() / "data"), (Names{"changed.ans", "late.ans", "link.ans"}));
     EXPECT_TRUE(fs::is_symlink(scratch.path() / "data/link.ans"));
     EXPECT_TRUE(fs::exists(scratch.path() / "outside.ans"));
-    EXPECT_EQ(Entries(scratch.path() / "elsewhere"), names);
+    EXPECT_EQ(testing_support::SortedEntries(scratch.path() / "elsewhere"), names);
     if (trashed) {
-      EXPECT_EQ(Entries(trash.files()), Names{"same.ans"});
+      EXPECT_EQ(testing_support::SortedEntries(trash.files()), Names{"same.ans"});
     }
   }
 }
