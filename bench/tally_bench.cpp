@@ -24,6 +24,7 @@
 
 #include "app/program.h"
 #include "base/files.h"
+#include "base/folder.h"
 #include "bench_data.h"
 #include "support/scripted_dialogs.h"
 
@@ -96,7 +97,8 @@ struct Program {
 
 void BM_Floor(benchmark::State& state) {
   const bench::DataSet& set = DataSetOf(static_cast<std::size_t>(state.range(0)));
-  const std::vector<base::DiskName> names = base::ListPlainFiles((set.startFolder / "data").string(), "*.ans");
+  const std::vector<base::DiskName> names =
+      base::ListPlainFiles(base::Folder((set.startFolder / "data").string()), "*.ans");
   fs::current_path(set.startFolder / "data");
   std::vector<char> buffer(65536);
   for (auto _ : state) {

@@ -14,7 +14,8 @@
 int main(int argc, char** argv) {
   // Help, version and a wrong command line need no display.
   const program::CommandLine line = program::ParseCommandLine({argv + 1, argv + argc});
-  if (const auto exitCode = program::StartFromTerminal(line, std::cout, std::cerr)) return *exitCode;
+  program::Start start = program::StartFromTerminal(line, std::cout, std::cerr);
+  if (start.exitCode) return *start.exitCode;
 
   // Qt sees only the program's name: the command line is the program's own.
   static int qtArgc = 1;
@@ -24,7 +25,8 @@ int main(int argc, char** argv) {
 
   if (line.fromDesktop) {
     qt::QtFolderDialogs folderDialogs;
-    if (const auto exitCode = program::StartFromDesktop(line, folderDialogs)) return *exitCode;
+    start = program::StartFromDesktop(line, folderDialogs);
+    if (start.exitCode) return *start.exitCode;
   }
 
   qt::FlushQueue queue;
@@ -35,7 +37,7 @@ int main(int argc, char** argv) {
   qt::FormView view(syuukei.form(), queue);
   dialogs.setParentWindow(view.window());
 
-  syuukei.start();
+  syuukei.start(std::move(start.folder));
   view.open();
   return QApplication::exec();
 }

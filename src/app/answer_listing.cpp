@@ -1,12 +1,18 @@
 #include "app/answer_listing.h"
 
+#include "base/errors.h"
 #include "tally/answer_files.h"
 
 namespace window {
 
-std::size_t ListAnswerFiles(toolkit::FileList& list, const base::Bytes& startDir) {
+const survey::SurveyFolder& StartFolderOf(const AppState& state) {
+  if (!state.StartDir) base::ThrowStartFolderUnknown();
+  return *state.StartDir;
+}
+
+std::size_t ListAnswerFiles(toolkit::FileList& list, const survey::SurveyFolder& folder) {
   list.setMask(base::Bytes(tally::kAnswerFileMask));
-  list.setDirectory(tally::DataFolder(startDir));
+  list.setDirectory(folder.openData());
   return list.count();
 }
 

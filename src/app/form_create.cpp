@@ -2,6 +2,7 @@
 #include "app/form1.h"
 #include "base/errors.h"
 #include "base/files.h"
+#include "base/folder.h"
 #include "survey/definition.h"
 
 namespace window {
@@ -18,14 +19,17 @@ void TForm1::FormCreate() {
   Button6->hide();
   GroupBox11->hide();
   state.CurrentQuestion = 1;
-  try {
-    state.StartDir = base::GetCurrentDir();
-  } catch (const base::FileError&) {
-    base::ThrowStartFolderUnknown();  // StartDir stays empty: the commands refuse with the same box
+  if (!state.StartDir) {
+    try {
+      base::GetCurrentDir();  // fails for a working directory removed before the start
+      state.StartDir.emplace(std::make_shared<const base::Folder>(base::Bytes(".")));
+    } catch (const base::FileError&) {
+      base::ThrowStartFolderUnknown();  // StartDir stays empty: the commands refuse with the same box
+    }
   }
   panel(1).box->hide();
   // Read whole before anything changes: a definition that cannot be read leaves the window as it is.
-  const survey::Survey survey = survey::ReadSurvey(state.StartDir);
+  const survey::Survey survey = survey::ReadSurvey(*state.StartDir);
   state.QuestionTable = survey.questions;
   showSurvey(survey);
 }

@@ -2,6 +2,8 @@
 // The program on its headless controls: the working state, the application object titled "Torivo 3
 // 集計用紙", and the main window. The entry, the tests, the benchmark and the fuzz targets all start the
 // program this way; only the message boxes (real or scripted) and the start folder differ.
+#include <optional>
+
 #include "app/form1.h"
 #include "app/state.h"
 #include "toolkit/application.h"
@@ -17,9 +19,12 @@ class Program {
   Program(const Program&) = delete;
   Program& operator=(const Program&) = delete;
 
-  // Creates the window in the working directory, the start folder: FormCreate, with a failure shown in
+  // Creates the window on `folder`, or else on the working directory: FormCreate, with a failure shown in
   // the error box and the window left as far as it got.
-  void start() { form_.create(); }
+  void start(std::optional<survey::SurveyFolder> folder = std::nullopt) {
+    state_.StartDir = std::move(folder);
+    form_.create();
+  }
 
   TForm1& form() { return form_; }
   AppState& state() { return state_; }

@@ -7,6 +7,7 @@
 
 #include "base/bytes.h"
 #include "survey/survey.h"
+#include "survey/survey_folder.h"
 #include "tally/respondent_rows.h"
 #include "tally/tallied_files.h"
 
@@ -17,11 +18,16 @@ using base::Bytes;
 struct AppState {
   survey::QuestionTable QuestionTable;
   tally::RespondentRows RespondentTable;
-  Bytes StartDir;
+  // The start folder, held open: the folder the program was started on, else the working directory at
+  // start-up. None when it could not be opened: every command that would touch the survey then refuses
+  // with the start-up's error rather than act on some other folder.
+  std::optional<survey::SurveyFolder> StartDir;
   std::int32_t CurrentQuestion = 0;
   // The answer files of the last tally that wrote its results file; none before the first. Only these,
   // unchanged, are deleted.
   std::optional<tally::TalliedFiles> lastTally;
+  // Whether the last tally read its files but could not write the results file: nothing it read may go.
+  bool lastResultsUnsaved = false;
 };
 
 }  // namespace window

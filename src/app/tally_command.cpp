@@ -1,14 +1,11 @@
 // The tally run: counts every answer file's choices onto the question panels, gathers the free-text
 // answers, fills the respondent table and writes the results file.
-#include <memory>
-
 #include "app/answer_listing.h"
 #include "app/form1.h"
 #include "app/tally_display.h"
 #include "app/window_texts.h"
 #include "base/file_name_text.h"
 #include "base/files.h"
-#include "base/folder.h"
 #include "base/text.h"
 #include "tally/answer_files.h"
 #include "tally/answer_walk.h"
@@ -19,22 +16,22 @@
 namespace window {
 
 void TForm1::Button1Click() {
-  tally::DataFolder(state.StartDir);  // refuses before anything changes when the start folder is unknown
-  TallyDisplay display(*this);        // widths, earlier counts, bars and answers cleared, count labels shown
+  const survey::SurveyFolder& folder = StartFolderOf(state);  // refuses before anything changes when unknown
+  TallyDisplay display(*this);  // widths, earlier counts, bars and answers cleared, count labels shown
   shownTally = {};
 
-  const std::size_t files = ListAnswerFiles(*FileListBox1, state.StartDir);
+  const std::size_t files = ListAnswerFiles(*FileListBox1, folder);
   LblSum->setText(base::IntToStr(static_cast<std::int64_t>(files)) + Bytes(texts::kSummarySuffix));
   shownTally.respondents = files;
 
   state.RespondentTable.clear(files);
   tally::TallyRun run(state.RespondentTable);
   tally::TalliedFiles read(files);
-  // The files are read by their names in the data folder, whatever becomes of the working directory.
-  const auto data = std::make_shared<const base::Folder>(tally::DataFolder(state.StartDir));
   std::size_t r = 0;
   try {
-    tally::AnswerFileReader reader(data, FileListBox1->items());
+    // The files are read by their names in the data folder just listed, whatever becomes of the working
+    // directory.
+    tally::AnswerFileReader reader(FileListBox1->directory(), FileListBox1->items());
     for (; r < files; ++r) {
       FileListBox1->select(static_cast<int>(r));
       std::string& contents = reader.next();
@@ -52,11 +49,21 @@ void TForm1::Button1Click() {
   }
   display.show(run);
 
-  base::SetCurrentDir(state.StartDir);  // as the window always has; the results file goes by its full path
-  const tally::ResultsFileOutcome results =
-      tally::WriteResultsFile(state.StartDir, state.QuestionTable, state.RespondentTable, files);
+  base::EnterFolder(folder.start());  // as the window always has; the results file goes by the open folder
+  tally::ResultsFileOutcome results;
+  try {
+    results = tally::WriteResultsFile(folder.start(), state.QuestionTable, state.RespondentTable, files);
+  } catch (...) {
+    // Every file was tallied, but no results file holds the answers: the summary says so, and none of the
+    // files may be deleted on the strength of this run.
+    LblSum->setText(Bytes(texts::kResultsUnsaved));
+    state.lastTally.reset();
+    state.lastResultsUnsaved = true;
+    throw;
+  }
   read.setResultsFile(results.stamp);
   state.lastTally = std::move(read);
+  state.lastResultsUnsaved = false;
   if (enlargedViewShowing()) Button6Click();
   // Only a run that ends without an error box leaves every view with whole totals: one stopped early leaves
   // partial ones, and one stopped at the results file an enlarged panel not yet redrawn.

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "base/error_texts.h"
+#include "base/file_name_text.h"
 #include "base/text.h"
 
 namespace base {
@@ -54,7 +55,9 @@ Bytes NotIntegerMessage(std::string_view text) {
 
 ConvertError::ConvertError(std::string_view text) : AppError(NotIntegerMessage(text)) {}
 
-FileError FileErrorFromErrno(int err) {
+namespace {
+
+FileError TableErrorOf(int err) {
   switch (err) {
     case ENOENT:
       return FileError(ErrorCode::FileNotFound);
@@ -77,6 +80,26 @@ FileError FileErrorFromErrno(int err) {
       return FileError::Io(err);
   }
 }
+
+Bytes NameClashMessage(const std::vector<DiskName>& names) {
+  Bytes message(texts::kNameClashPrefix);
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    if (i > 0) message.append(texts::kNameClashSeparator);
+    message += FileNameForWindow(names[i]);
+  }
+  return message;
+}
+
+}  // namespace
+
+FileError FileErrorFromErrno(int err) {
+  FileError error = TableErrorOf(err);
+  error.systemError_ = err;
+  return error;
+}
+
+NameClashError::NameClashError(std::vector<DiskName> names)
+    : AppError(NameClashMessage(names)), names_(std::move(names)) {}
 
 void ThrowErrno(int err) { throw FileErrorFromErrno(err); }
 

@@ -3,8 +3,10 @@
 #include <cstddef>
 #include <exception>
 #include <string_view>
+#include <vector>
 
 #include "base/bytes.h"
+#include "base/disk_name.h"
 
 namespace base {
 
@@ -41,11 +43,26 @@ class FileError : public AppError {
   ErrorCode code() const { return code_; }
   // The number the user sees: the table code's, or the system's number of an I/O error.
   int number() const { return number_; }
+  // The system's errno it came from, for a message outside the window (the terminal's); 0 when none.
+  int systemError() const { return systemError_; }
 
  private:
+  friend FileError FileErrorFromErrno(int err);
   FileError(ErrorCode code, int number, Bytes message) : AppError(std::move(message)), code_(code), number_(number) {}
   ErrorCode code_;
   int number_;
+  int systemError_ = 0;
+};
+
+// Several entries of a folder whose names differ only in letter case, where one of them is looked for
+// ("data" and "DATA" side by side, neither of them "data" itself): which one is meant cannot be told.
+class NameClashError : public AppError {
+ public:
+  explicit NameClashError(std::vector<DiskName> names);
+  const std::vector<DiskName>& names() const { return names_; }
+
+ private:
+  std::vector<DiskName> names_;
 };
 
 // A text that is no whole number. A long text is quoted by its first and last kMaxQuotedChars / 2

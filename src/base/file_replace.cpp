@@ -9,18 +9,21 @@
 
 #include "base/errors.h"
 #include "base/files.h"
+#include "base/folder.h"
 #include "base/temporary_file.h"
 
 namespace base {
 
-int FileCalls::open(const char* path, int flags, mode_t mode) { return ::open(path, flags, mode); }
+int FileCalls::open(int folder, const char* name, int flags, mode_t mode) {
+  return ::openat(folder, name, flags, mode);
+}
 ssize_t FileCalls::read(int fd, void* data, std::size_t size) { return ::read(fd, data, size); }
 ssize_t FileCalls::write(int fd, const void* data, std::size_t size) { return ::write(fd, data, size); }
 int FileCalls::fsync(int fd) { return ::fsync(fd); }
 int FileCalls::close(int fd) { return ::close(fd); }
-int FileCalls::rename(const char* from, const char* to) { return ::rename(from, to); }
-int FileCalls::unlink(const char* path) { return ::unlink(path); }
-int FileCalls::mayWrite(const char* path) { return ::faccessat(AT_FDCWD, path, W_OK, AT_EACCESS); }
+int FileCalls::rename(int folder, const char* from, const char* to) { return ::renameat(folder, from, folder, to); }
+int FileCalls::unlink(int folder, const char* name) { return ::unlinkat(folder, name, 0); }
+int FileCalls::mayWrite(int folder, const char* name) { return ::faccessat(folder, name, W_OK, AT_EACCESS); }
 
 namespace {
 
@@ -55,21 +58,29 @@ FileCalls& CurrentFileCalls() { return Calls(); }
 ScopedFileCalls::ScopedFileCalls(FileCalls& calls) : previous_(current.exchange(&calls)) {}
 ScopedFileCalls::~ScopedFileCalls() { current = previous_; }
 
-FileStamp ReplaceFile(const Bytes& path, std::string_view contents) {
-  return ReplaceFile(path, [contents](const PieceWriter& write) { write(contents); });
+FileStamp ReplaceFile(const Folder& folder, const Bytes& name, std::string_view contents) {
+  return ReplaceFile(folder, name, [contents](const PieceWriter& write) { write(contents); });
 }
 
-FileStamp ReplaceFile(const Bytes& path, const std::function<void(const PieceWriter& write)>& produce) {
+FileStamp ReplaceFile(const Bytes& path, std::string_view contents) {
+  const std::size_t slash = path.rfind('/');
+  if (slash == Bytes::npos) return ReplaceFile(Folder("."), path, contents);
+  return ReplaceFile(Folder(slash == 0 ? Bytes("/") : path.substr(0, slash)), path.substr(slash + 1), contents);
+}
+
+FileStamp ReplaceFile(const Folder& folder, const Bytes& name,
+                      const std::function<void(const PieceWriter& write)>& produce) {
   FileCalls& calls = Calls();
+  const int at = folder.descriptor();
 
   // A file that may not be written is not replaced either, as when it would be overwritten in place.
   struct stat existing {};
-  const bool exists = ::stat(path.c_str(), &existing) == 0;
-  if (exists && calls.mayWrite(path.c_str()) != 0) ThrowErrno(errno);
+  const bool exists = ::fstatat(at, name.c_str(), &existing, 0) == 0;
+  if (exists && calls.mayWrite(at, name.c_str()) != 0) ThrowErrno(errno);
 
-  RemoveStaleTemporaries(path);
-  const TemporaryFile temporary = CreateTemporary(calls, path);
-  const RemoveOnSignal removeOnSignal(temporary.path);
+  RemoveStaleTemporaries(at, name);
+  const TemporaryFile temporary = CreateTemporary(calls, at, name);
+  const RemoveOnSignal removeOnSignal(at, temporary.name);
 
   bool open = true;
   struct stat written {};
@@ -81,17 +92,18 @@ FileStamp ReplaceFile(const Bytes& path, const std::function<void(const PieceWri
     if (::fstat(temporary.fd, &written) != 0) ThrowErrno(errno);
     open = false;
     if (calls.close(temporary.fd) != 0) ThrowErrno(errno);
-    if (calls.rename(temporary.path.c_str(), path.c_str()) != 0) ThrowErrno(errno);
+    if (calls.rename(at, temporary.name.c_str(), name.c_str()) != 0) ThrowErrno(errno);
   } catch (...) {
     if (open) calls.close(temporary.fd);
-    calls.unlink(temporary.path.c_str());
+    calls.unlink(at, temporary.name.c_str());
     throw;
   }
   // The rename gives the file a new change time: the stamp is taken from the name once it holds the file.
   // Should another writer have put its own file there already, the stamp stays the one written, which no
   // file at the name will match.
   struct stat named {};
-  if (::lstat(path.c_str(), &named) == 0 && named.st_dev == written.st_dev && named.st_ino == written.st_ino) {
+  if (::fstatat(at, name.c_str(), &named, AT_SYMLINK_NOFOLLOW) == 0 && named.st_dev == written.st_dev &&
+      named.st_ino == written.st_ino) {
     return StampOf(named);
   }
   return StampOf(written);

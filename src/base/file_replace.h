@@ -13,27 +13,35 @@
 
 namespace base {
 
-FileStamp ReplaceFile(const Bytes& path, std::string_view contents);
+class Folder;
+
+// The file `name` of the open folder `folder`, whatever the working directory is.
+FileStamp ReplaceFile(const Folder& folder, const Bytes& name, std::string_view contents);
 
 // The same for contents made piece by piece: `produce` hands each piece to the writer it is given, which
 // writes it out at once, so that a large file is never held whole.
 using PieceWriter = std::function<void(std::string_view piece)>;
-FileStamp ReplaceFile(const Bytes& path, const std::function<void(const PieceWriter& write)>& produce);
+FileStamp ReplaceFile(const Folder& folder, const Bytes& name,
+                      const std::function<void(const PieceWriter& write)>& produce);
+
+// The same by a path (a relative one is taken from the working directory).
+FileStamp ReplaceFile(const Bytes& path, std::string_view contents);
 
 // The system calls ReplaceFile and ReadWholeFile make, each returning as the system does (-1 with errno set on
-// failure). Tests put in their own to make one fail, or a read stall.
+// failure); names are taken in the open folder `folder`. Tests put in their own to make one fail, or a read
+// stall.
 class FileCalls {
  public:
   virtual ~FileCalls() = default;
-  virtual int open(const char* path, int flags, mode_t mode);
+  virtual int open(int folder, const char* name, int flags, mode_t mode);
   virtual ssize_t read(int fd, void* data, std::size_t size);
   virtual ssize_t write(int fd, const void* data, std::size_t size);
   virtual int fsync(int fd);
   virtual int close(int fd);
-  virtual int rename(const char* from, const char* to);
-  virtual int unlink(const char* path);
+  virtual int rename(int folder, const char* from, const char* to);
+  virtual int unlink(int folder, const char* name);
   // 0 when the process may write the existing file.
-  virtual int mayWrite(const char* path);
+  virtual int mayWrite(int folder, const char* name);
 };
 
 // The calls in place: the system's, or a test's. Reading threads take them too, so the switch is atomic.

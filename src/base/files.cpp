@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <climits>
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 #include "base/errors.h"
@@ -35,8 +36,8 @@ Bytes GetCurrentDir() {
   return buffer;
 }
 
-void SetCurrentDir(const Bytes& path) {
-  if (::chdir(path.c_str()) != 0) ThrowErrno(errno);
+void EnterFolder(const Folder& folder) {
+  if (::fchdir(folder.descriptor()) != 0) ThrowErrno(errno);
 }
 
 Bytes JoinPath(std::string_view folder, std::string_view name) {
@@ -221,18 +222,49 @@ std::size_t SharedPrefix(const std::vector<Bytes>& names) {
 
 }  // namespace
 
-std::vector<DiskName> ListPlainFiles(const Bytes& folder, std::string_view mask) {
-  std::unique_ptr<DIR, int (*)(DIR*)> dir(::opendir(folder.c_str()), ::closedir);
-  if (!dir) ThrowErrno(errno);
-  std::vector<Bytes> found;
+namespace {
+
+// Reads the entries of `folder`, not "." and "..", handing each to `visit` with the listing's descriptor.
+void ForEachEntry(const Folder& folder, const std::function<void(int listed, const dirent& entry)>& visit) {
+  // A descriptor of its own: closing the listing must not close the folder.
+  const int fd = ::openat(folder.descriptor(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) ThrowErrno(errno);
+  std::unique_ptr<DIR, int (*)(DIR*)> dir(::fdopendir(fd), ::closedir);
+  if (!dir) {
+    const int err = errno;
+    ::close(fd);
+    ThrowErrno(err);
+  }
   errno = 0;
   while (const dirent* entry = ::readdir(dir.get())) {
     const std::string_view name(entry->d_name);
-    if (name.empty() || name.front() == '.') continue;
-    if (MatchWildcards(name, mask) && IsPlainFile(::dirfd(dir.get()), *entry)) found.emplace_back(name);
+    if (name != "." && name != "..") visit(::dirfd(dir.get()), *entry);
     errno = 0;
   }
   if (errno != 0) ThrowErrno(errno);
+}
+
+}  // namespace
+
+std::vector<DiskName> NamesIgnoringCase(const Folder& folder, std::string_view name) {
+  struct stat info {};
+  if (::fstatat(folder.descriptor(), Bytes(name).c_str(), &info, AT_SYMLINK_NOFOLLOW) == 0)
+    return {DiskName(Bytes(name))};
+  std::vector<DiskName> found;
+  ForEachEntry(folder, [&](int, const dirent& entry) {
+    if (MatchWildcards(entry.d_name, name)) found.emplace_back(entry.d_name);  // no wildcard: the name itself
+  });
+  std::sort(found.begin(), found.end(), [](const DiskName& a, const DiskName& b) { return a.bytes() < b.bytes(); });
+  return found;
+}
+
+std::vector<DiskName> ListPlainFiles(const Folder& folder, std::string_view mask) {
+  std::vector<Bytes> found;
+  ForEachEntry(folder, [&](int listed, const dirent& entry) {
+    const std::string_view name(entry.d_name);
+    if (name.front() == '.') return;
+    if (MatchWildcards(name, mask) && IsPlainFile(listed, entry)) found.emplace_back(name);
+  });
 
   // Sorted by small keys: eight bytes past the shared prefix and the name's place, so that most
   // comparisons are one of integers and the names themselves stay where they are until the end.

@@ -17,7 +17,8 @@ namespace base {
 class Folder;
 
 Bytes GetCurrentDir();
-void SetCurrentDir(const Bytes& path);
+// Makes the open folder the working directory.
+void EnterFolder(const Folder& folder);
 
 // The folder's path joined with a name (the platform's separator).
 Bytes JoinPath(std::string_view folder, std::string_view name);
@@ -61,7 +62,12 @@ FileStamp ReadWholeFile(const Bytes& path, std::string& buffer, Links links, con
 // Names of the plain (regular, not symbolic link) files of `folder` that match `mask` (wildcards * and ?,
 // letters compared without regard to case), leaving out hidden files (a name that begins with "."),
 // sorted ascending without regard to letter case, ties broken by bytes.
-std::vector<DiskName> ListPlainFiles(const Bytes& folder, std::string_view mask);
+std::vector<DiskName> ListPlainFiles(const Folder& folder, std::string_view mask);
+
+// The entries of `folder` (of any kind) named `name` when letter case is not minded, as a folder copied
+// from Windows names them ("DATA", "Data0.TXT"): `name` alone when an entry has that very name, otherwise
+// every entry that matches, sorted by bytes. `name` holds no wildcard.
+std::vector<DiskName> NamesIgnoringCase(const Folder& folder, std::string_view name);
 
 // The stamp of the entry at `path`, or `name` in `folder`, as it is now, the entry itself (a symbolic link
 // is not followed); none when it is no regular file. Raises FileError when it cannot be looked at.

@@ -6,10 +6,32 @@
 #include <cerrno>
 
 #include "base/errors.h"
+#include "base/files.h"
 
 namespace base {
 
-Folder::Folder(Bytes path) : path_(std::move(path)), fd_(::open(path_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
+namespace {
+
+constexpr int kFolderFlags = O_RDONLY | O_DIRECTORY | O_CLOEXEC;
+
+Bytes AbsolutePath(const Bytes& path) {
+  if (path.starts_with('/')) return path;
+  try {
+    return path == "." ? GetCurrentDir() : JoinPath(GetCurrentDir(), path);
+  } catch (const FileError&) {
+    return Bytes();
+  }
+}
+
+}  // namespace
+
+Folder::Folder(Bytes path) : path_(AbsolutePath(path)), fd_(::open(path.c_str(), kFolderFlags)) {
+  if (fd_ < 0) ThrowErrno(errno);
+}
+
+Folder::Folder(const Folder& parent, const Bytes& name)
+    : path_(parent.path().empty() ? Bytes() : JoinPath(parent.path(), name)),
+      fd_(::openat(parent.descriptor(), name.c_str(), kFolderFlags)) {
   if (fd_ < 0) ThrowErrno(errno);
 }
 

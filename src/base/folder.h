@@ -1,7 +1,8 @@
 #pragma once
 // An open folder. Files are read, looked at and removed by their names relative to it (see files.h), so
-// that a command acts on the folder it opened whatever becomes of the working directory meanwhile, and two
-// tallies of two folders in one process never meet.
+// that a command acts on the folder it opened whatever becomes of the working directory meanwhile, two
+// tallies of two folders in one process never meet, and a folder nested deeper than any path the system
+// takes whole is used all the same.
 #include "base/bytes.h"
 
 namespace base {
@@ -11,12 +12,15 @@ class Folder {
   // Opens the folder at `path`. A symbolic link is followed: the start folder and its data folder may be
   // reached through one the user made. Raises FileError when it cannot be opened.
   explicit Folder(Bytes path);
+  // Opens the folder `name` of `parent` (a link followed as above).
+  Folder(const Folder& parent, const Bytes& name);
   ~Folder();
   Folder(const Folder&) = delete;
   Folder& operator=(const Folder&) = delete;
 
   int descriptor() const { return fd_; }
-  // The path it was opened by, for what goes only by path: the desktop's trash records where a file was.
+  // The path it was opened by, made absolute when it was opened, for what goes only by path: the desktop's
+  // trash records where a file was. Empty when the working directory it was relative to had no path.
   const Bytes& path() const { return path_; }
 
  private:

@@ -26,17 +26,6 @@ namespace {
 
 constexpr std::string_view kSuffix = ".tmp";
 
-struct SplitPath {
-  Bytes folder;  // with its trailing slash; empty for the working directory
-  std::string_view name;
-};
-
-SplitPath Split(const Bytes& path) {
-  const std::size_t slash = path.rfind('/');
-  const std::size_t nameStart = slash == Bytes::npos ? 0 : slash + 1;
-  return {path.substr(0, nameStart), std::string_view(path).substr(nameStart)};
-}
-
 Bytes NamePrefix(std::string_view name) {
   Bytes prefix = ".";
   prefix.append(name);
@@ -78,24 +67,25 @@ void RemoveIfLeftOver(int folder, const char* name) {
 
 // Takes the lock of a file just created, and makes sure its name still holds it: a clean-up that opened
 // the file in the moment before the lock may have removed it, or still holds the lock on its way to that.
-bool LockedAsCreated(int fd, const Bytes& path) {
+bool LockedAsCreated(int fd, int folder, const Bytes& name) {
   struct stat created {};
   struct stat named {};
-  return ::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::fstat(fd, &created) == 0 && ::lstat(path.c_str(), &named) == 0 &&
-         SameEntry(created, named);
+  return ::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::fstat(fd, &created) == 0 &&
+         ::fstatat(folder, name.c_str(), &named, AT_SYMLINK_NOFOLLOW) == 0 && SameEntry(created, named);
 }
 
 // What the signal handler needs, set up before it may run: plain memory, no allocation.
 constexpr int kSignals[] = {SIGTERM, SIGINT, SIGHUP};
 constexpr std::size_t kSignalCount = sizeof kSignals / sizeof kSignals[0];
-char gTemporary[4096];
+char gTemporary[256];  // one name: a file system's names are shorter
+int gFolder = -1;
 volatile sig_atomic_t gArmed = 0;
 struct sigaction gPrevious[kSignalCount];
 bool gHandled[kSignalCount];
 
 extern "C" void RemoveTemporaryThenRaise(int signal) {
   const int savedErrno = errno;
-  if (gArmed != 0) ::unlink(gTemporary);
+  if (gArmed != 0) ::unlinkat(gFolder, gTemporary, 0);
   gArmed = 0;
   for (std::size_t i = 0; i < kSignalCount; ++i) {
     if (kSignals[i] == signal) ::sigaction(signal, &gPrevious[i], nullptr);
@@ -107,42 +97,46 @@ extern "C" void RemoveTemporaryThenRaise(int signal) {
 
 }  // namespace
 
-void RemoveStaleTemporaries(const Bytes& path) {
-  const SplitPath split = Split(path);
-  const Bytes prefix = NamePrefix(split.name);
-  const std::unique_ptr<DIR, int (*)(DIR*)> dir(::opendir(split.folder.empty() ? "." : split.folder.c_str()),
-                                                &::closedir);
-  if (!dir) return;  // the write that follows reports a folder it cannot use
+void RemoveStaleTemporaries(int folder, const Bytes& name) {
+  const Bytes prefix = NamePrefix(name);
+  // A descriptor of its own: closing the listing must not close the folder.
+  const int listed = ::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (listed < 0) return;  // the write that follows reports a folder it cannot use
+  const std::unique_ptr<DIR, int (*)(DIR*)> dir(::fdopendir(listed), &::closedir);
+  if (!dir) {
+    ::close(listed);
+    return;
+  }
   while (const dirent* entry = ::readdir(dir.get())) {
     if (IsTemporaryName(entry->d_name, prefix)) RemoveIfLeftOver(::dirfd(dir.get()), entry->d_name);
   }
 }
 
-TemporaryFile CreateTemporary(FileCalls& calls, const Bytes& path) {
+TemporaryFile CreateTemporary(FileCalls& calls, int folder, const Bytes& name) {
   constexpr int kFlags = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC;
   constexpr int kAttempts = 16;
-  const SplitPath split = Split(path);
-  const Bytes prefix = split.folder + NamePrefix(split.name);
+  const Bytes prefix = NamePrefix(name);
   // The process id first, as a person looking at the folder would expect; other numbers only where that
   // name is taken by a writer of another PID namespace or machine (a leftover was removed before).
   std::uint64_t number = static_cast<std::uint64_t>(::getpid());
   std::mt19937_64 otherNumbers(number ^ static_cast<std::uint64_t>(::time(nullptr)));
   for (int attempt = 0; attempt < kAttempts; ++attempt, number = otherNumbers() % 1000000000000u) {
     TemporaryFile temporary{prefix + std::to_string(number) + Bytes(kSuffix), -1};
-    temporary.fd = calls.open(temporary.path.c_str(), kFlags, 0666);
+    temporary.fd = calls.open(folder, temporary.name.c_str(), kFlags, 0666);
     if (temporary.fd < 0) {
       if (errno != EEXIST) ThrowErrno(errno);
       continue;
     }
-    if (LockedAsCreated(temporary.fd, temporary.path)) return temporary;
+    if (LockedAsCreated(temporary.fd, folder, temporary.name)) return temporary;
     calls.close(temporary.fd);  // taken by a clean-up in the moment before the lock: it goes, a new name comes
   }
   ThrowErrno(EEXIST);
 }
 
-RemoveOnSignal::RemoveOnSignal(const Bytes& temporary) {
+RemoveOnSignal::RemoveOnSignal(int folder, const Bytes& temporary) {
   if (temporary.size() >= sizeof gTemporary) return;
   std::memcpy(gTemporary, temporary.c_str(), temporary.size() + 1);
+  gFolder = folder;
   std::atomic_signal_fence(std::memory_order_seq_cst);  // the name is complete before the handler may use it
   struct sigaction action {};
   action.sa_handler = RemoveTemporaryThenRaise;

@@ -9,26 +9,29 @@
 
 namespace base {
 
-// Removes what runs killed before they finished left beside `path`: every entry carrying a temporary name
-// of it, except a regular file whose lock a writer holds. A link, a named pipe or the like is removed
-// itself, never opened or followed; a folder stays.
-void RemoveStaleTemporaries(const Bytes& path);
+// Files are named in the open folder `folder` (a descriptor).
+
+// Removes what runs killed before they finished left beside the file `name`: every entry carrying a
+// temporary name of it, except a regular file whose lock a writer holds. A link, a named pipe or the like is
+// removed itself, never opened or followed; a folder stays.
+void RemoveStaleTemporaries(int folder, const Bytes& name);
 
 // A temporary file made for writing, and locked.
 struct TemporaryFile {
-  Bytes path;
+  Bytes name;
   int fd = -1;
 };
 
-// Creates a temporary file beside `path`, exclusively, and takes its lock. It carries this process's id
-// where that name is free, another number where a live writer holds it. Raises FileError on failure.
-TemporaryFile CreateTemporary(FileCalls& calls, const Bytes& path);
+// Creates a temporary file beside the file `name`, exclusively, and takes its lock. It carries this
+// process's id where that name is free, another number where a live writer holds it. Raises FileError on
+// failure.
+TemporaryFile CreateTemporary(FileCalls& calls, int folder, const Bytes& name);
 
 // For its lifetime, SIGTERM, SIGINT and SIGHUP first remove the temporary file and then take their course
 // (the end of the program, or the handler in place before), so that a killed write leaves no copy behind.
 class RemoveOnSignal {
  public:
-  explicit RemoveOnSignal(const Bytes& temporary);
+  RemoveOnSignal(int folder, const Bytes& temporary);
   ~RemoveOnSignal();
   RemoveOnSignal(const RemoveOnSignal&) = delete;
   RemoveOnSignal& operator=(const RemoveOnSignal&) = delete;

@@ -7,7 +7,6 @@
 #include "app/answer_listing.h"
 #include "app/form1.h"
 #include "app/window_texts.h"
-#include "base/folder.h"
 #include "base/text.h"
 #include "tally/answer_files.h"
 #include "tally/deletion.h"
@@ -40,13 +39,21 @@ Bytes OutcomeMessage(const tally::DeletionOutcome& outcome) {
 }  // namespace
 
 void TForm1::Button2Click() {
-  const Bytes folder = tally::DataFolder(state.StartDir);  // refuses at once when the start folder is unknown
+  const survey::SurveyFolder& folder = StartFolderOf(state);  // refuses at once when the start folder is unknown
   const Bytes question = Bytes(texts::kDeleteQuestionLine1) + '\r' + Bytes(texts::kDeleteQuestionLine2);
   if (!application.dialogs().confirmYesNo(question)) return;
 
   // The same listing as the tally: plain files only, so a folder, a hidden file or a symbolic link
   // is never touched. Listing makes the data folder the working directory and leaves it there.
-  const std::size_t n = ListAnswerFiles(*FileListBox1, state.StartDir);
+  const std::size_t n = ListAnswerFiles(*FileListBox1, folder);
+  if (state.lastResultsUnsaved) {
+    // The last tally read the files, but its results file could not be written: no file holds their answers.
+    if (n > 0) {
+      application.dialogs().showInformation(application.title(), Bytes(texts::kDeleteResultsUnsavedLine1) + '\r' +
+                                                                     Bytes(texts::kDeleteResultsUnsavedLine2));
+    }
+    return;
+  }
   if (!state.lastTally) {
     // No results file of this session holds any answer yet.
     if (n > 0) {
@@ -55,7 +62,7 @@ void TForm1::Button2Click() {
     }
     return;
   }
-  if (!state.lastTally->resultsFileUnchanged(tally::ResultsFilePath(state.StartDir))) {
+  if (!state.lastTally->resultsFileUnchanged(folder.start(), Bytes(tally::kResultsFileName))) {
     // Another tally (another window on this survey, say) wrote the results file since: it may not hold
     // what this one read, so nothing goes until this window tallies again.
     if (n > 0) {
@@ -64,8 +71,8 @@ void TForm1::Button2Click() {
     }
     return;
   }
-  const base::Folder data(folder);
-  const tally::DeletionOutcome outcome = tally::DeleteTalliedFiles(data, FileListBox1->items(), *state.lastTally);
+  const tally::DeletionOutcome outcome =
+      tally::DeleteTalliedFiles(*FileListBox1->directory(), FileListBox1->items(), *state.lastTally);
   FileListBox1->update();
   const Bytes message = OutcomeMessage(outcome);
   if (!message.empty()) application.dialogs().showInformation(application.title(), message);

@@ -1,10 +1,12 @@
 #include "program/start_folder.h"
 
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
+#include <cstring>
 #include <filesystem>
+#include <memory>
+
+#include "base/errors.h"
+#include "base/folder.h"
+#include "survey/definition.h"
 
 namespace program {
 
@@ -12,36 +14,67 @@ namespace fs = std::filesystem;
 
 namespace {
 
-bool IsDataFolderName(const std::string& name) {
-  constexpr std::string_view kData = "data";
-  if (name.size() != kData.size()) return false;
-  for (std::size_t i = 0; i < name.size(); ++i) {
-    const char c = name[i];
-    if ((c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c) != kData[i]) return false;
+bool IsDataFolderName(std::string_view name) {
+  return name.size() == survey::kDataFolderName.size() &&
+         std::equal(name.begin(), name.end(), survey::kDataFolderName.begin(),
+                    [](char c, char lower) { return (c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c) == lower; });
+}
+
+// Whether the folder holds a data folder of its own, in any letter case.
+bool HoldsDataFolder(const base::Folder& folder) {
+  try {
+    base::Folder(folder, survey::FindEntry(folder, survey::kDataFolderName));
+    return true;
+  } catch (const base::AppError&) {
+    return false;
   }
-  return true;
 }
-
-bool HoldsDataFolder() {
-  struct stat entry {};
-  return ::stat("data", &entry) == 0 && S_ISDIR(entry.st_mode);
-}
-
-int Enter(const fs::path& folder) { return ::chdir(folder.c_str()) == 0 ? 0 : errno; }
 
 }  // namespace
 
-int EnterStartFolder(const std::string& folder) {
-  if (folder.empty()) return ENOENT;
-  // The folder's own name, as the user wrote it ("survey/data/", "." inside it and "data/." all count).
-  std::error_code error;
-  fs::path named = fs::absolute(folder, error).lexically_normal();
-  if (error) return error.value();
-  if (!named.has_filename() && named.has_relative_path()) named = named.parent_path();
+survey::SurveyFolder OpenStartFolder(const std::string& folder) {
+  if (folder.empty()) base::ThrowErrno(ENOENT);
+  auto named = std::make_shared<const base::Folder>(folder);
+  // The folder's own name, as the user wrote it ("survey/data/", "." inside it and "data/." all count). The
+  // path is made whole only for a name that is "." or "..": a folder nested deeper than a path can be long
+  // is named by its own last part.
+  fs::path written = fs::path(folder).lexically_normal();
+  if (!written.has_filename()) written = written.parent_path();
+  const std::string last = written.filename().string();
+  std::string name = last;
+  if (last == "." || last == "..") {
+    std::error_code error;
+    name = fs::absolute(written, error).lexically_normal().filename().string();
+  }
+  if (!IsDataFolderName(name) || HoldsDataFolder(*named)) return survey::SurveyFolder(std::move(named));
+  // Its parent, by the way the user came: through a folder link as much as through "..".
+  auto parent = last == "." || last == ".."
+                    ? std::make_shared<const base::Folder>(*named, base::Bytes(".."))
+                    : std::make_shared<const base::Folder>(
+                          written.parent_path().empty() ? base::Bytes(".") : written.parent_path().string());
+  return survey::SurveyFolder(std::move(parent), name);
+}
 
-  if (const int entered = Enter(named)) return entered;
-  if (!IsDataFolderName(named.filename().string()) || HoldsDataFolder()) return 0;
-  return Enter(named.parent_path());
+std::string MissingSurvey::reason() const {
+  if (!clashingNames.empty()) {
+    std::string names;
+    for (const std::string& clashing : clashingNames) names += (names.empty() ? "" : ", ") + clashing;
+    return "several names that differ only in letter case: " + names;
+  }
+  return error != 0 ? std::strerror(error) : "not a regular file";
+}
+
+std::optional<MissingSurvey> MissingSurveyOf(const survey::SurveyFolder& folder) {
+  MissingSurvey missing{std::string(survey::kDefinitionPath)};
+  try {
+    survey::ReadSurvey(folder);
+    return std::nullopt;
+  } catch (const base::FileError& error) {
+    missing.error = error.systemError();
+  } catch (const base::NameClashError& clash) {
+    for (const base::DiskName& name : clash.names()) missing.clashingNames.push_back(name.bytes());
+  }
+  return missing;
 }
 
 }  // namespace program

@@ -18,11 +18,24 @@ std::optional<std::string> QtFolderDialogs::chooseFolder() {
   return QFile::encodeName(folder).toStdString();
 }
 
+namespace {
+
+QString FolderName(const std::string& folder) { return QFile::decodeName(QByteArray::fromStdString(folder)); }
+
+}  // namespace
+
 void QtFolderDialogs::showFolderError(const std::string& folder, int error) {
   // The system's reason in the user's language, as the C library gives it once Qt has set the locale.
-  const QString text = DisplayText(texts::kFolderErrorPrefix) + QFile::decodeName(QByteArray::fromStdString(folder)) +
+  const QString text = DisplayText(texts::kFolderErrorPrefix) + FolderName(folder) +
                        DisplayText(texts::kFolderErrorSuffix) + QLatin1Char('\n') +
                        QString::fromLocal8Bit(std::strerror(error));
+  ShowErrorBox(nullptr, DisplayText(texts::kFolderErrorCaption), text);
+}
+
+void QtFolderDialogs::showNoSurvey(const std::string& folder, const std::string& file, const std::string& reason) {
+  const QString text = DisplayText(texts::kFolderErrorPrefix) + FolderName(folder) +
+                       DisplayText(texts::kNoSurveySuffix) + QLatin1Char('\n') + QString::fromStdString(file) +
+                       QStringLiteral(": ") + QString::fromLocal8Bit(reason);
   ShowErrorBox(nullptr, DisplayText(texts::kFolderErrorCaption), text);
 }
 

@@ -71,10 +71,10 @@ Survey ParseSurvey(std::string& contents) {
   return survey;
 }
 
-Survey ReadSurvey(const Bytes& startFolder) {
-  if (startFolder.empty()) base::ThrowStartFolderUnknown();  // never the root's data folder
+Survey ReadSurvey(const SurveyFolder& folder) {
+  const std::shared_ptr<const base::Folder> data = folder.openData();
   std::string contents;
-  base::ReadWholeFile(base::JoinPath(startFolder, kDefinitionPath), contents, base::Links::Follow);
+  base::ReadWholeFile(*data, FindEntry(*data, kDefinitionName), contents, base::Links::Follow);
   return ParseSurvey(contents);
 }
 

@@ -6,16 +6,19 @@
 #include <string_view>
 
 #include "survey/survey.h"
+#include "survey/survey_folder.h"
 
 namespace survey {
 
-// The definition file, relative to the start folder.
+// The definition file in the data folder, and as the user knows it from the start folder.
+inline constexpr std::string_view kDefinitionName = "data0.txt";
 inline constexpr std::string_view kDefinitionPath = "data/data0.txt";
 
 // The survey the file's bytes define (split into lines in place: `contents` is left rewritten).
 Survey ParseSurvey(std::string& contents);
 
-// Reads and parses the definition of the start folder; raises FileError when it cannot be read.
-Survey ReadSurvey(const Bytes& startFolder);
+// Reads and parses the definition of the survey folder; raises FileError (or NameClashError) when it cannot
+// be read.
+Survey ReadSurvey(const SurveyFolder& folder);
 
 }  // namespace survey

@@ -12,11 +12,6 @@
 
 namespace tally {
 
-base::Bytes DataFolder(const base::Bytes& startDir) {
-  if (startDir.empty()) base::ThrowStartFolderUnknown();
-  return base::JoinPath(startDir, kDataFolderName);
-}
-
 namespace {
 // How far the reading runs ahead: enough files that the two sides rarely wait for each other, few enough
 // bytes that reading ahead costs little memory (one file of any size is always allowed).

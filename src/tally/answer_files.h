@@ -21,13 +21,7 @@
 
 namespace tally {
 
-inline constexpr std::string_view kDataFolderName = "data";
 inline constexpr std::string_view kAnswerFileMask = "*.ans";
-
-// The data folder: the start folder's "data". An empty start folder is one that could not be captured at
-// start-up (removed, no access): every command that would touch the data folder refuses with the same
-// error as the start-up (base::ThrowStartFolderUnknown), rather than act on some other folder.
-base::Bytes DataFolder(const base::Bytes& startDir);
 
 // Reads the named answer files whole, in order, ahead of the walk on threads of their own: the time of
 // opening and reading the files (most of a tally) overlaps the walk, and on a machine with more than one

@@ -17,10 +17,10 @@ constexpr std::size_t kPieceSize = std::size_t{1} << 18;
 
 bool TakesPart(const survey::Question& question) { return !question.text.empty(); }
 
-// The stamp of the regular file at `path`; none when nothing (or no regular file) is there.
-std::optional<base::FileStamp> ExistingPlainFile(const base::Bytes& path) {
+// The stamp of the regular file `name`; none when nothing (or no regular file) is there.
+std::optional<base::FileStamp> ExistingPlainFile(const base::Folder& folder, const base::Bytes& name) {
   try {
-    return base::StampOfPlainFile(path);
+    return base::StampOfPlainFile(folder, name);
   } catch (const base::FileError& error) {
     if (error.code() == base::ErrorCode::FileNotFound) return std::nullopt;
     throw;
@@ -118,19 +118,15 @@ void ProduceResultsFile(const survey::QuestionTable& questions, const Respondent
   if (!out.empty()) write(out);
 }
 
-base::Bytes ResultsFilePath(const base::Bytes& startDir) {
-  if (startDir.empty()) base::ThrowStartFolderUnknown();
-  return base::JoinPath(startDir, kResultsFileName);
-}
-
-ResultsFileOutcome WriteResultsFile(const base::Bytes& startDir, const survey::QuestionTable& questions,
+ResultsFileOutcome WriteResultsFile(const base::Folder& startFolder, const survey::QuestionTable& questions,
                                     const RespondentRows& rows, std::size_t respondents) {
-  const base::Bytes path = ResultsFilePath(startDir);
+  const base::Bytes name(kResultsFileName);
   if (respondents == 0) {
-    if (const std::optional<base::FileStamp> previous = ExistingPlainFile(path)) return {*previous, true};
+    if (const std::optional<base::FileStamp> previous = ExistingPlainFile(startFolder, name)) return {*previous, true};
   }
   return {base::ReplaceFile(
-              path, [&](const base::PieceWriter& write) { ProduceResultsFile(questions, rows, respondents, write); }),
+              startFolder, name,
+              [&](const base::PieceWriter& write) { ProduceResultsFile(questions, rows, respondents, write); }),
           false};
 }
 

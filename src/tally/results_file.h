@@ -5,6 +5,7 @@
 
 #include "base/bytes.h"
 #include "base/file_replace.h"
+#include "base/folder.h"
 #include "survey/survey.h"
 #include "tally/respondent_rows.h"
 
@@ -12,10 +13,6 @@ namespace tally {
 
 // The name on disk, in the file system's encoding (UTF-8); the contents are CP932 bytes.
 inline constexpr std::string_view kResultsFileName = "集計結果.csv";
-
-// The results file's full path in the start folder. An empty start folder (not captured at start-up) is
-// refused, as the data folder is.
-base::Bytes ResultsFilePath(const base::Bytes& startDir);
 
 // The whole file: the question header line, the choice header line and the lines of respondent rows 0 to
 // respondents - 1. A question takes part when its wording is not empty; its group has one column for
@@ -40,7 +37,7 @@ struct ResultsFileOutcome {
 // without respondents keeps a results file that is there already: after the answer files were deleted, a
 // tally would otherwise replace their results with the header lines alone. Where there is none, it writes
 // the header lines.
-ResultsFileOutcome WriteResultsFile(const base::Bytes& startDir, const survey::QuestionTable& questions,
+ResultsFileOutcome WriteResultsFile(const base::Folder& startFolder, const survey::QuestionTable& questions,
                                     const RespondentRows& rows, std::size_t respondents);
 
 }  // namespace tally

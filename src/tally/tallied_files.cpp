@@ -31,9 +31,9 @@ bool TalliedFiles::unchangedSince(const base::DiskName& diskName, const base::Fi
   return found != byName_.end() && names_[*found] == name && stamps_[*found] == now;
 }
 
-bool TalliedFiles::resultsFileUnchanged(const base::Bytes& path) const {
+bool TalliedFiles::resultsFileUnchanged(const base::Folder& folder, const base::Bytes& name) const {
   try {
-    const std::optional<base::FileStamp> now = base::StampOfPlainFile(path);
+    const std::optional<base::FileStamp> now = base::StampOfPlainFile(folder, name);
     return now && *now == resultsFile_;
   } catch (const base::FileError&) {
     return false;  // gone, or out of reach: no file known to hold these answers

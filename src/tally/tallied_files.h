@@ -8,6 +8,7 @@
 #include "base/bytes.h"
 #include "base/disk_name.h"
 #include "base/files.h"
+#include "base/folder.h"
 #include "base/text_list.h"
 
 namespace tally {
@@ -23,9 +24,9 @@ class TalliedFiles {
 
   // The results file the tally wrote, or kept, as it left it.
   void setResultsFile(const base::FileStamp& stamp) { resultsFile_ = stamp; }
-  // Whether the file at `path` is still that results file: not removed, replaced or rewritten since (by
-  // another instance's tally, say, which may not hold these answers).
-  bool resultsFileUnchanged(const base::Bytes& path) const;
+  // Whether the file `name` of `folder` is still that results file: not removed, replaced or rewritten
+  // since (by another instance's tally, say, which may not hold these answers).
+  bool resultsFileUnchanged(const base::Folder& folder, const base::Bytes& name) const;
 
  private:
   // The names one after another and the stamps beside them: a million files cost some tens of bytes each.

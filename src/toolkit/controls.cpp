@@ -146,14 +146,14 @@ FileList::FileList(std::string name, Control* parent, Rect bounds)
   Control::setVisible(false);
 }
 
-void FileList::setDirectory(const base::Bytes& folder) {
-  base::SetCurrentDir(folder);
-  directory_ = folder;
+void FileList::setDirectory(std::shared_ptr<const base::Folder> folder) {
+  base::EnterFolder(*folder);
+  directory_ = std::move(folder);
   update();
 }
 
 void FileList::update() {
-  items_ = base::ListPlainFiles(directory_, mask_);
+  items_ = base::ListPlainFiles(*directory_, mask_);
   selected_ = -1;
 }
 

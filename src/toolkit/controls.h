@@ -11,6 +11,7 @@
 
 #include "base/bytes.h"
 #include "base/disk_name.h"
+#include "base/folder.h"
 #include "base/text_list.h"
 
 namespace toolkit {
@@ -211,8 +212,12 @@ class FileList : public Control {
   FileList(std::string name, Control* parent, Rect bounds);
   const base::Bytes& mask() const { return mask_; }
   void setMask(base::Bytes mask) { mask_ = std::move(mask); }
-  void setDirectory(const base::Bytes& folder);  // raises base::FileError when the folder cannot be entered or read
-  void update();                                 // reads the folder again
+  // Enters the open folder, as a file list does, and lists it. Raises base::FileError when the folder cannot be
+  // entered or read.
+  void setDirectory(std::shared_ptr<const base::Folder> folder);
+  // The folder listed; none before the first listing.
+  const std::shared_ptr<const base::Folder>& directory() const { return directory_; }
+  void update();  // reads the folder again
   std::size_t count() const { return items_.size(); }
   // The names as the file system gives them; a window shows one only through base::FileNameForWindow.
   const base::DiskName& item(std::size_t index) const { return items_.at(index); }
@@ -222,7 +227,7 @@ class FileList : public Control {
 
  private:
   base::Bytes mask_ = "*.*";
-  base::Bytes directory_;
+  std::shared_ptr<const base::Folder> directory_;
   std::vector<base::DiskName> items_;
   int selected_ = -1;
 };

@@ -15,7 +15,8 @@ TEST(StartUp, AfterASurveyIsLoaded) {
   window::TForm1& form = fixture.start(Sjis("題\r\n説明\r\n\r\n[R]一\r\nはい\r\nいいえ\r\n"));
   EXPECT_TRUE(fixture.dialogs.errors.empty());
   EXPECT_EQ(fixture.state.CurrentQuestion, 1);
-  EXPECT_EQ(fixture.state.StartDir, fixture.folder.path().string());
+  ASSERT_TRUE(fixture.state.StartDir);
+  EXPECT_EQ(fixture.state.StartDir->start().path(), fixture.folder.path().string());
   for (int n = 1; n <= 10; ++n) {
     for (std::size_t r = 0; r < 5; ++r) {
       EXPECT_FALSE(form.panel(n).count[r]->visible());
@@ -44,7 +45,8 @@ TEST(StartUp, MissingDefinitionShowsOneErrorBoxThenTheWindowAsFarAsItGot) {
   EXPECT_EQ(form.Label1->text(), "Label1");
   EXPECT_EQ(form.Label2->text(), Sjis("このアンケートの説明"));
   EXPECT_EQ(fixture.state.CurrentQuestion, 1);
-  EXPECT_EQ(fixture.state.StartDir, fixture.folder.path().string());
+  ASSERT_TRUE(fixture.state.StartDir);
+  EXPECT_EQ(fixture.state.StartDir->start().path(), fixture.folder.path().string());
   EXPECT_FALSE(form.panel(1).box->visible());
   for (int n = 2; n <= 10; ++n) {
     EXPECT_TRUE(form.panel(n).box->visible()) << n;

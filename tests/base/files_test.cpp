@@ -109,7 +109,7 @@ TEST(Files, FailuresCarryTheProgramsMessage) {
     EXPECT_EQ(error.code(), base::ErrorCode::FileNotFound);
     EXPECT_EQ(error.message(), testing_support::Sjis("ファイルが見つかりません"));
   }
-  EXPECT_THROW(base::SetCurrentDir((folder.path() / "nowhere").string()), base::FileError);
+  EXPECT_THROW(base::Folder((folder.path() / "nowhere").string()), base::FileError);
   folder.write("dir/x", "");
   EXPECT_THROW(ReadLines("dir"), base::FileError);
 }

@@ -364,6 +364,18 @@ def scenario(binary, scratch):
         stop(program)
 
 
+def folder_without_survey(binary, scratch):
+    """From a terminal, a folder without a survey is named on standard error, and no window opens."""
+    empty = os.path.join(scratch, "empty")
+    os.mkdir(empty)
+    result = subprocess.run([binary, empty], capture_output=True, env=program_env(), timeout=TIMEOUT)
+    expected = f"torivo3-syuukei: '{empty}' holds no survey: data/data0.txt: No such file or directory\n"
+    check(result.returncode == 2, f"a folder without a survey ended with {result.returncode}")
+    check(result.stderr.decode() == expected, f"a folder without a survey said {result.stderr!r}")
+    os.rmdir(empty)
+    print("a folder without a survey is named on the terminal")
+
+
 def main():
     if len(sys.argv) != 2:
         print(__doc__)
@@ -378,6 +390,7 @@ def main():
         return rerun
 
     def on_the_fixture(binary, scratch):
+        folder_without_survey(binary, scratch)
         shutil.copytree(FIXTURE, scratch, dirs_exist_ok=True, symlinks=True)
         scenario(binary, scratch)
 

@@ -16,6 +16,8 @@
 #include <vector>
 
 #include "program/start_folder.h"
+#include "support/deep_folder.h"
+#include "support/file_bytes.h"
 #include "support/form_fixture.h"
 #include "support/permissions.h"
 #include "tally/results_file.h"
@@ -25,31 +27,38 @@ namespace {
 namespace fs = std::filesystem;
 using testing_support::FormFixture;
 
-// Every folder holds a survey titled with the folder's name, so the title tells which one was read.
+// Every data folder holds a survey titled with its path from the root, so the title tells which one was read.
 std::string Survey(const std::string& title) { return title + "\r\nabout\r\n\r\n[R]Q\r\nyes\r\nno\r\n"; }
 constexpr std::string_view kAnswer = "PC-01\r\nName\r\n[Q1R]\r\n1\r\n0\r\n[END]\r\n";
 
-// here/ (where the terminal is), survey/, nested/data/ (a survey folder that is itself named data),
-// plain.txt (a file) and locked/ (mode 000).
+// Survey folders: here/ (where the terminal is), survey/, nested/data/ (a survey folder that is itself named
+// data), upper/Data/ (a data folder in another letter case), both/data/ with both/DATA/ beside it, win/DATA/
+// holding DATA0.TXT (as a Windows copy names them). Folders without a survey: empty/, clash/ (Data/ and
+// DATA/, neither of them data/), plain.txt (a file) and locked/ (mode 000).
 struct Folders {
   FormFixture fixture;
   fs::path root = fixture.folder.path();
 
   Folders() {
-    for (const std::string survey : {"here", "survey", "nested/data"}) {
-      fixture.folder.write(survey + "/data/data0.txt",
-                           Survey(fs::path(survey).filename().string() == "data" ? "nested" : survey));
-      fixture.folder.write(survey + "/data/a.ans", kAnswer);
+    for (const std::string data : {"here/data", "survey/data", "nested/data/data", "upper/Data", "both/data",
+                                   "both/DATA", "clash/Data", "clash/DATA"}) {
+      fixture.folder.write(data + "/data0.txt", Survey(data));
+      fixture.folder.write(data + "/a.ans", kAnswer);
     }
+    fixture.folder.write("win/DATA/DATA0.TXT", Survey("win/DATA"));
+    fixture.folder.write("win/DATA/A.ANS", kAnswer);
     fixture.folder.write("plain.txt", "text");
+    fs::create_directory(root / "empty");
     fs::create_directory(root / "locked");
     fs::permissions(root / "locked", fs::perms::none);
     fs::current_path(root / "here");
   }
 
-  // Creates the window in the working directory and presses "アンケート集計".
-  std::string startAndTally() {
-    window::TForm1& form = fixture.startWithoutDefinition();
+  // Creates the window on the folder the start settled (none: the working directory) and presses
+  // "アンケート集計".
+  std::string startAndTally(std::optional<survey::SurveyFolder> folder) {
+    fixture.program.start(std::move(folder));
+    window::TForm1& form = *fixture.form;
     EXPECT_TRUE(fixture.dialogs.errors.empty());
     form.Button1->click();
     EXPECT_TRUE(fixture.dialogs.errors.empty());
@@ -69,13 +78,13 @@ struct Folders {
   }
 };
 
-std::optional<int> StartFromTerminal(std::vector<const char*> arguments, std::string& out, std::string& err) {
+program::Start StartFromTerminal(std::vector<const char*> arguments, std::string& out, std::string& err) {
   std::ostringstream outStream;
   std::ostringstream errStream;
-  const auto exitCode = program::StartFromTerminal(program::ParseCommandLine(arguments), outStream, errStream);
+  program::Start start = program::StartFromTerminal(program::ParseCommandLine(arguments), outStream, errStream);
   out = outStream.str();
   err = errStream.str();
-  return exitCode;
+  return start;
 }
 
 struct TerminalCase {
@@ -84,7 +93,8 @@ struct TerminalCase {
   std::optional<int> exitCode;         // nothing: the window opens
   std::string startFolder;             // where the program then works, relative to the root
   std::string out;                     // the beginning of standard output
-  std::string err;                     // a part of standard error ("" when nothing is written)
+  std::string err;                     // standard error, "@" replaced by the root folder
+  std::string survey = "";             // the data folder whose survey shows; "": the start folder's data/
 };
 
 TEST(TerminalStart, EachCommandLineEndsOrStartsInItsFolder) {
@@ -96,6 +106,36 @@ TEST(TerminalStart, EachCommandLineEndsOrStartsInItsFolder) {
       {"a data folder entered by '.'", {"../survey/data/."}, std::nullopt, "survey", "", ""},
       {"a survey folder named data holds data/", {"@/nested/data"}, std::nullopt, "nested/data", "", ""},
       {"a folder named like an option, after --", {"--", "../survey"}, std::nullopt, "survey", "", ""},
+      {"a data folder in another letter case, found from its parent",
+       {"../upper"},
+       std::nullopt,
+       "upper",
+       "",
+       "",
+       "upper/Data"},
+      {"a data folder in another letter case, named itself",
+       {"../upper/Data"},
+       std::nullopt,
+       "upper",
+       "",
+       "",
+       "upper/Data"},
+      {"data/ is taken before its twin DATA/", {"@/both"}, std::nullopt, "both", "", "", "both/data"},
+      {"DATA/ named itself, never its twin data/", {"../both/DATA"}, std::nullopt, "both", "", "", "both/DATA"},
+      {"DATA/ holding DATA0.TXT, as copied from Windows", {"../win"}, std::nullopt, "win", "", "", "win/DATA"},
+      {"a folder without a survey",
+       {"@/empty"},
+       2,
+       "",
+       "",
+       "torivo3-syuukei: '@/empty' holds no survey: data/data0.txt: No such file or directory\n"},
+      {"a folder with two data folders that differ only in letter case",
+       {"../clash"},
+       2,
+       "",
+       "",
+       "torivo3-syuukei: '../clash' holds no survey: data/data0.txt: several names that differ only in letter "
+       "case: DATA, Data\n"},
       {"a missing folder",
        {"@/missing"},
        2,
@@ -147,17 +187,17 @@ TEST(TerminalStart, EachCommandLineEndsOrStartsInItsFolder) {
     if (const auto at = expectedErr.find('@'); at != std::string::npos) expectedErr.replace(at, 1, root);
 
     std::string out, err;
-    const std::optional<int> exitCode = StartFromTerminal(pointers, out, err);
-    EXPECT_EQ(exitCode, test.exitCode);
+    program::Start start = StartFromTerminal(pointers, out, err);
+    EXPECT_EQ(start.exitCode, test.exitCode);
     EXPECT_EQ(out.substr(0, test.out.size()), test.out);
     EXPECT_EQ(out.empty(), test.out.empty());
     EXPECT_EQ(err, expectedErr);
-    if (exitCode) {
+    if (start.exitCode) {
       EXPECT_EQ(fs::current_path(), folders.root / "here") << "a program that ends left its folder";
       continue;
     }
-    const std::string title = folders.startAndTally();
-    EXPECT_EQ(title, fs::path(test.startFolder).filename() == "data" ? "nested" : test.startFolder);
+    const std::string title = folders.startAndTally(std::move(start.folder));
+    EXPECT_EQ(title, test.survey.empty() ? test.startFolder + "/data" : test.survey);
     EXPECT_EQ(folders.resultsFolders(), std::vector<std::string>{test.startFolder});
   }
 }
@@ -172,7 +212,8 @@ TEST(TerminalStart, HelpNamesEveryOptionAndTheFolder) {
 TEST(TerminalStart, LeavesTheFolderOfADesktopStartToTheDesktop) {
   Folders folders;
   std::string out, err;
-  EXPECT_EQ(StartFromTerminal({"--desktop", "../missing"}, out, err), std::nullopt);
+  const program::Start start = StartFromTerminal({"--desktop", "../missing"}, out, err);
+  EXPECT_FALSE(start.exitCode || start.folder);
   EXPECT_EQ(out + err, "");
   EXPECT_EQ(fs::current_path(), folders.root / "here");
 }
@@ -180,29 +221,42 @@ TEST(TerminalStart, LeavesTheFolderOfADesktopStartToTheDesktop) {
 TEST(StartFolder, ADataFolderInAnyLetterCaseMeansItsParent) {
   testing_support::ScratchFolder scratch;
   for (const char* data : {"Data", "DATA", "dAtA"}) {
+    SCOPED_TRACE(data);
+    fs::create_directories(scratch.path() / data);
+    fs::create_directories(scratch.path() / "data");  // a twin beside it is never taken for it
+    const survey::SurveyFolder named = program::OpenStartFolder((scratch.path() / data).string());
+    EXPECT_EQ(named.start().path(), scratch.path().string());
+    EXPECT_EQ(named.openData()->path(), (scratch.path() / data).string());
+    // A folder of that name inside makes it a survey folder of its own.
     fs::create_directories(scratch.path() / data / data);
-    EXPECT_EQ(program::EnterStartFolder((scratch.path() / data).string()), 0);
-    EXPECT_EQ(fs::current_path(), scratch.path()) << data;
-    // A folder of that name inside is not a data folder: the folder names a survey of its own.
-    EXPECT_EQ(program::EnterStartFolder((scratch.path() / data / data).string()), 0);
-    EXPECT_EQ(fs::current_path(), scratch.path() / data) << data;
+    const survey::SurveyFolder survey = program::OpenStartFolder((scratch.path() / data).string());
+    EXPECT_EQ(survey.start().path(), (scratch.path() / data).string());
+    EXPECT_EQ(survey.openData()->path(), (scratch.path() / data / data).string());
+    fs::remove_all(scratch.path() / data);
   }
 }
 
-// The chooser answers from a script; every box is recorded.
+// The chooser answers from a script, one folder after another (then Cancel); every box is recorded.
 struct ScriptedFolderDialogs : toolkit::FolderDialogs {
-  std::optional<std::string> picked;
+  std::vector<std::string> picks;
   int chooserOpened = 0;
   std::vector<std::pair<std::string, int>> errors;
+  std::vector<std::string> noSurvey;  // "folder|file|reason"
 
   std::optional<std::string> chooseFolder() override {
-    ++chooserOpened;
-    return picked;
+    if (static_cast<std::size_t>(chooserOpened) >= picks.size()) {
+      ++chooserOpened;
+      return std::nullopt;
+    }
+    return picks[static_cast<std::size_t>(chooserOpened++)];
   }
   void showFolderError(const std::string& folder, int error) override { errors.emplace_back(folder, error); }
+  void showNoSurvey(const std::string& folder, const std::string& file, const std::string& reason) override {
+    noSurvey.push_back(folder + "|" + file + "|" + reason);
+  }
 };
 
-std::optional<int> StartFromDesktop(std::vector<const char*> arguments, toolkit::FolderDialogs& dialogs) {
+program::Start StartFromDesktop(std::vector<const char*> arguments, toolkit::FolderDialogs& dialogs) {
   arguments.insert(arguments.begin(), "--desktop");
   return program::StartFromDesktop(program::ParseCommandLine(arguments), dialogs);
 }
@@ -212,10 +266,11 @@ TEST(DesktopStart, WithoutAFolderTheUserPicksOneInTheChooser) {
     SCOPED_TRACE(picked);
     Folders folders;
     ScriptedFolderDialogs dialogs;
-    dialogs.picked = (folders.root / picked).string();
-    EXPECT_EQ(StartFromDesktop({}, dialogs), std::nullopt);
+    dialogs.picks = {(folders.root / picked).string()};
+    program::Start start = StartFromDesktop({}, dialogs);
+    EXPECT_FALSE(start.exitCode);
     EXPECT_EQ(dialogs.chooserOpened, 1);
-    EXPECT_EQ(folders.startAndTally(), "survey");
+    EXPECT_EQ(folders.startAndTally(std::move(start.folder)), "survey/data");
     EXPECT_EQ(folders.resultsFolders(), std::vector<std::string>{"survey"});
   }
 }
@@ -223,7 +278,7 @@ TEST(DesktopStart, WithoutAFolderTheUserPicksOneInTheChooser) {
 TEST(DesktopStart, CancelInTheChooserEndsTheProgram) {
   Folders folders;
   ScriptedFolderDialogs dialogs;
-  EXPECT_EQ(StartFromDesktop({}, dialogs), 0);
+  EXPECT_EQ(StartFromDesktop({}, dialogs).exitCode, 0);
   EXPECT_EQ(dialogs.chooserOpened, 1);
   EXPECT_TRUE(dialogs.errors.empty());
   EXPECT_EQ(fs::current_path(), folders.root / "here");
@@ -233,10 +288,36 @@ TEST(DesktopStart, AFolderFromTheFileManagerSkipsTheChooser) {
   Folders folders;
   ScriptedFolderDialogs dialogs;
   const std::string data = (folders.root / "survey" / "data").string();
-  EXPECT_EQ(StartFromDesktop({data.c_str()}, dialogs), std::nullopt);
+  program::Start start = StartFromDesktop({data.c_str()}, dialogs);
+  EXPECT_FALSE(start.exitCode);
   EXPECT_EQ(dialogs.chooserOpened, 0);
-  EXPECT_EQ(folders.startAndTally(), "survey");
+  EXPECT_EQ(folders.startAndTally(std::move(start.folder)), "survey/data");
   EXPECT_EQ(folders.resultsFolders(), std::vector<std::string>{"survey"});
+}
+
+// A folder without a survey, from the file manager or the chooser, is named in a box, and the chooser opens
+// again: the user picks another folder, or Cancel ends the program.
+TEST(DesktopStart, AFolderWithoutASurveyIsNamedAndTheChooserOpensAgain) {
+  Folders folders;
+  const std::string empty = (folders.root / "empty").string();
+  const std::string clash = (folders.root / "clash").string();
+  {
+    ScriptedFolderDialogs dialogs;
+    dialogs.picks = {clash, (folders.root / "survey").string()};
+    program::Start start = StartFromDesktop({empty.c_str()}, dialogs);
+    EXPECT_FALSE(start.exitCode);
+    EXPECT_EQ(dialogs.chooserOpened, 2);
+    EXPECT_EQ(dialogs.noSurvey,
+              (std::vector<std::string>{
+                  empty + "|data/data0.txt|" + std::strerror(ENOENT),
+                  clash + "|data/data0.txt|several names that differ only in letter case: DATA, Data"}));
+    EXPECT_EQ(folders.startAndTally(std::move(start.folder)), "survey/data");
+  }
+  ScriptedFolderDialogs dialogs;
+  EXPECT_EQ(StartFromDesktop({empty.c_str()}, dialogs).exitCode, 0);
+  EXPECT_EQ(dialogs.noSurvey.size(), 1u);
+  EXPECT_EQ(dialogs.chooserOpened, 1);
+  EXPECT_TRUE(dialogs.errors.empty());
 }
 
 TEST(DesktopStart, AFolderThatCannotBeOpenedIsReportedInABox) {
@@ -246,15 +327,34 @@ TEST(DesktopStart, AFolderThatCannotBeOpenedIsReportedInABox) {
   for (const auto& [folder, error] : std::vector<std::pair<std::string, int>>{
            {(folders.root / "locked").string(), EACCES}, {"../plain.txt", ENOTDIR}}) {
     ScriptedFolderDialogs dialogs;
-    EXPECT_EQ(StartFromDesktop({folder.c_str()}, dialogs), 2);
+    EXPECT_EQ(StartFromDesktop({folder.c_str()}, dialogs).exitCode, 2);
     EXPECT_EQ(dialogs.errors, (std::vector<std::pair<std::string, int>>{{folder, error}}));
     EXPECT_EQ(fs::current_path(), folders.root / "here");
   }
   // A folder picked in the chooser that is gone by the time it is entered.
   ScriptedFolderDialogs dialogs;
-  dialogs.picked = (folders.root / "gone").string();
-  EXPECT_EQ(StartFromDesktop({}, dialogs), 2);
-  EXPECT_EQ(dialogs.errors, (std::vector<std::pair<std::string, int>>{{*dialogs.picked, ENOENT}}));
+  dialogs.picks = {(folders.root / "gone").string()};
+  EXPECT_EQ(StartFromDesktop({}, dialogs).exitCode, 2);
+  EXPECT_EQ(dialogs.errors, (std::vector<std::pair<std::string, int>>{{dialogs.picks[0], ENOENT}}));
+}
+
+// A start folder nested deeper than the longest path the system takes whole (4,096 bytes) works as the
+// working directory and named as ".": it is held open, never rebuilt as a path.
+TEST(DeepStart, AStartFolderOfAnyDepthTalliesThere) {
+  for (const bool named : {false, true}) {
+    SCOPED_TRACE(named ? "named as '.'" : "the working directory");
+    Folders folders;
+    const testing_support::DeepFolder deep(5000);
+    testing_support::WriteBytes("data/data0.txt", Survey("deep/data"));
+    testing_support::WriteBytes("data/a.ans", kAnswer);
+    std::string out, err;
+    program::Start start =
+        StartFromTerminal(named ? std::vector<const char*>{"."} : std::vector<const char*>{}, out, err);
+    EXPECT_FALSE(start.exitCode);
+    EXPECT_EQ(err, "");
+    EXPECT_EQ(folders.startAndTally(std::move(start.folder)), "deep/data");
+    EXPECT_EQ(testing_support::ReadBytes(std::string(tally::kResultsFileName)).substr(0, 4), "\x8e\xbf\x96\xe2");
+  }
 }
 
 }  // namespace

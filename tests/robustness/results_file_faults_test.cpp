@@ -11,6 +11,7 @@
 #include <iostream>
 #include <optional>
 
+#include "app/window_texts.h"
 #include "base/error_texts.h"
 #include "base/file_replace.h"
 #include "robustness/program_in_folder.h"
@@ -59,7 +60,7 @@ TEST(ResultsFileFaults, TheDiskFillsWhileTheResultsFileIsWritten) {
   EXPECT_EQ(program.tally(), Box(texts::kErrorDiskFull));
   EXPECT_EQ(program.results(), kPrevious);
   EXPECT_EQ(program.strays(), filler);
-  EXPECT_EQ(program.form().LblSum->text(), Summary(20));
+  EXPECT_EQ(program.form().LblSum->text(), texts::kResultsUnsaved);
   EXPECT_EQ(program.shownCount(1, 1), Count(20));
   EXPECT_EQ(fs::current_path(), start);
 
@@ -86,8 +87,24 @@ TEST(ResultsFileFaults, TheStartFolderIsReadOnly) {
   fs::permissions(folder.path(), fs::perms(0755));
   EXPECT_EQ(program.results(), kPrevious);
   EXPECT_TRUE(program.strays().empty());
-  EXPECT_EQ(program.form().LblSum->text(), Summary(1));
+  // The counts are shown, but the summary does not claim the tally was saved.
+  EXPECT_EQ(program.form().LblSum->text(), texts::kResultsUnsaved);
   EXPECT_EQ(program.shownCount(1, 2), Count(1));
+
+  // Deleting then says why nothing goes: not that nothing was tallied.
+  program.dialogs().answers.push_back(true);
+  program.form().Button2->click();
+  ASSERT_EQ(program.dialogs().informations.size(), 1u);
+  EXPECT_EQ(program.dialogs().informations[0].message,
+            std::string(texts::kDeleteResultsUnsavedLine1) + "\r" + std::string(texts::kDeleteResultsUnsavedLine2));
+  EXPECT_TRUE(fs::exists(program.data() / "a.ans"));
+  // Once the folder can be written again, a tally saves the results and deleting works.
+  ASSERT_EQ(program.tally(), "");
+  EXPECT_EQ(program.form().LblSum->text(), Summary(1));
+  program.dialogs().answers.push_back(true);
+  program.form().Button2->click();
+  EXPECT_EQ(program.dialogs().informations.size(), 1u);
+  EXPECT_FALSE(fs::exists(program.data() / "a.ans"));
 }
 
 TEST(ResultsFileFaults, TheResultsFileIsAFolder) {
@@ -104,8 +121,8 @@ TEST(ResultsFileFaults, TheResultsFileIsAFolder) {
   EXPECT_EQ(program.shownCount(1, 2), Count(1));
 }
 
-// The start folder goes away while the last answer file is being tallied: deleted, or moved elsewhere
-// (the user tidies up the folders meanwhile).
+// The start folder goes away while the last answer file is being tallied: deleted (the results cannot be
+// saved, and the summary says so), or moved elsewhere (the user tidies up the folders meanwhile).
 struct Disappearance {
   const char* name;
   bool moved;
@@ -131,15 +148,20 @@ TEST_P(StartFolderGoesAway, DuringARun) {
     }
   });
 
-  EXPECT_EQ(program.tally(), Box(texts::kErrorFileNotFound));
-  EXPECT_EQ(program.form().LblSum->text(), Summary(2));
+  const std::string box = program.tally();
   EXPECT_EQ(program.shownCount(1, 1), Count(2));
   EXPECT_EQ(program.form().panel(2).answers->items(), (std::vector<std::string>{"first", "second"}));
   EXPECT_FALSE(fs::exists(start));
   if (GetParam().moved) {
-    // Nothing was written into the folder in its new place either.
-    EXPECT_EQ(robustness::ReadBytes(moved / std::string(tally::kResultsFileName)), kPrevious);
+    EXPECT_EQ(box, "");
+    // The folder is held open: its results go where it now is, beside the answers they hold.
+    EXPECT_EQ(program.form().LblSum->text(), Summary(2));
+    const std::string results = robustness::ReadBytes(moved / std::string(tally::kResultsFileName));
+    EXPECT_NE(results.find("PC2,N2,1,,,second,"), std::string::npos);
     EXPECT_EQ(std::distance(fs::directory_iterator(moved), {}), 2);
+  } else {
+    EXPECT_EQ(box, Box(texts::kErrorFileNotFound));
+    EXPECT_EQ(program.form().LblSum->text(), texts::kResultsUnsaved);
   }
 }
 

@@ -42,12 +42,15 @@ bool MakeLinkToDevZero(const fs::path& file) {
   return true;
 }
 
-// /dev/zero bound over the regular file, in a mount namespace of the child's own so that the mount ends
-// with it.
+// Gives the child a mount namespace of its own, so that a mount it makes ends with it. Done first thing: a
+// folder the program opened before would still look at the mounts of the namespace it was opened in.
+void OwnMounts() {
+  if (::unshare(CLONE_NEWNS) == 0) ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr);
+}
+
+// /dev/zero bound over the regular file, in the child's own mount namespace (OwnMounts).
 bool MountDevZeroOver(const fs::path& file) {
   if (!fs::exists(file)) robustness::WriteBytes(file, "");
-  if (::unshare(CLONE_NEWNS) != 0) return false;
-  if (::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) return false;
   return ::mount("/dev/zero", file.c_str(), nullptr, MS_BIND, nullptr) == 0;
 }
 
@@ -69,6 +72,7 @@ TEST_P(SpecialFile, AsTheSurveyDefinitionGivesTheErrorBoxBeforeTheWindow) {
   fs::create_directories(definition.parent_path());
   const auto outcome = RunInChild(
       [&](std::string& report) {
+        OwnMounts();
         if (!GetParam().make(definition)) return testing_support::kChildCannot;
         ProgramInFolder program(folder.path(), ProgramInFolder::AsFound{});
         const auto& errors = program.dialogs().errors;
@@ -86,6 +90,7 @@ TEST_P(SpecialFile, AsAnAnswerFileAfterTheListingStopsTheRunThere) {
   testing_support::ScratchFolder folder;
   const auto outcome = RunInChild(
       [&](std::string& report) {
+        OwnMounts();
         ProgramInFolder program(folder.path());
         program.answer("a.ans", "PC-A\nN\n[Q1R]\n1\n0\n0\n");
         program.answer("b.ans", "PC-B\nN\n[Q1R]\n0\n1\n0\n");

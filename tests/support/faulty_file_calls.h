@@ -47,8 +47,8 @@ class FaultyFileCalls : public base::FileCalls {
     return calls;
   }
 
-  int open(const char* path, int flags, mode_t mode) override {
-    return openError != 0 ? fail(openError) : FileCalls::open(path, flags, mode);
+  int open(int folder, const char* name, int flags, mode_t mode) override {
+    return openError != 0 ? fail(openError) : FileCalls::open(folder, name, flags, mode);
   }
   ssize_t write(int fd, const void* data, std::size_t size) override {
     if (written >= writeLimit) return fail(writeError);
@@ -63,11 +63,11 @@ class FaultyFileCalls : public base::FileCalls {
     const int rc = FileCalls::close(fd);
     return closeError != 0 ? fail(closeError) : rc;
   }
-  int rename(const char* from, const char* to) override {
-    return renameError != 0 ? fail(renameError) : FileCalls::rename(from, to);
+  int rename(int folder, const char* from, const char* to) override {
+    return renameError != 0 ? fail(renameError) : FileCalls::rename(folder, from, to);
   }
-  int mayWrite(const char* path) override {
-    return mayWriteError != 0 ? fail(mayWriteError) : FileCalls::mayWrite(path);
+  int mayWrite(int folder, const char* name) override {
+    return mayWriteError != 0 ? fail(mayWriteError) : FileCalls::mayWrite(folder, name);
   }
 
  private:

@@ -53,7 +53,7 @@ TEST(AnswerFiles, ListsTheDataFolderAndReadsByBareName) {
   toolkit::FileList list{"FileListBox1", nullptr, {}};
   list.setMask("*.*");
 
-  ASSERT_EQ(window::ListAnswerFiles(list, folder.path().string()), 2u);
+  ASSERT_EQ(window::ListAnswerFiles(list, survey::SurveyFolder(Open(folder.path()))), 2u);
   EXPECT_EQ(list.mask(), "*.ans");
   tally::AnswerFileReader reader(Open(folder.path() / "data"), list.items());
   EXPECT_EQ(reader.next(), "PC1\r\nN1\r\n[Q1R]\r\n1");

@@ -10,6 +10,7 @@
 #include "base/error_texts.h"
 #include "base/errors.h"
 #include "base/files.h"
+#include "base/folder.h"
 #include "support/question_kind.h"
 #include "support/scratch_folder.h"
 #include "support/sjis.h"
@@ -156,26 +157,27 @@ TEST_F(ResultsFileTest, ARunWithoutRespondentsKeepsTheFileThatIsThere) {
   testing_support::ScratchFolder folder;  // the working directory
   question(1, "R", "Q1", {"A1"});
   const base::Bytes name(tally::kResultsFileName);
+  const base::Folder start(folder.path().string());
 
-  const tally::ResultsFileOutcome none = tally::WriteResultsFile(folder.path().string(), questions, rows, 0);
+  const tally::ResultsFileOutcome none = tally::WriteResultsFile(start, questions, rows, 0);
   EXPECT_FALSE(none.keptPrevious);
   EXPECT_EQ(folder.read(name), build(0));
   EXPECT_EQ(base::StampOfPlainFile(name), none.stamp);
 
   respondent(0, {{0, "PC01"}, {1, "N1"}, {5, "1"}});
-  const tally::ResultsFileOutcome one = tally::WriteResultsFile(folder.path().string(), questions, rows, 1);
+  const tally::ResultsFileOutcome one = tally::WriteResultsFile(start, questions, rows, 1);
   EXPECT_FALSE(one.keptPrevious);
   EXPECT_EQ(folder.read(name), build(1));
 
-  const tally::ResultsFileOutcome kept = tally::WriteResultsFile(folder.path().string(), questions, rows, 0);
+  const tally::ResultsFileOutcome kept = tally::WriteResultsFile(start, questions, rows, 0);
   EXPECT_TRUE(kept.keptPrevious);
   EXPECT_EQ(folder.read(name), build(1));
   EXPECT_EQ(kept.stamp, one.stamp);
 }
 
-// The file goes into the start folder it is given, by its full path: another working directory, with a
-// results file of its own there, is neither kept as the previous file nor written to. An unknown start
-// folder is refused rather than taken as the root.
+// The file goes into the start folder it is given, whatever the working directory is: another one, with a
+// results file of its own there, is neither kept as the previous file nor written to, nor is the folder the
+// start folder's path now names.
 TEST_F(ResultsFileTest, GoesIntoTheStartFolderWhateverTheWorkingDirectory) {
   testing_support::ScratchFolder folder;
   const std::string name(tally::kResultsFileName);
@@ -184,21 +186,17 @@ TEST_F(ResultsFileTest, GoesIntoTheStartFolderWhateverTheWorkingDirectory) {
   std::filesystem::current_path(folder.path() / "elsewhere");
   question(1, "R", "Q1", {"A1"});
   respondent(0, {{0, "PC01"}, {1, "N1"}, {5, "1"}});
-  const base::Bytes start = (folder.path() / "start").string();
+  const base::Folder start((folder.path() / "start").string());
 
   EXPECT_FALSE(tally::WriteResultsFile(start, questions, rows, 0).keptPrevious);
   EXPECT_EQ(folder.read("start/" + name), build(0));
+  std::filesystem::rename(folder.path() / "start", folder.path() / "moved");
+  std::filesystem::create_directory(folder.path() / "start");
   tally::WriteResultsFile(start, questions, rows, 1);
-  EXPECT_EQ(folder.read("start/" + name), build(1));
+  EXPECT_EQ(folder.read("moved/" + name), build(1));
+  EXPECT_TRUE(std::filesystem::is_empty(folder.path() / "start"));
   EXPECT_EQ(folder.read("elsewhere/" + name), "another folder's results");
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path() / "elsewhere"), {}), 1);
-
-  try {
-    tally::WriteResultsFile("", questions, rows, 1);
-    FAIL() << "an unknown start folder was taken";
-  } catch (const base::AppError& error) {
-    EXPECT_EQ(error.message(), texts::kErrorStartFolder);
-  }
 }
 
 }  // namespace

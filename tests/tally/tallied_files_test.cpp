@@ -6,6 +6,7 @@
 
 #include "base/file_replace.h"
 #include "base/files.h"
+#include "base/folder.h"
 #include "support/scratch_folder.h"
 
 namespace {
@@ -29,16 +30,17 @@ TEST(TalliedFiles, KnowsEachNameWithItsLatestStamp) {
 // The results file counts as long as the very file the tally left is at its name.
 TEST(TalliedFiles, KnowWhetherTheResultsFileIsStillTheirs) {
   testing_support::ScratchFolder folder;
-  const base::Bytes path = (folder.path() / "results.csv").string();
+  const base::Folder start(folder.path().string());
+  const base::Bytes name = "results.csv";
   tally::TalliedFiles files;
-  EXPECT_FALSE(files.resultsFileUnchanged(path));  // none yet
-  files.setResultsFile(base::ReplaceFile(path, "results"));
-  EXPECT_TRUE(files.resultsFileUnchanged(path));
-  base::ReplaceFile(path, "results");
-  EXPECT_FALSE(files.resultsFileUnchanged(path));
-  files.setResultsFile(*base::StampOfPlainFile(path));
-  std::filesystem::remove(path);
-  EXPECT_FALSE(files.resultsFileUnchanged(path));
+  EXPECT_FALSE(files.resultsFileUnchanged(start, name));  // none yet
+  files.setResultsFile(base::ReplaceFile(start, name, "results"));
+  EXPECT_TRUE(files.resultsFileUnchanged(start, name));
+  base::ReplaceFile(start, name, "results");
+  EXPECT_FALSE(files.resultsFileUnchanged(start, name));
+  files.setResultsFile(*base::StampOfPlainFile(start, name));
+  std::filesystem::remove(folder.path() / name);
+  EXPECT_FALSE(files.resultsFileUnchanged(start, name));
 }
 
 }  // namespace

@@ -258,7 +258,7 @@ TEST_F(TallyRunTest, AResultsFileThatCannotBeWrittenKeepsThePreviousOne) {
     EXPECT_EQ(tally(), c.message);
     EXPECT_EQ(results(), "previous");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(fixture.folder.path()), {}), 2);  // data, results
-    EXPECT_EQ(form->LblSum->text(), Summary(1));
+    EXPECT_EQ(form->LblSum->text(), texts::kResultsUnsaved);
     expectShown(1, 2, 1);
     EXPECT_EQ(std::filesystem::current_path(), fixture.folder.path());
   }

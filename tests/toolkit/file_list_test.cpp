@@ -2,10 +2,12 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <memory>
 #include <vector>
 
 #include "base/errors.h"
 #include "base/files.h"
+#include "base/folder.h"
 #include "support/scratch_folder.h"
 #include "toolkit/controls.h"
 
@@ -23,7 +25,10 @@ class FileListTest : public ::testing::Test {
  protected:
   ScratchFolder folder;
   toolkit::FileList list{"FileListBox1", nullptr, {}};
-  std::string data() const { return (folder.path() / "data").string(); }
+  // The data folder, opened as the window opens it.
+  std::shared_ptr<const base::Folder> data() const {
+    return std::make_shared<const base::Folder>((folder.path() / "data").string());
+  }
 };
 
 TEST_F(FileListTest, TakesPlainAnswerFilesInCaseBlindOrder) {

@@ -1,0 +1,38 @@
+#pragma once
+// Where a survey lives: the start folder, held open, with the results file, and in it the data folder
+// "data" with the definition and the answer files. Surveys copied from Windows, where names ignore letter
+// case, arrive as "DATA" or "Data0.TXT": a name is found as Windows would find it.
+#include <memory>
+#include <optional>
+#include <string_view>
+
+#include "base/bytes.h"
+#include "base/folder.h"
+
+namespace survey {
+
+inline constexpr std::string_view kDataFolderName = "data";
+
+class SurveyFolder {
+ public:
+  // The start folder; its data folder is looked up by name whenever it is opened (FindEntry).
+  explicit SurveyFolder(std::shared_ptr<const base::Folder> start);
+  // The start folder whose data folder the user named: that one, never a differently cased twin beside it.
+  SurveyFolder(std::shared_ptr<const base::Folder> start, base::Bytes dataName);
+
+  const base::Folder& start() const { return *start_; }
+  // Opens the data folder as it is now. Raises FileError when it cannot be opened (FileNotFound when there is
+  // none), NameClashError when several names could be meant.
+  std::shared_ptr<const base::Folder> openData() const;
+
+ private:
+  std::shared_ptr<const base::Folder> start_;
+  std::optional<base::Bytes> dataName_;
+};
+
+// The entry of `folder` called `name` (lower case): that very name when it is there, otherwise the one name
+// that matches without regard to letter case. When none does, `name` itself, whose use then fails as a
+// missing file does. Raises NameClashError when two or more match.
+base::Bytes FindEntry(const base::Folder& folder, std::string_view name);
+
+}  // namespace survey
