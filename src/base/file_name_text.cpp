@@ -18,9 +18,29 @@ std::size_t Utf8CharacterBytes(std::string_view text, std::size_t at) {
   return n;
 }
 
+// Whether the bytes are whole characters of `encoding`, each one the encoding defines.
+bool DecodesAs(std::string_view text, const char* encoding) {
+  const iconv_t cd = ::iconv_open("UTF-32LE", encoding);
+  if (cd == reinterpret_cast<iconv_t>(-1)) return false;
+  char* in = const_cast<char*>(text.data());
+  std::size_t inLeft = text.size();
+  bool whole = true;
+  while (inLeft > 0 && whole) {
+    char decoded[1024];
+    char* to = decoded;
+    std::size_t toLeft = sizeof decoded;
+    whole = ::iconv(cd, &in, &inLeft, &to, &toLeft) != static_cast<std::size_t>(-1) || errno == E2BIG;
+  }
+  ::iconv_close(cd);
+  return whole;
+}
+
 }  // namespace
 
+bool IsCp932Name(const DiskName& name) { return !DecodesAs(name.bytes(), "UTF-8") && DecodesAs(name.bytes(), "CP932"); }
+
 Bytes FileNameForWindow(const DiskName& diskName) {
+  if (IsCp932Name(diskName)) return diskName.bytes();
   const std::string_view name = diskName.bytes();
   const iconv_t cd = ::iconv_open("CP932", "UTF-8");
   if (cd == reinterpret_cast<iconv_t>(-1)) return Bytes(name);

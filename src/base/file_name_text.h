@@ -1,6 +1,7 @@
 #pragma once
-// File names on disk are in the file system's encoding (UTF-8); a window shows CP932 texts. This is the
-// one way from the one to the other.
+// File names on disk are in the file system's encoding (UTF-8), or in whatever bytes another machine left
+// (a zip made on Windows leaves CP932); a window shows CP932 texts. This is the one way from the one to the
+// other.
 #include <string_view>
 
 #include "base/bytes.h"
@@ -8,8 +9,13 @@
 
 namespace base {
 
-// The name as a window text: each character in CP932; a character CP932 lacks, or a byte that is no
-// part of a UTF-8 character, shows as "?".
+// The name as a window text. A UTF-8 name is converted character by character, a character CP932 lacks
+// showing as "?". A name that is no UTF-8 but whole CP932 characters is shown as it is, as the machine
+// that wrote it showed it. Anything else is read as UTF-8 as far as it goes: each byte that is no part of
+// a UTF-8 character shows as "?".
 Bytes FileNameForWindow(const DiskName& name);
+
+// Whether a name is no UTF-8 but whole CP932 characters, each one that CP932 defines.
+bool IsCp932Name(const DiskName& name);
 
 }  // namespace base

@@ -8,28 +8,40 @@ namespace {
 
 using testing_support::Sjis;
 
-TEST(FileNameForWindow, EachCharacterInCp932OrAQuestionMark) {
+TEST(FileNameForWindow, Utf8ConvertedCp932AsItIsAnythingElseWithQuestionMarks) {
   struct Case {
     std::string onDisk;
     std::string shown;
   };
   const Case cases[] = {
+      // UTF-8: each character in CP932, or "?" for one CP932 lacks.
       {"PC-3A-06.ans", "PC-3A-06.ans"},
       {"3年B組-06.ans", Sjis("3年B組-06.ans")},
       {"ｱﾝｹｰﾄ.ans", Sjis("ｱﾝｹｰﾄ.ans")},  // half-width katakana: one byte each
+      {"年.ans", Sjis("年.ans")},        // its bytes would also read as CP932: UTF-8 comes first
       {"a\xF0\x9F\x98\x80"
        "b.ans",
-       "a?b.ans"},  // a character CP932 lacks
-      {"\xFF\xFE"
-       "c.ans",
-       "??c.ans"},  // bytes that are no UTF-8
+       "a?b.ans"},
+      // No UTF-8, but CP932 from another machine (a zip made on Windows): as it is.
+      {Sjis("回答①-山田.ans"), Sjis("回答①-山田.ans")},
+      {Sjis("ｱﾝｹｰﾄ.ans"), Sjis("ｱﾝｹｰﾄ.ans")},
       {"d\xE6\x97"
        ".ans",
-       "d?.ans"},  // a character cut short
+       "d\xE6\x97"
+       ".ans"},  // a UTF-8 character cut short, which is a CP932 character
+      // Neither: read as UTF-8, "?" for each byte that is no part of a character.
+      {"\xFF\xFE"
+       "c.ans",
+       "??c.ans"},
+      {"d.ans\xE6", "d.ans?"},     // cut short in both
+      {"\x85\x40.ans", "?@.ans"},  // 0x8540: a CP932 pair that names no character
+      // Mixed: UTF-8 and CP932 characters in one name.
+      {"あ" + Sjis("回") + ".ans", Sjis("あ") + "??.ans"},
+      {"年" + Sjis("回"), "年" + Sjis("回")},  // together they read as CP932: shown so
       {"", ""},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.onDisk);
+    SCOPED_TRACE(testing::PrintToString(c.onDisk));
     EXPECT_EQ(base::FileNameForWindow(base::DiskName(c.onDisk)), c.shown);
   }
 }

@@ -133,13 +133,24 @@ TEST_F(TallyRunTest, BadValueInTheThirdOfFiveFilesStopsTheRun) {
 }
 
 TEST_F(TallyRunTest, TheSummaryNamesTheFileThatStoppedTheRunAsTheWindowShowsIt) {
+  using testing_support::Sjis;
+  struct Case {
+    std::string onDisk;
+    std::string shown;
+  };
+  const Case cases[] = {
+      {"3年B組-06.ans", Sjis("3年B組-06.ans")},          // UTF-8, as names on this system are
+      {Sjis("回答①-山田.ans"), Sjis("回答①-山田.ans")},  // CP932, as a zip made on Windows leaves them
+  };
   answer("1.ans", "PC1\nN1\n[Q1R]\n1\n");
-  answer("3年B組-06.ans", "PC2\nN2\n[Q1R]\n1\n[Q3C]\nx\n");  // the name on disk is UTF-8
-  answer("9.ans", "PC3\nN3\n[Q1R]\n1\n");
-
-  EXPECT_EQ(tally(), "'x" + std::string(texts::kNotIntegerSuffix) + ".");
-  EXPECT_EQ(form->LblSum->text(), testing_support::Sjis("3年B組-06.ans") + std::string(texts::kStoppedSuffix));
-  expectShown(1, 1, 2);  // the panels show what was gathered up to the bad value
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(c.onDisk));
+    answer(c.onDisk, "PC2\nN2\n[Q1R]\n1\n[Q3C]\nx\n");
+    EXPECT_EQ(tally(), "'x" + std::string(texts::kNotIntegerSuffix) + ".");
+    EXPECT_EQ(form->LblSum->text(), c.shown + std::string(texts::kStoppedSuffix));
+    expectShown(1, 1, 2);  // the panels show what was gathered up to the bad value
+    std::filesystem::remove(fixture.folder.path() / "data" / c.onDisk);
+  }
 }
 
 TEST_F(TallyRunTest, BadValueTexts) {
