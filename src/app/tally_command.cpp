@@ -2,9 +2,9 @@
 // answers, fills the respondent table and writes the results file.
 #include "app/answer_listing.h"
 #include "app/form1.h"
+#include "app/stopped_summary.h"
 #include "app/tally_display.h"
 #include "app/window_texts.h"
-#include "base/file_name_text.h"
 #include "base/files.h"
 #include "base/text.h"
 #include "tally/answer_files.h"
@@ -44,7 +44,7 @@ void TForm1::Button1Click() {
     // as of its last complete section, and the answers before the error. The summary no longer claims
     // every file: it names the one that stopped the run.
     display.show(run);
-    LblSum->setText(base::FileNameForWindow(FileListBox1->item(r)) + Bytes(texts::kStoppedSuffix));
+    LblSum->setText(StoppedSummary(*this, FileListBox1->item(r)));
     throw;
   }
   display.show(run);

@@ -29,6 +29,35 @@ MiddleCut CutMiddle(std::string_view s, std::size_t maxChars) {
   return {headEnd, starts[chars % half]};  // the start of character chars - half
 }
 
+std::size_t CharCount(std::string_view s) {
+  std::size_t chars = 0;
+  for (std::size_t i = 0; i < s.size(); i = NextCharStart(s, i)) ++chars;
+  return chars;
+}
+
+namespace {
+
+// Where character `index` starts (s.size() when s has no more).
+std::size_t CharStart(std::string_view s, std::size_t index) {
+  std::size_t i = 0;
+  for (std::size_t n = 0; n < index && i < s.size(); ++n) i = NextCharStart(s, i);
+  return i;
+}
+
+}  // namespace
+
+Bytes ShortenInMiddle(std::string_view s, std::size_t maxChars, std::string_view mark) {
+  const std::size_t chars = CharCount(s);
+  if (chars <= maxChars) return Bytes(s);
+  if (maxChars == 0) return {};
+  const std::size_t tail = (maxChars - 1) / 2;  // the start keeps the odd character
+  const std::size_t head = maxChars - 1 - tail;
+  Bytes shortened(s.substr(0, CharStart(s, head)));
+  shortened.append(mark);
+  shortened.append(s.substr(CharStart(s, chars - tail)));
+  return shortened;
+}
+
 bool StartsWithTag(std::string_view s, std::string_view tag) { return s.substr(0, tag.size()) == tag; }
 
 namespace {

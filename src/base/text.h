@@ -21,6 +21,12 @@ struct MiddleCut {
   bool cuts() const { return headEnd != tailStart; }
 };
 MiddleCut CutMiddle(std::string_view s, std::size_t maxChars);
+// Characters in s, a double-byte one counting once.
+std::size_t CharCount(std::string_view s);
+// A text of more than maxChars characters with its middle replaced by `mark`, so that its start and its end
+// (the extension of a file name) stay, whole characters each, and with the mark counted as one character it
+// has maxChars. A text short enough is returned as it is.
+Bytes ShortenInMiddle(std::string_view s, std::size_t maxChars, std::string_view mark);
 
 // The tag at the first character (which is always a boundary). A tag inside a line is found by the
 // answer walk's own pass over the line's characters.

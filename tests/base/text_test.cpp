@@ -69,6 +69,40 @@ TEST(WholeNumberConversion, ALongTextIsQuotedByItsFirstAndLastCharacters) {
             "'" + std::string(kHalf, '7') + Sjis("…") + std::string(kHalf, '7') + Sjis("' は整数ではありません"));
 }
 
+TEST(ShortenInMiddle, KeepsWholeCharactersOfTheStartAndTheEndAroundTheMark) {
+  const std::string mark = Sjis("…");
+  struct Case {
+    std::string text;
+    std::size_t maxChars;
+    std::string shortened;
+  };
+  const Case cases[] = {
+      {"a.ans", 11, "a.ans"},
+      {"PC-3A-6.ans", 11, "PC-3A-6.ans"},                               // exactly the room: whole
+      {Sjis("回答①-山田.ans"), 10, Sjis("回答①-山田.ans")},             // ten characters in 16 bytes
+      {std::string(251, 'x') + ".ans", 11, "xxxxx" + mark + "x.ans"},   // 255 bytes, the most a name has
+      {std::string(251, 'x') + ".ans", 12, "xxxxxx" + mark + "x.ans"},  // the start keeps the odd one
+      // Double-byte characters whose second byte is a "\" (表, ソ) or a lead byte (モ): never halved.
+      {Sjis("令和６年度_保護者アンケート_第３回_山田太郎.ans"), 11, Sjis("令和６年度…郎.ans")},
+      {Sjis("a表表表表表表表表表表表ソ.ans"), 11, Sjis("a表表表表…ソ.ans")},
+      {Sjis("モ表ｱモ表ｱモ表ｱ.ans"), 7, Sjis("モ表ｱ…ans")},
+      {"abc", 1, mark},
+      {"abc", 0, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(c.text) + " in " + std::to_string(c.maxChars));
+    const std::string shortened = base::ShortenInMiddle(c.text, c.maxChars, mark);
+    EXPECT_EQ(shortened, c.shortened);
+    EXPECT_LE(base::CharCount(shortened), c.maxChars);
+  }
+}
+
+TEST(CharCount, ADoubleByteCharacterCountsOnce) {
+  EXPECT_EQ(base::CharCount(""), 0u);
+  EXPECT_EQ(base::CharCount(Sjis("a表ｱ…")), 4u);
+  EXPECT_EQ(base::CharCount("a\x95"), 2u);  // a lead byte at the end counts alone
+}
+
 TEST(ReplaceFirstIgnoreCase, ReplacesOnlyTheFirstOccurrence) {
   EXPECT_EQ(base::ReplaceFirstIgnoreCase("[R]abc[R]", "[R]", ""), "abc[R]");
   EXPECT_EQ(base::ReplaceFirstIgnoreCase("x[r]y", "[R]", "-"), "x-y");

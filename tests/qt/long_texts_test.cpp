@@ -1,12 +1,14 @@
 // Texts of ten megabytes from an answer file reach the screen as an answer and as the error box's text
 // (a value line that is no whole number). The answer shows its beginning, as much as the display takes;
-// the box its beginning and its end, which says what went wrong.
+// the box its beginning and its end, which says what went wrong. The longest file names end, in the
+// summary, before the buttons on its line.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QListView>
 #include <QMessageBox>
 #include <QTimer>
+#include <filesystem>
 #include <string>
 
 #include "qt/display.h"
@@ -59,6 +61,31 @@ TEST(LongTexts, AnErrorBoxOfTenMegabytes) {
   EXPECT_TRUE(text.startsWith(QString::fromUtf8("'1 22 ああ 1 22"))) << text.left(20).toStdString();
   EXPECT_TRUE(text.endsWith(QString::fromUtf8(" ああ ' は整数ではありません."))) << text.right(20).toStdString();
   EXPECT_EQ(text.count(QChar(0x2026)), 1);
+}
+
+TEST(LongTexts, TheSummaryOfALongFileNameEndsBeforeTheButtons) {
+  WindowFixture window;
+  window::TForm1& form = window.start(Sjis("題\r\n説明\r\n\r\n[R]色\r\n赤\r\n"));
+  std::string fullWidth;  // characters one em wide, as wide as a Japanese font's characters are
+  for (int i = 0; i < 80; ++i) fullWidth += "Ｗ";
+  for (const std::string& name : {std::string(251, 'W') + ".ans", fullWidth + ".ans"}) {
+    SCOPED_TRACE(name.substr(0, 8));
+    window.fixture.folder.write("data/" + name, "PC\nN\n[Q1R]\nx\n");
+    form.Button1->click();
+    ASSERT_EQ(window.fixture.dialogs.errors.size(), 1u);
+    window.fixture.dialogs.errors.clear();
+    for (int view = 0; view < 2; ++view) {  // the overview, then the enlarged view with "前へ" and "次へ"
+      window.view->flush();
+      ASSERT_TRUE(window.shown(form.LblSum));
+      EXPECT_EQ(window.shown(form.Button4), view == 1);
+      const QRect summary = window.widget(form.LblSum)->geometry();
+      for (const toolkit::Button* button : {form.Button1, form.Button3, form.Button4, form.Button5}) {
+        if (window.shown(button)) EXPECT_LE(summary.x() + summary.width(), window.widget(button)->x());
+      }
+      form.Button3->click();
+    }
+    std::filesystem::remove(window.fixture.folder.path() / "data" / name);
+  }
 }
 
 }  // namespace
