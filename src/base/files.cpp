@@ -180,6 +180,13 @@ bool IsPlainFile(int folderFd, const dirent& entry) {
   return ::fstatat(folderFd, entry.d_name, &info, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(info.st_mode);
 }
 
+bool IsFolder(int folderFd, const dirent& entry) {
+  if (entry.d_type == DT_DIR) return true;
+  if (entry.d_type != DT_UNKNOWN && entry.d_type != DT_LNK) return false;
+  struct stat info {};
+  return ::fstatat(folderFd, entry.d_name, &info, 0) == 0 && S_ISDIR(info.st_mode);
+}
+
 }  // namespace
 
 namespace {
@@ -282,6 +289,14 @@ std::vector<DiskName> ListPlainFiles(const Folder& folder, std::string_view mask
   std::vector<DiskName> names;
   names.reserve(found.size());
   for (const Keyed& k : order) names.emplace_back(std::move(found[k.index]));
+  return names;
+}
+
+std::vector<DiskName> ListFolders(const Bytes& folder) {
+  std::vector<DiskName> names;
+  ForEachEntry(Folder(folder), [&](int listed, const dirent& entry) {
+    if (IsFolder(listed, entry)) names.emplace_back(std::string(entry.d_name));
+  });
   return names;
 }
 

@@ -69,6 +69,10 @@ std::vector<DiskName> ListPlainFiles(const Folder& folder, std::string_view mask
 // every entry that matches, sorted by bytes. `name` holds no wildcard.
 std::vector<DiskName> NamesIgnoringCase(const Folder& folder, std::string_view name);
 
+// Names of the folders in `folder`, hidden ones and symbolic links to a folder among them, in the order the
+// system gives them.
+std::vector<DiskName> ListFolders(const Bytes& folder);
+
 // The stamp of the entry at `path`, or `name` in `folder`, as it is now, the entry itself (a symbolic link
 // is not followed); none when it is no regular file. Raises FileError when it cannot be looked at.
 std::optional<FileStamp> StampOfPlainFile(const Bytes& path);

@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "base/errors.h"
 #include "base/folder.h"
@@ -152,6 +155,22 @@ TEST(Files, NamesAreTakenInTheOpenFolder) {
   } catch (const base::FileError& error) {
     EXPECT_EQ(error.code(), base::ErrorCode::FileNotFound);
   }
+}
+
+TEST(Files, FoldersAreListedWithTheLinksToFoldersAndWithoutFiles) {
+  namespace fs = std::filesystem;
+  testing_support::ScratchFolder folder;
+  for (const char* made : {"survey", ".hidden", "\x89\xF1"}) fs::create_directory(folder.path() / made);
+  folder.write("a.ans", "");
+  fs::create_directory_symlink(folder.path() / "survey", folder.path() / "to-survey");
+  fs::create_symlink(folder.path() / "a.ans", folder.path() / "to-file");
+  fs::create_symlink(folder.path() / "gone", folder.path() / "to-nothing");
+
+  std::vector<std::string> names;
+  for (const base::DiskName& name : base::ListFolders(folder.path().string())) names.push_back(name.bytes());
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{".hidden", "survey", "to-survey", "\x89\xF1"}));
+  EXPECT_THROW(base::ListFolders((folder.path() / "gone").string()), base::FileError);
 }
 
 struct ErrnoCase {

@@ -2,19 +2,29 @@
 // opened.
 #include <gtest/gtest.h>
 
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <optional>
+#include <string>
 
+#include "qt/folder_on_disk.h"
 #include "qt/qt_folder_dialogs.h"
 #include "support/scratch_folder.h"
+#include "support/sjis.h"
 #include "when_modal_opens.h"
 
 namespace {
 
+using testing_support::Sjis;
 using testing_support::WhenModalOpens;
 
 TEST(FolderChooser, OpensInTheHomeFolderAndGivesThePickedFolderInTheFileSystemsEncoding) {
@@ -39,6 +49,75 @@ TEST(FolderChooser, CancelGivesNoFolder) {
   WhenModalOpens<QFileDialog>([](QFileDialog& chooser) { chooser.reject(); });
   qt::QtFolderDialogs dialogs;
   EXPECT_EQ(dialogs.chooseFolder(), std::nullopt);
+}
+
+// Folders as a survey unzipped from Windows leaves them: named in CP932, which Qt neither lists nor gives
+// back. "\x89\xF1x" (回x) and "\x8A\xF1x" (寄x) read alike as Qt reads them: "\uFFFD\uFFFDx".
+class FoldersNamedInCp932 : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    for (const std::string& folder : {Sjis("回答①/data"), Sjis("回x"), Sjis("寄x"), std::string("plain")}) {
+      std::filesystem::create_directories(scratch.path() / folder);
+    }
+    scratch.write(Sjis("回答.txt"), "");
+  }
+  std::string onDisk(const std::string& relative) const { return (scratch.path() / relative).string(); }
+  QString typed(const std::string& relative) const { return QString::fromUtf8(onDisk(relative)); }
+  testing_support::ScratchFolder scratch;
+};
+
+TEST_F(FoldersNamedInCp932, APathAsTheUserReadsItFindsTheFolderOnDisk) {
+  struct Case {
+    QString typed;
+    std::optional<std::string> onDisk;
+  };
+  const Case cases[] = {
+      {typed("回答①"), onDisk(Sjis("回答①"))},  // by its characters, as the window shows such names
+      {typed("回答①/data"), onDisk(Sjis("回答①/data"))},
+      {typed(Sjis("回答①")), onDisk(Sjis("回答①"))},  // as Qt reads it, as the desktop's dialog gives it
+      {typed("回x"), onDisk(Sjis("回x"))},
+      {typed(Sjis("回x")), std::nullopt},  // read alike by Qt: neither is taken
+      {typed("plain"), onDisk("plain")},
+      {typed("回答②"), std::nullopt},
+      {typed("回答.txt"), std::nullopt},           // a file, no folder
+      {QString::fromUtf8("回答①"), std::nullopt},  // no absolute path
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed.toStdString());
+    EXPECT_EQ(qt::FolderOnDisk(c.typed), c.onDisk);
+  }
+}
+
+TEST_F(FoldersNamedInCp932, TheChooserTakesSuchAFolderTypedByItsName) {
+  bool inspected = false;
+  WhenModalOpens<QFileDialog>([&](QFileDialog& chooser) {
+    inspected = true;
+    chooser.setDirectory(QString::fromStdString(scratch.path().string()));
+    auto* edit = chooser.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    auto* buttons = chooser.findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
+    ASSERT_NE(edit, nullptr);
+    ASSERT_NE(buttons, nullptr);
+    QPushButton* choose = buttons->button(QDialogButtonBox::Open);
+    ASSERT_NE(choose, nullptr);
+    edit->setText(QString::fromUtf8("回答②"));
+    EXPECT_FALSE(choose->isEnabled());
+    edit->setText(QString::fromUtf8("回答①"));
+    EXPECT_TRUE(choose->isEnabled());
+    // Should the chooser not take it, its own "not found" box must not hold the test up.
+    auto* watch = new QTimer(&chooser);
+    QObject::connect(watch, &QTimer::timeout, &chooser, [&chooser] {
+      if (auto* box = chooser.findChild<QMessageBox*>(); box != nullptr && box->isVisible()) {
+        ADD_FAILURE() << "the chooser found no such folder";
+        box->reject();
+      }
+    });
+    watch->start(0);
+    QTest::keyClick(edit, Qt::Key_Return);
+    if (chooser.isVisible()) chooser.reject();
+  });
+  qt::QtFolderDialogs dialogs;
+  EXPECT_EQ(dialogs.chooseFolder(), onDisk(Sjis("回答①")));
+  EXPECT_TRUE(inspected);
 }
 
 TEST(FolderErrorBox, NamesTheFolderAndTheSystemsReason) {
