@@ -11,16 +11,13 @@ namespace window {
 
 namespace {
 
-// Characters the summary holds before the nearest button. The window knows no font's widths: each character
-// is counted as one em of the summary's font, the most a character of a Japanese font takes, so a summary
-// of this many characters ends before the button whatever font shows it. "前へ" and "次へ" stand on the
-// line in the enlarged view, and the summary stays as the views switch, so every button that can show
-// there counts (Button6 never shows).
+// Characters the summary holds before the buttons of the overview, where the counts are read. The window
+// knows no font's widths: each character is counted as one em of the summary's font, the most a character of
+// a Japanese font takes, so a summary of this many characters ends before "１問ごと拡大表示" (shown in both
+// views) whatever font shows it. "前へ" and "次へ", nearer, stand on the line only in the enlarged view: held
+// to them, the everyday names of answer files ("PC-3A-06.ans") would lose their middle too.
 std::size_t SummaryRoom(const TForm1& form) {
-  int buttonLeft = form.Button1->bounds().left;
-  for (const Button* button : {form.Button3, form.Button4, form.Button5}) {
-    buttonLeft = std::min(buttonLeft, button->bounds().left);
-  }
+  const int buttonLeft = std::min(form.Button1->bounds().left, form.Button3->bounds().left);
   const int room = std::max(buttonLeft - form.LblSum->bounds().left, 0);
   return static_cast<std::size_t>(room / form.LblSum->font().pixelSize);
 }

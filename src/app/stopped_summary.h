@@ -7,8 +7,8 @@
 namespace window {
 
 // The summary shares its line with the buttons and is drawn beneath them, so a name too long for the room
-// before the nearest one loses its middle to "…": its start and its extension stay. A name that fits is
-// shown whole.
+// before the overview's buttons loses its middle to "…": its start and its extension stay. A name that fits
+// is shown whole.
 base::Bytes StoppedSummary(const TForm1& form, const base::DiskName& file);
 
 }  // namespace window

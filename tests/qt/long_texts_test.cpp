@@ -74,12 +74,13 @@ TEST(LongTexts, TheSummaryOfALongFileNameEndsBeforeTheButtons) {
     form.Button1->click();
     ASSERT_EQ(window.fixture.dialogs.errors.size(), 1u);
     window.fixture.dialogs.errors.clear();
-    for (int view = 0; view < 2; ++view) {  // the overview, then the enlarged view with "前へ" and "次へ"
+    // In the overview, and in the enlarged view the summary still ends before "１問ごと拡大表示"'s place.
+    for (int view = 0; view < 2; ++view) {
       window.view->flush();
       ASSERT_TRUE(window.shown(form.LblSum));
       EXPECT_EQ(window.shown(form.Button4), view == 1);
       const QRect summary = window.widget(form.LblSum)->geometry();
-      for (const toolkit::Button* button : {form.Button1, form.Button3, form.Button4, form.Button5}) {
+      for (const toolkit::Button* button : {form.Button1, form.Button3}) {
         if (window.shown(button)) EXPECT_LE(summary.x() + summary.width(), window.widget(button)->x());
       }
       form.Button3->click();

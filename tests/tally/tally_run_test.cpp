@@ -140,10 +140,11 @@ TEST_F(TallyRunTest, TheSummaryNamesTheFileThatStoppedTheRunAsTheWindowShowsIt) 
   };
   const Case cases[] = {
       {"3年B組-06.ans", Sjis("3年B組-06.ans")},          // UTF-8, as names on this system are
+      {"PC-3A-06.ans", "PC-3A-06.ans"},                  // an everyday name, whole
       {Sjis("回答①-山田.ans"), Sjis("回答①-山田.ans")},  // CP932, as a zip made on Windows leaves them
       // Too long for the line before the buttons: the start and the extension stay around "…".
-      {std::string(251, 'x') + ".ans", "xxxxx" + Sjis("…") + "x.ans"},  // 255 bytes, the most a name has
-      {"令和６年度_保護者アンケート_第３回_山田太郎.ans", Sjis("令和６年度…郎.ans")},
+      {std::string(251, 'x') + ".ans", "xxxxxxxxxx" + Sjis("…") + "xxxxxx.ans"},  // 255 bytes, the most a name has
+      {"令和６年度_保護者アンケート_第３回_山田太郎.ans", Sjis("令和６年度_保護者ア…回_山田太郎.ans")},
   };
   answer("1.ans", "PC1\nN1\n[Q1R]\n1\n");
   for (const Case& c : cases) {
