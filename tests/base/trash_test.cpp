@@ -19,31 +19,17 @@
 #include "robustness/small_disk.h"
 #include "support/file_bytes.h"
 #include "support/permissions.h"
+#include "support/scoped_variable.h"
 #include "support/scratch_folder.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using testing_support::ReadBytes;
+using testing_support::ScopedVariable;
 using testing_support::ScratchFolder;
 using testing_support::WriteBytes;
 using Names = std::vector<std::string>;
-
-// An environment variable set (or removed) for the test's lifetime.
-class ScopedVariable {
- public:
-  ScopedVariable(const char* name, const char* value) : name_(name) {
-    if (const char* previous = std::getenv(name)) previous_ = previous;
-    value != nullptr ? ::setenv(name, value, 1) : ::unsetenv(name);
-  }
-  ~ScopedVariable() { previous_ ? ::setenv(name_, previous_->c_str(), 1) : ::unsetenv(name_); }
-  ScopedVariable(const ScopedVariable&) = delete;
-  ScopedVariable& operator=(const ScopedVariable&) = delete;
-
- private:
-  const char* name_;
-  std::optional<std::string> previous_;
-};
 
 std::string LocalNow() {
   const std::time_t now = std::time(nullptr);
