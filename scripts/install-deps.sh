@@ -1,16 +1,34 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build, the program and the tests need (only those missing).
+# Installs the Debian packages that are missing for what is asked:
+#   scripts/install-deps.sh           the build, the program and the whole test suite (the test command)
+#   scripts/install-deps.sh package   only what building the Debian package needs (scripts/package.sh)
 set -euo pipefail
 
-packages=(
-  cmake ninja-build g++ pkg-config python3 clang-format
-  qt6-base-dev libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-ipafont-gothic
+# Building the program and its Debian package: CPack finds the libraries the program links with `file`
+# and dpkg-shlibdeps (dpkg-dev).
+package_build=(
+  cmake ninja-build g++ pkg-config python3 qt6-base-dev
+  dpkg-dev file
+)
+# The program's own run-time needs, which the package depends on: the Japanese faces.
+runtime=(fonts-ipafont-gothic)
+# The test suite, the benchmarks and the fuzz targets; checking and installing the package.
+tests=(
+  clang-format libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool imagemagick
   dbus-daemon at-spi2-core python3-pyatspi
   clang libclang-rt-14-dev
-  dpkg-dev lintian desktop-file-utils appstream man-db
+  lintian desktop-file-utils appstream man-db
 )
+
+case "${1:-all}" in
+  package) packages=("${package_build[@]}") ;;
+  all) packages=("${package_build[@]}" "${runtime[@]}" "${tests[@]}") ;;
+  *)
+    echo "usage: $0 [package]" >&2
+    exit 2
+    ;;
+esac
 
 missing=()
 for package in "${packages[@]}"; do
