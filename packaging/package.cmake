@@ -50,7 +50,8 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER ${TORIVO_MAINTAINER})
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)  # the libraries it links, found by dpkg-shlibdeps
-set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-ipafont-gothic)  # the Japanese faces the window falls back to
+# The Japanese faces the window falls back to, and Qt's own translations, which its dialogs speak.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-ipafont-gothic, qt6-translations-l10n")
 # The synopsis is the summary; this is the extended description below it.
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Torivo 3 集計 reads a survey definition and one answer file per respondent
 from the survey's data folder, shows the count and a coloured bar of every

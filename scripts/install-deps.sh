@@ -10,8 +10,8 @@ package_build=(
   cmake ninja-build g++ pkg-config python3 qt6-base-dev
   dpkg-dev file
 )
-# The program's own run-time needs, which the package depends on: the Japanese faces.
-runtime=(fonts-ipafont-gothic)
+# The program's own run-time needs, which the package depends on: the Japanese faces and Qt's translations.
+runtime=(fonts-ipafont-gothic qt6-translations-l10n)
 # The test suite, the benchmarks and the fuzz targets; checking and installing the package.
 tests=(
   clang-format libgtest-dev libgmock-dev libbenchmark-dev

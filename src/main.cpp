@@ -1,6 +1,7 @@
 // Torivo 3 集計: the program entry. Answers the command line and settles the start folder, then sets the
 // application title, creates the main window (which reads the survey definition; a failure is reported
-// before the window appears), shows it and runs the message loop.
+// before the window appears), shows it and runs the message loop. Qt's own dialogs speak the user's
+// language; the window's texts are the program's own.
 #include <QApplication>
 #include <iostream>
 
@@ -10,6 +11,7 @@
 #include "qt/form_view.h"
 #include "qt/qt_dialogs.h"
 #include "qt/qt_folder_dialogs.h"
+#include "qt/qt_translations.h"
 
 int main(int argc, char** argv) {
   // Help, version and a wrong command line need no display.
@@ -22,6 +24,7 @@ int main(int argc, char** argv) {
   static char* qtArgv[] = {argv[0], nullptr};
   QApplication qtApplication(qtArgc, qtArgv);
   QGuiApplication::setDesktopFileName(QStringLiteral("torivo3-syuukei"));
+  const qt::QtTranslations qtTranslations;  // before the first dialog: the folder chooser
 
   if (line.fromDesktop) {
     qt::QtFolderDialogs folderDialogs;
