@@ -1,7 +1,7 @@
-// Torivo 3 集計: the program entry. Answers the command line and settles the start folder, then sets the
-// application title, creates the main window (which reads the survey definition; a failure is reported
-// before the window appears), shows it and runs the message loop. Qt's own dialogs speak the user's
-// language; the window's texts are the program's own.
+// Torivo 3 集計: the program entry. Answers the command line (the help in the user's language) and settles
+// the start folder, then sets the application title, creates the main window (which reads the survey
+// definition; a failure is reported before the window appears), shows it and runs the message loop. Qt's
+// own dialogs speak the user's language; the window's texts are the program's own.
 #include <QApplication>
 #include <iostream>
 
@@ -16,7 +16,8 @@
 int main(int argc, char** argv) {
   // Help, version and a wrong command line need no display.
   const program::CommandLine line = program::ParseCommandLine({argv + 1, argv + argc});
-  program::Start start = program::StartFromTerminal(line, std::cout, std::cerr);
+  const program::Language language = program::MessagesLanguageOfEnvironment();
+  program::Start start = program::StartFromTerminal(line, language, std::cout, std::cerr);
   if (start.exitCode) return *start.exitCode;
 
   // Qt sees only the program's name: the command line is the program's own.

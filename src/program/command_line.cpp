@@ -38,23 +38,6 @@ CommandLine ParseCommandLine(std::span<const char* const> arguments) {
   return line;
 }
 
-std::string UsageText() {
-  const std::string name(kProgramName);
-  return "Usage: " + name +
-         " [OPTION]... [FOLDER]\n"
-         "Tally the survey in FOLDER and show it in a window. FOLDER is the survey folder, the one that\n"
-         "holds data/, or that data folder itself. Without FOLDER the survey in the current folder.\n"
-         "\n"
-         "      --desktop  started from the desktop menu or a file manager: without FOLDER, ask for the\n"
-         "                 survey folder first; report a FOLDER that cannot be opened in a message box\n"
-         "                 instead of on standard error\n"
-         "  -h, --help     show this help and exit\n"
-         "      --version  show the version and exit\n"
-         "\n"
-         "Exit status: 0 when the window is closed or the choice of folder is cancelled; 2 for a wrong\n"
-         "command line or a FOLDER that cannot be opened.\n";
-}
-
 std::string VersionText() { return std::string(kProgramName) + " " TORIVO_VERSION "\n"; }
 
 }  // namespace program

@@ -24,7 +24,6 @@ struct CommandLine {
 // argument decides; "--" ends the options, so a folder may start with "-".
 CommandLine ParseCommandLine(std::span<const char* const> arguments);
 
-std::string UsageText();
 std::string VersionText();
 
 }  // namespace program

@@ -4,6 +4,7 @@
 
 #include "base/errors.h"
 #include "base/files.h"
+#include "program/help_text.h"
 #include "program/start_folder.h"
 
 namespace program {
@@ -18,10 +19,10 @@ Start GoOnIn(survey::SurveyFolder folder) {
 
 }  // namespace
 
-Start StartFromTerminal(const CommandLine& line, std::ostream& out, std::ostream& err) {
+Start StartFromTerminal(const CommandLine& line, Language language, std::ostream& out, std::ostream& err) {
   switch (line.action) {
     case CommandLine::Action::Help:
-      out << UsageText() << std::flush;
+      out << UsageText(language) << std::flush;
       return {0};
     case CommandLine::Action::Version:
       out << VersionText() << std::flush;

@@ -6,6 +6,7 @@
 #include <ostream>
 
 #include "program/command_line.h"
+#include "program/messages_language.h"
 #include "survey/survey_folder.h"
 #include "toolkit/folder_dialogs.h"
 
@@ -18,10 +19,10 @@ struct Start {
   std::optional<survey::SurveyFolder> folder;  // else the window opens on it; none: the working directory
 };
 
-// Help and version on `out`; a wrong command line, a folder that cannot be opened and a folder that holds
-// no survey on `err`. Needs no display. A start from the desktop leaves its folder to StartFromDesktop; a
-// start without a folder opens the window on the working directory, whatever it holds.
-Start StartFromTerminal(const CommandLine& line, std::ostream& out, std::ostream& err);
+// Help (in `language`) and version on `out`; a wrong command line, a folder that cannot be opened and a
+// folder that holds no survey on `err`. Needs no display. A start from the desktop leaves its folder to
+// StartFromDesktop; a start without a folder opens the window on the working directory, whatever it holds.
+Start StartFromTerminal(const CommandLine& line, Language language, std::ostream& out, std::ostream& err);
 
 // The folder given, or else the one the user picks (Cancel ends the program). A folder that cannot be
 // opened is reported in a box; one that holds no survey too, and the chooser opens again. Call it only for

@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """The Debian package as a user gets it: installs it with apt-get, checks what lintian,
 desktop-file-validate, appstreamcli and man say of it, runs the installed program's command line without a
-display, then starts it under Xvfb the way the desktop does (the desktop entry's Exec line): from the menu
-through the folder chooser (a typed path and Enter; Cancel), and from a file manager with a folder.
+display (its help in English, and in Japanese under a Japanese locale), then starts it under Xvfb the way
+the desktop does (the desktop entry's Exec line): from the menu through the folder chooser (a typed path and
+Enter; Cancel), and from a file manager with a folder.
 
 Usage: package_test.py PATH_TO_DEB
 Exit codes: 0 passed, 1 failed, 77 skipped (no root or sudo to install, or a tool missing).
@@ -88,23 +89,29 @@ def check_package(deb):
 
 
 def check_terminal():
-    """The installed command line, without a display: no window can open, and none is needed."""
-    env = {k: v for k, v in os.environ.items() if k not in ("DISPLAY", "WAYLAND_DISPLAY")}
+    """The installed command line, without a display: no window can open, and none is needed. The help is in
+    Japanese under a Japanese locale."""
+    unset = ("DISPLAY", "WAYLAND_DISPLAY", "LC_ALL", "LC_MESSAGES", "LANG")
+    env = {k: v for k, v in os.environ.items() if k not in unset}
+    japanese = dict(env, LANG="ja_JP.UTF-8")
     hint = "Try 'torivo3-syuukei --help' for more information.\n"
     cases = [
-        (["--help"], 0, "Usage: torivo3-syuukei [OPTION]... [FOLDER]\n", None),
-        (["--version"], 0, "torivo3-syuukei ", None),
-        (["--bogus"], 2, "", "torivo3-syuukei: unrecognized option '--bogus'\n" + hint),
-        (["/tmp", "/"], 2, "", "torivo3-syuukei: extra operand '/': only one folder can be given\n" + hint),
-        (["/nonexistent-survey"], 2, "",
+        (["--help"], env, 0, "Usage: torivo3-syuukei [OPTION]... [FOLDER]\n", None),
+        (["--help"], japanese, 0, "使い方: torivo3-syuukei [OPTION]... [FOLDER]\n", None),
+        (["--help"], dict(japanese, LC_ALL="C.UTF-8"), 0, "Usage: torivo3-syuukei [OPTION]... [FOLDER]\n", None),
+        (["--version"], env, 0, "torivo3-syuukei ", None),
+        (["--bogus"], env, 2, "", "torivo3-syuukei: unrecognized option '--bogus'\n" + hint),
+        (["/tmp", "/"], env, 2, "", "torivo3-syuukei: extra operand '/': only one folder can be given\n" + hint),
+        (["/nonexistent-survey"], env, 2, "",
          "torivo3-syuukei: cannot open folder '/nonexistent-survey': No such file or directory\n"),
     ]
-    for arguments, code, out, err in cases:
-        result = subprocess.run([PROGRAM, *arguments], capture_output=True, env=env, timeout=30)
+    for arguments, locale, code, out, err in cases:
+        result = subprocess.run([PROGRAM, *arguments], capture_output=True, env=locale, timeout=30)
         got_out, got_err = result.stdout.decode(), result.stderr.decode()
-        check(result.returncode == code, f"{arguments}: exit {result.returncode}, expected {code}")
-        check(got_out.startswith(out) and (out != "" or got_out == ""), f"{arguments}: stdout {got_out!r}")
-        check(got_err == (err or ""), f"{arguments}: stderr {got_err!r}, expected {err!r}")
+        what = f"{arguments} (LC_ALL={locale.get('LC_ALL')}, LANG={locale.get('LANG')})"
+        check(result.returncode == code, f"{what}: exit {result.returncode}, expected {code}")
+        check(got_out.startswith(out) and (out != "" or got_out == ""), f"{what}: stdout {got_out!r}")
+        check(got_err == (err or ""), f"{what}: stderr {got_err!r}, expected {err!r}")
     print("the installed command line answers on the terminal without a display")
 
 
