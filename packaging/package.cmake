@@ -25,18 +25,23 @@ install(FILES resources/torivo3-syuukei.png DESTINATION ${CMAKE_INSTALL_DATADIR}
 configure_file(resources/metainfo.xml.in ${CMAKE_BINARY_DIR}/${TORIVO_APP_ID}.metainfo.xml @ONLY)
 install(FILES ${CMAKE_BINARY_DIR}/${TORIVO_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 
-# The manual page and the changelog are installed compressed, without a time stamp, as Debian wants them.
+# The manual pages (English, and Japanese for a Japanese locale) and the changelog are installed compressed,
+# without a time stamp, as Debian wants them.
 configure_file(resources/torivo3-syuukei.1.in ${CMAKE_BINARY_DIR}/torivo3-syuukei.1 @ONLY)
+configure_file(resources/torivo3-syuukei.ja.1.in ${CMAKE_BINARY_DIR}/torivo3-syuukei.ja.1 @ONLY)
 configure_file(packaging/changelog.in ${CMAKE_BINARY_DIR}/changelog @ONLY)
-foreach(file torivo3-syuukei.1 changelog)
+foreach(file torivo3-syuukei.1 torivo3-syuukei.ja.1 changelog)
   add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/${file}.gz
                      COMMAND gzip -9nc ${file} > ${file}.gz
                      DEPENDS ${CMAKE_BINARY_DIR}/${file}
                      WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
 endforeach()
 add_custom_target(torivo_compressed_docs ALL DEPENDS ${CMAKE_BINARY_DIR}/torivo3-syuukei.1.gz
+                                                     ${CMAKE_BINARY_DIR}/torivo3-syuukei.ja.1.gz
                                                      ${CMAKE_BINARY_DIR}/changelog.gz)
 install(FILES ${CMAKE_BINARY_DIR}/torivo3-syuukei.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+install(FILES ${CMAKE_BINARY_DIR}/torivo3-syuukei.ja.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/ja/man1
+        RENAME torivo3-syuukei.1.gz)
 install(FILES packaging/copyright ${CMAKE_BINARY_DIR}/changelog.gz DESTINATION ${TORIVO_INSTALL_DOCDIR})
 
 set(CPACK_GENERATOR DEB)

@@ -25,7 +25,10 @@ import e2e_test as e2e  # noqa: E402  (the helpers that drive the program under 
 
 PROGRAM = "/usr/bin/torivo3-syuukei"
 DESKTOP_FILE = "/usr/share/applications/torivo3-syuukei.desktop"
-MAN_PAGE = "usr/share/man/man1/torivo3-syuukei.1.gz"  # read from the package: some images leave out manuals
+# The manual pages are read from the package: some images leave out manuals. man-db formats a page under
+# man/ja as Japanese text, whatever the locale.
+MAN_PAGE = "usr/share/man/man1/torivo3-syuukei.1.gz"
+MAN_PAGE_JA = "usr/share/man/ja/man1/torivo3-syuukei.1.gz"
 CHOOSER_TITLE = "アンケートのフォルダーを選択"
 ERROR_BOX_CAPTION = "Torivo 3 集計用紙"
 TITLE_BOX = (0, 0, 480, 30)  # the survey's title, Label1, at the window's top left
@@ -79,13 +82,19 @@ def check_package(deb):
             code, out, err = output("man", "--warnings", "-l", page, env=env)
             check(code == 0 and err == "" and "torivo3-syuukei [OPTION]... [FOLDER]" in out,
                   f"man -l in the {locale} locale: exit {code}, warnings:\n{err}")
-        code, out, err = output("man", "--warnings", "-E", "UTF-8", "-l", "-Tutf8", "-Z", page,
-                                env={"PATH": os.environ["PATH"], "LC_ALL": "C.UTF-8"})
-        check(code == 0 and err == "", f"man -Tutf8 warns:\n{err}")
+        page_ja = os.path.join(unpacked, MAN_PAGE_JA)
+        code, out, err = output("man", "--warnings", "-l", page_ja,
+                                env={"PATH": os.environ["PATH"], "LC_ALL": "C.UTF-8", "MANWIDTH": "80"})
+        check(code == 0 and err == "" and "torivo3-syuukei [OPTION]... [FOLDER]" in out and "書式" in out,
+              f"man -l of the Japanese page: exit {code}, warnings:\n{err}")
+        for page in (page, page_ja):
+            code, out, err = output("man", "--warnings", "-E", "UTF-8", "-l", "-Tutf8", "-Z", page,
+                                    env={"PATH": os.environ["PATH"], "LC_ALL": "C.UTF-8"})
+            check(code == 0 and err == "", f"man -Tutf8 warns on {page}:\n{err}")
 
     code, sections, _ = output("readelf", "--section-headers", PROGRAM)
     check(code == 0 and ".symtab" not in sections and ".debug_info" not in sections, "the program is not stripped")
-    print("package checks passed: desktop entry, AppStream metadata, manual page, stripped program")
+    print("package checks passed: desktop entry, AppStream metadata, manual pages, stripped program")
 
 
 def check_terminal():
