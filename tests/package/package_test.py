@@ -1,9 +1,9 @@
 #!/usr/bin/env python3
 """The Debian package as a user gets it: installs it with apt-get, checks what lintian,
-desktop-file-validate, appstreamcli and man say of it, runs the installed program's command line without a
-display (its help in English, and in Japanese under a Japanese locale), then starts it under Xvfb the way
-the desktop does (the desktop entry's Exec line): from the menu through the folder chooser (a typed path and
-Enter; Cancel), and from a file manager with a folder.
+desktop-file-validate, appstreamcli and man say of it and the licence it states, runs the installed
+program's command line without a display (its help in English, and in Japanese under a Japanese locale),
+then starts it under Xvfb the way the desktop does (the desktop entry's Exec line): from the menu through the
+folder chooser (a typed path and Enter; Cancel), and from a file manager with a folder.
 
 Usage: package_test.py PATH_TO_DEB
 Exit codes: 0 passed, 1 failed, 77 skipped (no root or sudo to install, or a tool missing).
@@ -29,6 +29,8 @@ DESKTOP_FILE = "/usr/share/applications/torivo3-syuukei.desktop"
 # man/ja as Japanese text, whatever the locale.
 MAN_PAGE = "usr/share/man/man1/torivo3-syuukei.1.gz"
 MAN_PAGE_JA = "usr/share/man/ja/man1/torivo3-syuukei.1.gz"
+COPYRIGHT = "/usr/share/doc/torivo3-syuukei/copyright"
+LICENSE = os.path.join(HERE, "..", "..", "LICENSE")
 CHOOSER_TITLE = "アンケートのフォルダーを選択"
 ERROR_BOX_CAPTION = "Torivo 3 集計用紙"
 TITLE_BOX = (0, 0, 480, 30)  # the survey's title, Label1, at the window's top left
@@ -72,6 +74,7 @@ def check_package(deb):
     check(len(metainfo) == 1, f"one AppStream file should launch the desktop entry: {metainfo}")
     code, out, err = output("appstreamcli", "validate", "--no-net", "--pedantic", metainfo[0])
     check(code == 0 and not re.search(r"^[EWIP]: ", out + err, re.M), f"appstreamcli reports:\n{out}{err}")
+    check_licence(open(metainfo[0], encoding="utf-8").read())
 
     # The page as man shows it in a plain and in a UTF-8 terminal, and as lintian formats it.
     with tempfile.TemporaryDirectory() as unpacked:
@@ -94,7 +97,25 @@ def check_package(deb):
 
     code, sections, _ = output("readelf", "--section-headers", PROGRAM)
     check(code == 0 and ".symtab" not in sections and ".debug_info" not in sections, "the program is not stripped")
-    print("package checks passed: desktop entry, AppStream metadata, manual pages, stripped program")
+    print("package checks passed: desktop entry, AppStream metadata, licence, manual pages, stripped program")
+
+
+def check_licence(metainfo):
+    """MIT, stated in the machine-readable copyright file with the text of the sources' LICENSE, and in the
+    AppStream metadata (whose own licence is CC0)."""
+    copyright_file = open(COPYRIGHT, encoding="utf-8").read()
+    check(copyright_file.startswith("Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/\n"),
+          "the copyright file is not in the machine-readable format")
+    check(re.search(r"^Files: \*\nCopyright: 2026 The Torivo 3 集計 developers\nLicense: MIT$", copyright_file, re.M),
+          "the copyright file does not put every file under MIT")
+    # The standalone licence paragraph: its lines indented by one space, " ." for an empty one.
+    stated = copyright_file.split("\n\nLicense: MIT\n", 1)[-1].rstrip("\n").split("\n")
+    stated = "\n".join("" if line == " ." else line[1:] for line in stated)
+    licence = open(LICENSE, encoding="utf-8").read().rstrip("\n")
+    check(licence.endswith("\n\n" + stated) and stated.startswith("Permission is hereby granted"),
+          "the copyright file's licence text differs from LICENSE")
+    check("<project_license>MIT</project_license>" in metainfo and
+          "<metadata_license>CC0-1.0</metadata_license>" in metainfo, "the AppStream licences are not MIT and CC0")
 
 
 def check_terminal():
