@@ -8,7 +8,8 @@
 // bad value or the full disk; after a run without one, the results file holds the two header lines and
 // one line per answer file, each ending in CR LF (a run without answer files keeps the previous one and
 // says so), and an enlarged view shows what panel 1 shows; after one, the previous results file is still
-// there unchanged. Either way no temporary file is left.
+// there unchanged. Either way no temporary file is left. A definition saved as UTF-8 is told of in a box
+// after start-up.
 #include <stdlib.h>
 #include <unistd.h>
 
@@ -24,6 +25,7 @@
 
 #include "app/program.h"
 #include "app/window_texts.h"
+#include "base/encoding_guess.h"
 #include "base/error_texts.h"
 #include "base/file_replace.h"
 #include "support/faulty_file_calls.h"
@@ -111,6 +113,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   window::AppState& state = program.state();
   program.start();
   Check(dialogs.errors.empty());
+  Check(dialogs.informations.size() == (base::IsUtf8RatherThanCp932(parts[0]) ? 1u : 0u));
+  dialogs.informations.clear();
 
   const bool diskFills = (fault & 0x80) != 0;
   const bool enlarged = (fault & 0x40) != 0;

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "app/state.h"
+#include "app/utf8_notice.h"
 #include "base/numbered.h"
 #include "survey/survey.h"
 #include "toolkit/application.h"
@@ -61,7 +62,8 @@ class TForm1 : public toolkit::Window {
   TForm1(AppState& state, toolkit::Application& application);
 
   // Window creation: runs FormCreate through the application, so that a failure is reported in the
-  // error box and the window is left as far as FormCreate got.
+  // error box and the window is left as far as FormCreate got. A definition saved as UTF-8 is told of
+  // afterwards, in a box of its own.
   void create();
 
   void FormCreate();
@@ -110,6 +112,7 @@ class TForm1 : public toolkit::Window {
   void buildLayout();
   std::array<QuestionPanel, survey::kQuestions> panels_{};
   QuestionPanel enlarged_{};
+  Utf8Notice definitionNotice_;  // noted by FormCreate once the definition is read, shown by create()
 };
 
 }  // namespace window

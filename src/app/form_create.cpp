@@ -32,6 +32,7 @@ void TForm1::FormCreate() {
   const survey::Survey survey = survey::ReadSurvey(*state.StartDir);
   state.QuestionTable = survey.questions;
   showSurvey(survey);
+  if (survey.savedAsUtf8) definitionNotice_.add(base::DiskName(std::string(survey::kDefinitionName)));
 }
 
 }  // namespace window

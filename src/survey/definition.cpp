@@ -3,6 +3,7 @@
 #include <array>
 #include <vector>
 
+#include "base/encoding_guess.h"
 #include "base/errors.h"
 #include "base/files.h"
 #include "base/text.h"
@@ -43,8 +44,9 @@ class DefinitionLines {
 }  // namespace
 
 Survey ParseSurvey(std::string& contents) {
-  const DefinitionLines definition(contents);
   Survey survey;
+  survey.savedAsUtf8 = base::IsUtf8RatherThanCp932(contents);  // before the lines are split in place
+  const DefinitionLines definition(contents);
   survey.title = Bytes(definition.line(1));
   survey.description = Bytes(definition.line(2));
 

@@ -44,6 +44,8 @@ struct Survey {
   Bytes title;              // line 1
   Bytes description;        // line 2
   QuestionTable questions;  // rows 1 to N filled without gaps, N at most kQuestions
+  // The file was saved as UTF-8 rather than Shift_JIS (base::IsUtf8RatherThanCp932): its texts show garbled.
+  bool savedAsUtf8 = false;
 };
 
 }  // namespace survey

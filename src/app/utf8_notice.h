@@ -1,0 +1,24 @@
+#pragma once
+// Files meant as Shift_JIS that were saved as UTF-8 read without error, but their texts show garbled: the
+// user is told in one information box, after start-up for the survey definition, which file came first and
+// how many there are. Nothing else changes: the texts are shown as they are.
+#include <cstddef>
+
+#include "base/disk_name.h"
+#include "toolkit/application.h"
+
+namespace window {
+
+class Utf8Notice {
+ public:
+  // Notes a file whose bytes base::IsUtf8RatherThanCp932 took for UTF-8.
+  void add(const base::DiskName& name);
+  // The box, captioned with the application's title; none when no file was noted.
+  void show(toolkit::Application& application) const;
+
+ private:
+  base::DiskName first_;
+  std::size_t files_ = 0;
+};
+
+}  // namespace window
