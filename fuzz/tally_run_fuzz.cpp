@@ -7,12 +7,13 @@
 // set, the enlarged view is showing when the run starts. Checks: at most one error box, and only for a
 // bad value or the full disk; after a run without one, the results file holds the two header lines and
 // one line per answer file, each ending in CR LF (a run without answer files keeps the previous one and
-// says so), and an enlarged view shows what panel 1 shows; after one, the previous results file is still
-// there unchanged. Either way no temporary file is left. A definition saved as UTF-8 is told of in a box
-// after start-up.
+// says so), one box tells of answer files saved as UTF-8 if there are any, and an enlarged view shows what
+// panel 1 shows; after one, the previous results file is still there unchanged. Either way no temporary
+// file is left. A definition saved as UTF-8 is told of in a box after start-up.
 #include <stdlib.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <cstdlib>
@@ -115,6 +116,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Check(dialogs.errors.empty());
   Check(dialogs.informations.size() == (base::IsUtf8RatherThanCp932(parts[0]) ? 1u : 0u));
   dialogs.informations.clear();
+  const bool answersInUtf8 = std::any_of(parts.begin() + 1, parts.end(), base::IsUtf8RatherThanCp932);
 
   const bool diskFills = (fault & 0x80) != 0;
   const bool enlarged = (fault & 0x40) != 0;
@@ -147,7 +149,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (results[i] == '\r') Check(i + 1 < results.size() && results[i + 1] == '\n');
         if (results[i] == '\n') Check(i > 0 && results[i - 1] == '\r');
       }
-      Check(EndsWith(results, "\r\n") && lines == 2 + files && dialogs.informations.empty());
+      Check(EndsWith(results, "\r\n") && lines == 2 + files);
+      Check(dialogs.informations.size() == (answersInUtf8 ? 1u : 0u));
+      if (answersInUtf8) Check(dialogs.informations[0].message.starts_with(texts::kUtf8NoticePrefix));
     }
     if (enlarged) {
       // Redrawn from question 1's panel at the end of the run.

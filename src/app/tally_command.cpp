@@ -5,6 +5,7 @@
 #include "app/stopped_summary.h"
 #include "app/tally_display.h"
 #include "app/window_texts.h"
+#include "base/encoding_guess.h"
 #include "base/files.h"
 #include "base/text.h"
 #include "tally/answer_files.h"
@@ -27,6 +28,7 @@ void TForm1::Button1Click() {
   state.RespondentTable.clear(files);
   tally::TallyRun run(state.RespondentTable);
   tally::TalliedFiles read(files);
+  Utf8Notice savedAsUtf8;  // answer files saved as UTF-8, told of once the run is through
   std::size_t r = 0;
   try {
     // The files are read by their names in the data folder just listed, whatever becomes of the working
@@ -36,6 +38,7 @@ void TForm1::Button1Click() {
       FileListBox1->select(static_cast<int>(r));
       std::string& contents = reader.next();
       read.add(FileListBox1->item(r), reader.stamp());
+      if (base::IsUtf8RatherThanCp932(contents)) savedAsUtf8.add(FileListBox1->item(r));
       run.startRow();
       tally::WalkAnswerContents(contents, run);
     }
@@ -69,6 +72,7 @@ void TForm1::Button1Click() {
   // partial ones, and one stopped at the results file an enlarged panel not yet redrawn.
   shownTally.complete = true;
   if (results.keptPrevious) application.dialogs().showInformation(application.title(), Bytes(texts::kResultsKept));
+  savedAsUtf8.show(application);
 }
 
 }  // namespace window

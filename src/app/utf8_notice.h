@@ -1,7 +1,8 @@
 #pragma once
 // Files meant as Shift_JIS that were saved as UTF-8 read without error, but their texts show garbled: the
-// user is told in one information box, after start-up for the survey definition, which file came first and
-// how many there are. Nothing else changes: the texts are shown as they are.
+// user is told in one information box, after start-up for the survey definition or after a tally for the
+// answer files, which file came first and how many there are. Nothing else changes: the texts are shown
+// and written as they are.
 #include <cstddef>
 
 #include "base/disk_name.h"
