@@ -3,6 +3,8 @@
 with xdotool and checks what a user sees and gets: the results file, the bars on the question panels and in
 the enlarged view (measured on screenshots), previous/next, deleting the answer files with Enter and Esc into
 the desktop's trash, a tally after it that keeps the results file, and the answer files put back from the trash.
+Then, on a copy whose survey definition and one answer file were saved as UTF-8: a box after start-up, before
+the window, and one after the tally, whose results file holds every file's bytes as they are.
 
 Usage: e2e_test.py PATH_TO_BINARY
 Exit codes: 0 passed, 1 failed, 77 skipped (xvfb-run, xdotool or import missing).
@@ -376,6 +378,55 @@ def folder_without_survey(binary, scratch):
     print("a folder without a survey is named on the terminal")
 
 
+def utf8_scenario(binary, scratch):
+    """The definition and a01.ans saved as UTF-8: each is told of in a box; nothing else changes."""
+    data = os.path.join(scratch, "data")
+    for name in ("data0.txt", "a01.ans"):
+        path = os.path.join(data, name)
+        with open(path, "rb") as f:
+            text = f.read().decode("cp932")
+        with open(path, "wb") as f:
+            f.write(text.encode("utf-8"))
+    results = os.path.join(scratch, RESULTS)
+    # The questions and choices come from the definition and the first row from a01.ans: UTF-8 bytes, as
+    # read; the header lines' first fields are the program's own.
+    lines = expected_results(True).decode("cp932").split("\r\n")[:-1]
+    own = ["質問,,", "コンピュータ名,氏名等,"]
+    expected = b"".join(own[n].encode("cp932") + line[len(own[n]):].encode("utf-8") + b"\r\n" for n, line in
+                        enumerate(lines[:2]))
+    expected += (lines[2] + "\r\n").encode("utf-8")
+    expected += b"".join((line + "\r\n").encode("cp932") for line in lines[3:])
+
+    program = subprocess.Popen([binary], cwd=scratch, env=program_env(scratch), stdout=subprocess.DEVNULL,
+                               stderr=subprocess.PIPE)
+    try:
+        def notice():
+            return window_named(program.pid, APP_TITLE)
+
+        # Start-up: the box comes before the window.
+        box = wait_until("the box about the definition", lambda: program.poll() is None and notice())
+        check(window_named(program.pid, WINDOW_NAME) is None, "the window opened before the box was closed")
+        run("xdotool", "windowfocus", "--sync", str(box))
+        run("xdotool", "key", "Return")
+        main = wait_until("the main window", lambda: window_named(program.pid, WINDOW_NAME))
+        check(notice() is None, "a second box after start-up")
+        # A click before the window is drawn may be lost.
+        wait_until("the question panels", lambda: Shot(main).at(PANELS[1][0] + 1, PANELS[1][1] + 30) == (255, 255, 255))
+        print("a definition saved as UTF-8 is told of before the window opens")
+
+        # The tally writes the results file as always, then tells of a01.ans in a box.
+        click(main, BUTTON1)
+        box = wait_until("the box about the answer files", notice)
+        check(open(results, "rb").read() == expected, "the results file differs from the files' bytes")
+        run("xdotool", "windowfocus", "--sync", str(box))
+        run("xdotool", "key", "Return")
+        wait_until("the box to close", lambda: notice() is None)
+        check(program.poll() is None, "the program ended by itself")
+        print("an answer file saved as UTF-8 is told of after the tally")
+    finally:
+        stop(program)
+
+
 def main():
     if len(sys.argv) != 2:
         print(__doc__)
@@ -394,7 +445,12 @@ def main():
         shutil.copytree(FIXTURE, scratch, dirs_exist_ok=True, symlinks=True)
         scenario(binary, scratch)
 
-    return run_in_scratch("end-to-end test", on_the_fixture, binary)
+    def on_a_utf8_copy(binary, scratch):
+        shutil.copytree(FIXTURE, scratch, dirs_exist_ok=True, symlinks=True)
+        utf8_scenario(binary, scratch)
+
+    return (run_in_scratch("end-to-end test", on_the_fixture, binary) or
+            run_in_scratch("end-to-end test of files saved as UTF-8", on_a_utf8_copy, binary))
 
 
 def run_in_scratch(what, scenario, binary):
