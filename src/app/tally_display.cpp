@@ -1,13 +1,11 @@
 #include "app/tally_display.h"
 
 #include <algorithm>
-#include <charconv>
-#include <iterator>
 
 #include "app/form1.h"
-#include "app/window_texts.h"
 #include "base/numbered.h"
 #include "base/text.h"
+#include "tally/figures.h"
 
 namespace window {
 
@@ -20,14 +18,6 @@ std::size_t BarCells(std::int64_t count) {
 }
 
 }  // namespace
-
-base::Bytes CountText(std::int64_t count) {
-  char digits[24];
-  const auto end = std::to_chars(std::begin(digits), std::end(digits), count).ptr;
-  base::Bytes text(digits, end);
-  text.append(texts::kPersonSuffix);
-  return text;
-}
 
 std::string_view BarText(std::int64_t count) {
   static const base::Bytes kSpaces = base::StringOfChar(' ', kMaxBarCells);
@@ -67,7 +57,7 @@ void TallyDisplay::show(tally::TallyRun& run) {
           bar.setText({});
           continue;
         }
-        count.setText(CountText(total));
+        count.setText(tally::CountText(total));
         bar.setText(base::Bytes(BarText(total)));
         count.show();
         bar.show();

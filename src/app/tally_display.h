@@ -16,8 +16,6 @@ class TForm1;
 // never builds a huge string or widget.
 inline constexpr std::size_t kMaxBarCells = 200;
 
-// The count in decimal followed by "人".
-base::Bytes CountText(std::int64_t count);
 // One space per unit of count, at most kMaxBarCells; empty for a count below 1.
 std::string_view BarText(std::int64_t count);
 

@@ -1,29 +1,18 @@
 #include "app/tooltips.h"
 
 #include <algorithm>
-#include <charconv>
-#include <iterator>
 
 #include "app/control_roles.h"
-#include "app/tally_display.h"
 #include "app/window_texts.h"
 #include "base/numbered.h"
 #include "base/text.h"
+#include "tally/figures.h"
 
 namespace window {
 
 namespace {
 
 using Kind = ControlRole::Kind;
-
-// "37.5": the count's share of the respondents in percent, one decimal.
-Bytes SharePercent(std::int64_t count, std::size_t respondents) {
-  // to_chars ignores the locale, which Qt sets from the environment (a decimal comma would creep in).
-  const double percent = 100.0 * static_cast<double>(count) / static_cast<double>(respondents);
-  char text[64];
-  const auto end = std::to_chars(std::begin(text), std::end(text), percent, std::chars_format::fixed, 1).ptr;
-  return Bytes(text, end);
-}
 
 Bytes ToolTipOf(const TForm1& form, const toolkit::Control& control) {
   if (control.text().empty() || !Seen(form, control)) return {};
@@ -54,14 +43,12 @@ Bytes ChoiceRowText(const TForm1& form, const QuestionPanel& panel, int row, Row
   const std::int64_t total = base::Numbered(panel.shownTotals, row);
   if (total < 1) return text;
   if (!text.empty()) text += telling == RowTelling::Name ? std::string_view(" ") : texts::kTipChoiceSeparator;
-  text += CountText(total);
+  text += tally::CountText(total);
   const std::size_t respondents = form.shownTally.respondents;
   if (telling == RowTelling::Tip && form.shownTally.complete && respondents > 0) {
     text += texts::kTipOutOf;
-    text += CountText(static_cast<std::int64_t>(respondents));
-    text += texts::kTipShareOpen;
-    text += SharePercent(total, respondents);
-    text += texts::kTipShareClose;
+    text += tally::CountText(static_cast<std::int64_t>(respondents));
+    text += tally::ShareText(tally::ShareTenths(total, respondents));
   }
   return text;
 }

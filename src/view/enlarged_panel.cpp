@@ -2,16 +2,14 @@
 // of drawing. Only the wording comes from QuestionTable; everything else is copied from the panel's
 // labels and answer list, which hold the displayed results.
 #include "app/form1.h"
-#include "app/window_texts.h"
-#include "base/text.h"
+#include "tally/figures.h"
 
 namespace window {
 
 void TForm1::Button6Click() {
   const int q = state.CurrentQuestion;
   QuestionPanel& enlarged = enlargedPanel();
-  enlarged.box->setText(Bytes(texts::kEnlargedCaptionPrefix) + base::IntToStr(q) +
-                        Bytes(texts::kEnlargedCaptionSuffix));
+  enlarged.box->setText(tally::QuestionNumberText(q));
 
   if (q >= 1 && q <= survey::kQuestions) {
     const QuestionPanel& source = panel(q);

@@ -4,8 +4,6 @@
 
 #include <limits>
 
-#include "app/window_texts.h"
-
 namespace {
 
 TEST(TallyDisplay, BarIsOneSpacePerUnitUpToTheCap) {
@@ -16,11 +14,6 @@ TEST(TallyDisplay, BarIsOneSpacePerUnitUpToTheCap) {
   EXPECT_EQ(window::BarText(200), std::string(200, ' '));
   EXPECT_EQ(window::BarText(201), std::string(window::kMaxBarCells, ' '));
   EXPECT_EQ(window::BarText(std::numeric_limits<std::int64_t>::max()).size(), window::kMaxBarCells);
-}
-
-TEST(TallyDisplay, CountIsTheTrueSum) {
-  EXPECT_EQ(window::CountText(2), "2" + std::string(texts::kPersonSuffix));
-  EXPECT_EQ(window::CountText(214748364700LL), "214748364700" + std::string(texts::kPersonSuffix));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "app/window_texts.h"
+#include "tally/figure_texts.h"
 #include "tally/results_file.h"
 
 namespace robustness {

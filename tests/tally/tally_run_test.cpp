@@ -14,6 +14,7 @@
 #include "support/faulty_file_calls.h"
 #include "support/form_fixture.h"
 #include "support/sjis.h"
+#include "tally/figure_texts.h"
 #include "tally/results_file.h"
 #include "tally/results_texts.h"
 
