@@ -5,6 +5,7 @@
 #include "app/form1.h"
 #include "app/window_texts.h"
 #include "base/numbered.h"
+#include "tally/bar_colors.h"
 
 namespace window {
 
@@ -20,8 +21,11 @@ namespace {
 constexpr Font Proportional(int px, bool bold = false) { return {FontFace::Proportional, px, bold}; }
 constexpr Font FixedPitch(int px) { return {FontFace::FixedPitch, px, false}; }
 
-constexpr std::array<Color, survey::kChoices> kRowColors = {colors::kBlue, colors::kRed, colors::kLime,
-                                                            colors::kFuchsia, colors::kAqua};
+// The bars' colours are the tally's, which the report uses too.
+Color BarColor(int row) {
+  const tally::BarColor& color = tally::BarColorOf(row);
+  return Color::Rgb(color.red, color.green, color.blue);
+}
 
 struct PanelPlace {
   int left, top, height;
@@ -125,7 +129,7 @@ void TForm1::buildLayout() {
     rows(p.bar, "Lblg", [&](int r, const std::string& name, int y) {
       Label* bar = label(name, p.box, {144, y, r == 1 ? 336 : 32, 15}, SizeMode::Auto,
                          r == 1 ? texts::kBarRow1Initial : texts::kRowInitial);
-      bar->setColor(base::Numbered(kRowColors, r));
+      bar->setColor(BarColor(r));
       return bar;
     });
     if (!lower) {
@@ -156,7 +160,7 @@ void TForm1::buildLayout() {
     const std::string row = std::to_string(i + 1);
     big.bar[i] = label("Lblg11" + row, big.box, {176, kEnlargedRowTops[i], 81, 35}, SizeMode::Auto, "");
     big.bar[i]->setFont(FixedPitch(35));
-    big.bar[i]->setColor(kRowColors[i]);
+    big.bar[i]->setColor(BarColor(static_cast<int>(i) + 1));
   }
   big.answers = ListBox11 = make<ListBox>("ListBox11", big.box, Rect{8, 112, 953, 465});
   ListBox11->setFont(Proportional(35));

@@ -34,11 +34,6 @@ struct Color {
 namespace colors {
 inline constexpr Color kMoneyGreen = Color::Rgb(192, 220, 192);
 inline constexpr Color kWhite = Color::Rgb(255, 255, 255);
-inline constexpr Color kBlue = Color::Rgb(0, 0, 255);
-inline constexpr Color kRed = Color::Rgb(255, 0, 0);
-inline constexpr Color kLime = Color::Rgb(0, 255, 0);
-inline constexpr Color kFuchsia = Color::Rgb(255, 0, 255);
-inline constexpr Color kAqua = Color::Rgb(0, 255, 255);
 inline constexpr Color kButtonFace = Color::SystemColor(Color::System::ButtonFace);
 inline constexpr Color kWindow = Color::SystemColor(Color::System::Window);
 }  // namespace colors

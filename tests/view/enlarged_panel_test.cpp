@@ -87,7 +87,7 @@ TEST_F(EnlargedPanel, CopiesTextsOnlyNotVisibilityWidthOrColour) {
   EXPECT_EQ(form->enlargedPanel().count[3]->text(), Sjis("2人"));
   EXPECT_TRUE(form->enlargedPanel().bar[3]->visible());
   EXPECT_TRUE(form->enlargedPanel().bar[3]->sizesToText());
-  EXPECT_EQ(form->enlargedPanel().bar[3]->color(), toolkit::colors::kFuchsia);
+  EXPECT_EQ(form->enlargedPanel().bar[3]->color(), toolkit::Color::Rgb(255, 0, 255));  // fuchsia
   EXPECT_EQ(form->enlargedPanel().bar[3]->font(), (toolkit::Font{toolkit::FontFace::FixedPitch, 35, false}));
 }
 
