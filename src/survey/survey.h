@@ -2,6 +2,7 @@
 // The survey as the definition gives it: title, description and questions, each with its kind, wording and
 // choices. A plain value: it knows no window, so the tally and the results file use it as much as the panels.
 #include <array>
+#include <string_view>
 
 #include "base/bytes.h"
 #include "base/numbered.h"
@@ -16,6 +17,21 @@ inline constexpr int kChoices = 5;
 
 // "[R]" one choice, "[C]" several choices, "[T]" free text in the definition; None: no question.
 enum class QuestionKind { None, OneChoice, SeveralChoices, FreeText };
+
+// The letter of the kind's tag: "R", "C" or "T"; empty for no question.
+constexpr std::string_view KindLetter(QuestionKind kind) {
+  switch (kind) {
+    case QuestionKind::OneChoice:
+      return "R";
+    case QuestionKind::SeveralChoices:
+      return "C";
+    case QuestionKind::FreeText:
+      return "T";
+    case QuestionKind::None:
+      break;
+  }
+  return {};
+}
 
 struct Question {
   QuestionKind kind = QuestionKind::None;

@@ -1,0 +1,152 @@
+// The summary of a finished tally: the rows and answers the window shows, each count's share of the
+// respondents, and only the questions the survey defines.
+#include "tally/tally_summary.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "support/form_fixture.h"
+#include "support/lunch_survey.h"
+#include "support/sjis.h"
+#include "survey/definition.h"
+#include "tally/answer_walk.h"
+#include "tally/figures.h"
+#include "tally/respondent_rows.h"
+
+namespace {
+
+using testing_support::Sjis;
+using testing_support::Utf8FromSjis;
+
+// Summarizes the answer files' contents, tallied in the order given.
+tally::TallySummary Summarize(std::string definition, const std::vector<std::string>& files) {
+  const survey::Survey survey = survey::ParseSurvey(definition);
+  tally::RespondentRows rows;
+  tally::TallyRun run(rows);
+  for (std::string contents : files) {
+    run.startRow();
+    tally::WalkAnswerContents(contents, run);
+  }
+  return tally::SummarizeTally(survey, run, files.size());
+}
+
+// Readable: "row text count share" per row, e.g. "1 とてもおいしい 3 37.5".
+std::vector<std::string> Rows(const tally::QuestionSummary& question) {
+  std::vector<std::string> rows;
+  for (const tally::ChoiceRowSummary& row : question.rows) {
+    rows.push_back(std::to_string(row.row) + " " + Utf8FromSjis(row.text) + " " + std::to_string(row.count) + " " +
+                   tally::SharePercent(row.shareTenths));
+  }
+  return rows;
+}
+
+std::vector<std::string> Answers(const tally::QuestionSummary& question) {
+  std::vector<std::string> answers;
+  for (const std::string& answer : question.answers.toVector()) answers.push_back(Utf8FromSjis(answer));
+  return answers;
+}
+
+// Question 1 one choice of three, whose files also give values for rows 4 and 5; 2 free text; 3 several
+// choices of two, where a total of 1 - 1 shows nothing; 4 a choice question that no file has a section for;
+// 5 free text that files answer with a choice section; 6 a choice question with no choices.
+constexpr const char* kEdgeSurvey =
+    "題名\n説明\n\n[R]味は？\nよい\nふつう\nわるい\n\n[T]ひとこと\n[C]好きなものは？\nカレー\nうどん\n\n"
+    "[R]量は？\n多い\n少ない\n\n[T]ご意見\n[C]\n\n";
+const std::vector<std::string> kEdgeFiles = {
+    "PC1\n甲\n[Q1R]\n1\n0\n0\n0\n1\n[Q2T]\nおかわり\n[Q3C]\n1\n1\n[Q4R]\n[Q5C]\n1\n[END]\n",
+    "PC2\n乙\n[Q1R]\n0\n2\n0\n0\n0\n[Q2T]\n\n[Q3C]\n-1\n1\n[Q4R]\n[Q5C]\n1\n[END]\n",
+    "PC3\n丙\n[Q1R]\n0\n1\n0\n0\n0\n[Q2T]\nおかわり\n[Q3C]\n0\n0\n[END]\n",
+};
+
+TEST(TallySummary, ShowsTheRowsAndAnswersTheWindowShows) {
+  testing_support::FormFixture fixture;
+  window::TForm1& form = fixture.start(Sjis(kEdgeSurvey));
+  std::vector<std::string> files;
+  for (std::size_t i = 0; i < kEdgeFiles.size(); ++i) {
+    files.push_back(Sjis(kEdgeFiles[i]));
+    fixture.folder.write("data/" + std::to_string(i) + ".ans", files.back());
+  }
+  form.Button1->click();
+  ASSERT_TRUE(fixture.dialogs.errors.empty());
+  const tally::TallySummary summary = Summarize(Sjis(kEdgeSurvey), files);
+
+  ASSERT_EQ(summary.questions.size(), 6u);
+  for (const tally::QuestionSummary& question : summary.questions) {
+    SCOPED_TRACE("question " + std::to_string(question.number));
+    const window::QuestionPanel& panel = form.panel(question.number);
+    // The panel shows either its answer list or its rows.
+    EXPECT_EQ(panel.answers->items(), question.answers.toVector());
+    if (panel.answers->visible()) {
+      EXPECT_TRUE(question.rows.empty());
+      continue;
+    }
+    std::vector<std::string> shown;
+    for (int row = 1; row <= survey::kChoices; ++row) {
+      const std::string& text = panel.choiceOf(row).text();
+      const bool counted = panel.countOf(row).visible() && !panel.countOf(row).text().empty();
+      if (text.empty() && !counted) continue;
+      const std::string count = counted ? panel.countOf(row).text() : tally::CountText(0);
+      shown.push_back(std::to_string(row) + " " + Utf8FromSjis(text) + " " + Utf8FromSjis(count));
+    }
+    std::vector<std::string> summarized;
+    for (const tally::ChoiceRowSummary& row : question.rows) {
+      summarized.push_back(std::to_string(row.row) + " " + Utf8FromSjis(row.text) + " " +
+                           Utf8FromSjis(tally::CountText(row.count)));
+    }
+    EXPECT_EQ(summarized, shown);
+  }
+  // What the comparison above went through, spelled out.
+  EXPECT_EQ(Rows(summary.questions[0]),
+            (std::vector<std::string>{"1 よい 1 33.3", "2 ふつう 3 100.0", "3 わるい 0 0.0", "5  1 33.3"}));
+  EXPECT_EQ(Rows(summary.questions[2]), (std::vector<std::string>{"1 カレー 0 0.0", "2 うどん 2 66.7"}));
+  EXPECT_EQ(Rows(summary.questions[3]), (std::vector<std::string>{"1 多い 0 0.0", "2 少ない 0 0.0"}));
+  EXPECT_EQ(Answers(summary.questions[4]), std::vector<std::string>{});
+  EXPECT_EQ(Rows(summary.questions[5]), std::vector<std::string>{});
+}
+
+TEST(TallySummary, NamesTheSurveyAndEachDefinedQuestion) {
+  const tally::TallySummary summary = Summarize(Sjis(kEdgeSurvey), {});
+  EXPECT_EQ(Utf8FromSjis(summary.title), "題名");
+  EXPECT_EQ(Utf8FromSjis(summary.description), "説明");
+  std::vector<std::string> questions;
+  for (const tally::QuestionSummary& question : summary.questions) {
+    questions.push_back(std::to_string(question.number) + std::string(survey::KindLetter(question.kind)) +
+                        Utf8FromSjis(question.wording));
+  }
+  EXPECT_EQ(questions,
+            (std::vector<std::string>{"1R味は？", "2Tひとこと", "3C好きなものは？", "4R量は？", "5Tご意見", "6C"}));
+}
+
+TEST(TallySummary, SharesAreOfTheRespondentsAndMayAddUpBeyondAHundred) {
+  std::vector<std::string> files;
+  for (int i = 0; i < 8; ++i) {
+    files.push_back(testing_support::LunchAnswers(i < 3 ? 1 : 2, "", i < 5 ? "10" : "11"));
+  }
+  const tally::TallySummary summary = Summarize(testing_support::LunchSurvey(), files);
+  EXPECT_EQ(summary.respondents, 8u);
+  EXPECT_EQ(Rows(summary.questions[0]), (std::vector<std::string>{"1 とてもおいしい 3 37.5", "2 おいしい 5 62.5",
+                                                                  "3 ふつう 0 0.0", "4 おいしくない 0 0.0"}));
+  // Several choices: 100 % + 37.5 %.
+  EXPECT_EQ(Rows(summary.questions[2]), (std::vector<std::string>{"1 カレー 8 100.0", "2 うどん 3 37.5"}));
+}
+
+TEST(TallySummary, WithoutRespondentsEveryChoiceHasNoCountAndNoShare) {
+  const tally::TallySummary summary = Summarize(testing_support::LunchSurvey(), {});
+  EXPECT_EQ(summary.respondents, 0u);
+  EXPECT_EQ(Rows(summary.questions[0]), (std::vector<std::string>{"1 とてもおいしい 0 0.0", "2 おいしい 0 0.0",
+                                                                  "3 ふつう 0 0.0", "4 おいしくない 0 0.0"}));
+  EXPECT_TRUE(summary.questions[1].answers.empty());
+}
+
+TEST(TallySummary, FreeTextAnswersInFileOrderWithoutTheEmptyOnes) {
+  std::vector<std::string> files;
+  for (const char* answer : {"つぎはカレー", "", "おかわり", "つぎはカレー", " "}) {
+    files.push_back(testing_support::LunchAnswers(1, answer));
+  }
+  const tally::TallySummary summary = Summarize(testing_support::LunchSurvey(), files);
+  EXPECT_EQ(Answers(summary.questions[1]), (std::vector<std::string>{"つぎはカレー", "おかわり", "つぎはカレー", " "}));
+}
+
+}  // namespace
