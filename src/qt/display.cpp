@@ -1,83 +1,24 @@
 #include "qt/display.h"
 
 #include <QApplication>
-#include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QPalette>
-#include <QStringDecoder>
 #include <QStringList>
 #include <algorithm>
 #include <cmath>
 #include <deque>
-#include <utility>
 
 #include "base/text.h"
-#include "qt/qt_texts.h"
+#include "qt_text/cp932_text.h"
+#include "qt_text/gothic_faces.h"
 
 namespace qt {
 
 namespace {
 
-// Debian's Qt decodes CP932 through ICU; the names are tried in this order and the first one accepted is
-// kept. The decoder is stateless: a text never continues into the next one.
-struct Cp932Decoder {
-  const char* name = nullptr;
-  QStringDecoder decoder;
-  Cp932Decoder() {
-    for (const char* candidate : {"Windows-31J", "CP932", "Shift_JIS"}) {
-      QStringDecoder d(candidate, QStringDecoder::Flag::Stateless);
-      if (d.isValid()) {
-        name = candidate;
-        decoder = std::move(d);
-        return;
-      }
-    }
-  }
-};
-
-Cp932Decoder& Decoder() {
-  static Cp932Decoder decoder;
-  return decoder;
-}
-
-// A Japanese family to fall back on when neither the Gothic face nor its IPA twin is installed; for the
-// fixed-pitch face one whose Latin letters all take the same advance.
-QString AnyJapaneseFamily(bool fixedPitch) {
-  const QStringList families = QFontDatabase::families(QFontDatabase::Japanese);
-  if (fixedPitch) {
-    for (const QString& family : families) {
-      QFont probe(family);
-      probe.setPixelSize(16);
-      const QFontMetricsF metrics(probe);
-      if (QFontDatabase::isFixedPitch(family) ||
-          metrics.horizontalAdvance(QLatin1Char(' ')) == metrics.horizontalAdvance(QLatin1Char('W'))) {
-        return family;
-      }
-    }
-  }
-  return families.isEmpty() ? QString() : families.front();
-}
-
-// Of the Gothic face the window names and its IPA twin, those the machine has, in that order; any Japanese
-// family when it has neither. A family it lacks is left out rather than listed: Qt would search the
-// fallbacks for it again for every size and script, a good part of the start-up.
-QStringList InstalledFamilies(const QString& named, const QString& twin, bool fixedPitch) {
-  QStringList list;
-  for (const QString& family : {named, twin}) {
-    if (QFontDatabase::hasFamily(family)) list << family;
-  }
-  if (list.isEmpty()) {
-    if (const QString any = AnyJapaneseFamily(fixedPitch); !any.isEmpty()) list << any;
-  }
-  return list;
-}
-
 QStringList FamiliesFor(toolkit::FontFace face) {
-  static const QStringList proportional =
-      InstalledFamilies(DisplayText(texts::kProportionalFontName), QStringLiteral("IPAPGothic"), false);
-  static const QStringList fixedPitch =
-      InstalledFamilies(DisplayText(texts::kFixedFontName), QStringLiteral("IPAGothic"), true);
-  return face == toolkit::FontFace::FixedPitch ? fixedPitch : proportional;
+  return qt_text::GothicFamilies(face == toolkit::FontFace::FixedPitch ? qt_text::GothicFace::FixedPitch
+                                                                       : qt_text::GothicFace::Proportional);
 }
 
 // The window uses a handful of fonts on some two hundred controls: each is made once, and the copies
@@ -104,17 +45,12 @@ MadeFont& Made(const toolkit::Font& font) {
 
 }  // namespace
 
-const char* DecoderName() { return Decoder().name; }
-
 QString DisplayText(std::string_view cp932, std::size_t maxChars) {
   std::size_t end = 0;
   for (std::size_t chars = 0; end < cp932.size() && chars < maxChars; ++chars) {
     end = base::NextCharStart(cp932, end);
   }
-  end = std::min(end, cp932.size());
-  Cp932Decoder& d = Decoder();
-  if (d.name == nullptr) return QString::fromLatin1(cp932.data(), static_cast<qsizetype>(end));
-  return d.decoder.decode(QByteArrayView(cp932.data(), static_cast<qsizetype>(end)));
+  return qt_text::FromCp932(cp932.substr(0, std::min(end, cp932.size())));
 }
 
 QString WithLineBreaks(QString text) {

@@ -16,16 +16,13 @@ namespace qt {
 inline constexpr int kMaxLabelWidth = 8192;
 inline constexpr std::size_t kMaxDisplayChars = 8192;
 
-// The CP932 decoder's name as Qt accepted it.
-const char* DecoderName();
-
 // Decodes CP932 for display, keeping at most maxChars characters of the text.
 QString DisplayText(std::string_view cp932, std::size_t maxChars = kMaxDisplayChars);
 
 // A text as a message box shows it: CR LF and a lone CR become line breaks.
 QString WithLineBreaks(QString text);
 
-// The layout's font: the Gothic faces first, then their IPA twins, then any Japanese font.
+// The layout's font in the program's Gothic faces (qt_text/gothic_faces.h).
 QFont QtFont(const toolkit::Font& font);
 
 // The fixed-pitch font's character cell: its space advance rounded to whole pixels (halves up), so that

@@ -7,6 +7,7 @@
 #include <QFontInfo>
 #include <string>
 
+#include "qt_text/cp932_text.h"
 #include "support/sjis.h"
 
 using testing_support::Sjis;
@@ -15,7 +16,7 @@ using testing_support::Utf8FromSjis;
 namespace {
 
 TEST(DisplayText, DecodesCp932AsWindowsDoes) {
-  EXPECT_NE(qt::DecoderName(), nullptr);
+  EXPECT_NE(qt_text::Cp932DecoderName(), nullptr);
   // Backslash and tilde stay ASCII; NEC and IBM extensions, the CP932 forms of ＼ ～ − and half-width
   // katakana.
   const char* samples[] = {"a\\b~c", "①②Ⅲ㈱", "ⅰⅱ纊", "＼～－∥￢", "ｱｲｳｴｵﾞ", "表示ソ能", "Torivo 3　集計の表示"};

@@ -1,0 +1,16 @@
+#pragma once
+// The program's typefaces: the proportional and the fixed-pitch Gothic face the window names, each with its
+// metric-compatible IPA twin where the face is missing (package fonts-ipafont-gothic), then any Japanese
+// font. The window and the report draw in the same faces.
+#include <QStringList>
+
+namespace qt_text {
+
+enum class GothicFace { Proportional, FixedPitch };
+
+// Of the Gothic face and its IPA twin, those the machine has, in that order; any Japanese family when it has
+// neither (for the fixed-pitch face one whose Latin letters all take the same advance). Looked up once.
+// Needs a QGuiApplication.
+const QStringList& GothicFamilies(GothicFace face);
+
+}  // namespace qt_text
