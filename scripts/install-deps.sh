@@ -15,7 +15,7 @@ runtime=(fonts-ipafont-gothic qt6-translations-l10n)
 # The test suite, the benchmarks and the fuzz targets; checking and installing the package.
 tests=(
   clang-format libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth xdotool imagemagick
+  xvfb xauth xdotool imagemagick poppler-utils
   dbus-daemon at-spi2-core python3-pyatspi
   clang libclang-rt-14-dev
   lintian desktop-file-utils appstream man-db

@@ -20,6 +20,7 @@ constexpr FixedTextEntry kEntries[] = {
 #include "base/error_texts.def"
 #include "qt/qt_texts.def"
 #include "qt_text/qt_text_texts.def"
+#include "report/report_texts.def"
 #include "tally/figure_texts.def"
 #include "tally/results_texts.def"
 #undef FIXED_TEXT

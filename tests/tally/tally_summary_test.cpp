@@ -7,30 +7,17 @@
 #include <string>
 #include <vector>
 
+#include "support/folder_summary.h"
 #include "support/form_fixture.h"
 #include "support/lunch_survey.h"
 #include "support/sjis.h"
-#include "survey/definition.h"
-#include "tally/answer_walk.h"
 #include "tally/figures.h"
-#include "tally/respondent_rows.h"
 
 namespace {
 
 using testing_support::Sjis;
+using testing_support::SummarizeAnswers;
 using testing_support::Utf8FromSjis;
-
-// Summarizes the answer files' contents, tallied in the order given.
-tally::TallySummary Summarize(std::string definition, const std::vector<std::string>& files) {
-  const survey::Survey survey = survey::ParseSurvey(definition);
-  tally::RespondentRows rows;
-  tally::TallyRun run(rows);
-  for (std::string contents : files) {
-    run.startRow();
-    tally::WalkAnswerContents(contents, run);
-  }
-  return tally::SummarizeTally(survey, run, files.size());
-}
 
 // Readable: "row text count share" per row, e.g. "1 とてもおいしい 3 37.5".
 std::vector<std::string> Rows(const tally::QuestionSummary& question) {
@@ -63,14 +50,12 @@ const std::vector<std::string> kEdgeFiles = {
 TEST(TallySummary, ShowsTheRowsAndAnswersTheWindowShows) {
   testing_support::FormFixture fixture;
   window::TForm1& form = fixture.start(Sjis(kEdgeSurvey));
-  std::vector<std::string> files;
   for (std::size_t i = 0; i < kEdgeFiles.size(); ++i) {
-    files.push_back(Sjis(kEdgeFiles[i]));
-    fixture.folder.write("data/" + std::to_string(i) + ".ans", files.back());
+    fixture.folder.write("data/" + std::to_string(i) + ".ans", Sjis(kEdgeFiles[i]));
   }
   form.Button1->click();
   ASSERT_TRUE(fixture.dialogs.errors.empty());
-  const tally::TallySummary summary = Summarize(Sjis(kEdgeSurvey), files);
+  const tally::TallySummary summary = testing_support::SummarizeFolder(fixture.folder.path());
 
   ASSERT_EQ(summary.questions.size(), 6u);
   for (const tally::QuestionSummary& question : summary.questions) {
@@ -107,7 +92,7 @@ TEST(TallySummary, ShowsTheRowsAndAnswersTheWindowShows) {
 }
 
 TEST(TallySummary, NamesTheSurveyAndEachDefinedQuestion) {
-  const tally::TallySummary summary = Summarize(Sjis(kEdgeSurvey), {});
+  const tally::TallySummary summary = SummarizeAnswers(Sjis(kEdgeSurvey), {});
   EXPECT_EQ(Utf8FromSjis(summary.title), "題名");
   EXPECT_EQ(Utf8FromSjis(summary.description), "説明");
   std::vector<std::string> questions;
@@ -124,7 +109,7 @@ TEST(TallySummary, SharesAreOfTheRespondentsAndMayAddUpBeyondAHundred) {
   for (int i = 0; i < 8; ++i) {
     files.push_back(testing_support::LunchAnswers(i < 3 ? 1 : 2, "", i < 5 ? "10" : "11"));
   }
-  const tally::TallySummary summary = Summarize(testing_support::LunchSurvey(), files);
+  const tally::TallySummary summary = SummarizeAnswers(testing_support::LunchSurvey(), files);
   EXPECT_EQ(summary.respondents, 8u);
   EXPECT_EQ(Rows(summary.questions[0]), (std::vector<std::string>{"1 とてもおいしい 3 37.5", "2 おいしい 5 62.5",
                                                                   "3 ふつう 0 0.0", "4 おいしくない 0 0.0"}));
@@ -133,7 +118,7 @@ TEST(TallySummary, SharesAreOfTheRespondentsAndMayAddUpBeyondAHundred) {
 }
 
 TEST(TallySummary, WithoutRespondentsEveryChoiceHasNoCountAndNoShare) {
-  const tally::TallySummary summary = Summarize(testing_support::LunchSurvey(), {});
+  const tally::TallySummary summary = SummarizeAnswers(testing_support::LunchSurvey(), {});
   EXPECT_EQ(summary.respondents, 0u);
   EXPECT_EQ(Rows(summary.questions[0]), (std::vector<std::string>{"1 とてもおいしい 0 0.0", "2 おいしい 0 0.0",
                                                                   "3 ふつう 0 0.0", "4 おいしくない 0 0.0"}));
@@ -145,7 +130,7 @@ TEST(TallySummary, FreeTextAnswersInFileOrderWithoutTheEmptyOnes) {
   for (const char* answer : {"つぎはカレー", "", "おかわり", "つぎはカレー", " "}) {
     files.push_back(testing_support::LunchAnswers(1, answer));
   }
-  const tally::TallySummary summary = Summarize(testing_support::LunchSurvey(), files);
+  const tally::TallySummary summary = SummarizeAnswers(testing_support::LunchSurvey(), files);
   EXPECT_EQ(Answers(summary.questions[1]), (std::vector<std::string>{"つぎはカレー", "おかわり", "つぎはカレー", " "}));
 }
 

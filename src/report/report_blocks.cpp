@@ -1,0 +1,214 @@
+#include "report/report_blocks.h"
+
+#include <QDate>
+#include <QTime>
+#include <algorithm>
+#include <iterator>
+#include <utility>
+
+#include "qt_text/cp932_text.h"
+#include "report/report_texts.h"
+#include "tally/bar_colors.h"
+#include "tally/figures.h"
+
+namespace report {
+
+namespace {
+
+using qt_text::FromCp932;
+
+// Spaces in millimetres: above a question, above its first row or answer, above each further row or answer,
+// between columns; the indent of rows and answers under their question.
+constexpr qreal kQuestionSpace = 7;
+constexpr qreal kBodySpace = 2;
+constexpr qreal kItemSpace = 1;
+constexpr qreal kColumnGap = 3;
+constexpr qreal kIndent = 5;
+
+// The bar's height as a part of its line's, and the track behind it: its full width is every respondent.
+constexpr qreal kBarHeight = 0.6;
+const QColor kTrackColor(230, 230, 230);
+const QColor kRuleColor(128, 128, 128);
+
+// "2026年12月18日 15:30"
+QString DateAndTime(const QDateTime& at) {
+  const QDate date = at.date();
+  const QTime time = at.time();
+  return QString::number(date.year()) + FromCp932(texts::kYearSuffix) + QString::number(date.month()) +
+         FromCp932(texts::kMonthSuffix) + QString::number(date.day()) + FromCp932(texts::kDaySuffix) +
+         QStringLiteral(" %1:%2").arg(time.hour()).arg(time.minute(), 2, 10, QLatin1Char('0'));
+}
+
+Line TextLine(const Typography& type, QString text, TextStyle style, qreal x) {
+  Line line;
+  line.height = type.lineHeight(style);
+  line.texts.push_back({QPointF(x, type.baseline(style)), std::move(text), style});
+  return line;
+}
+
+// The text wrapped into lines that start at x, within `width`.
+std::vector<Line> TextLines(const Typography& type, const QString& text, TextStyle style, qreal x, qreal width) {
+  std::vector<Line> lines;
+  for (QString& part : type.wrap(text, style, width)) lines.push_back(TextLine(type, std::move(part), style, x));
+  return lines;
+}
+
+// Where a choice row's parts stand, the same for every question so that the bars of all questions compare:
+// the choice text, the count (right-aligned), the share and the bar.
+struct Columns {
+  qreal textLeft = 0, textWidth = 0;
+  qreal countRight = 0;
+  qreal shareLeft = 0;
+  qreal barLeft = 0, barWidth = 0;
+};
+
+Columns ColumnsFor(const tally::TallySummary& summary, const Typography& type, qreal width) {
+  const auto widthOf = [&type](const base::Bytes& cp932) { return type.width(TextStyle::Body, FromCp932(cp932)); };
+  qreal countWidth = widthOf(tally::CountText(0));
+  qreal shareWidth = widthOf(tally::ShareText(1000));
+  for (const tally::QuestionSummary& question : summary.questions) {
+    for (const tally::ChoiceRowSummary& row : question.rows) {
+      countWidth = std::max(countWidth, widthOf(tally::CountText(row.count)));
+      shareWidth = std::max(shareWidth, widthOf(tally::ShareText(row.shareTenths)));
+    }
+  }
+  Columns c;
+  const qreal gap = type.mm(kColumnGap);
+  c.textLeft = type.mm(kIndent);
+  // The bar takes a third of the width, less where huge counts leave the choice text under a quarter.
+  const qreal figures = countWidth + shareWidth + 3 * gap;
+  c.barWidth = std::clamp(width - c.textLeft - figures - width / 4, width / 6, width / 3);
+  c.barLeft = width - c.barWidth;
+  c.shareLeft = c.barLeft - gap - shareWidth;
+  c.countRight = c.shareLeft - gap;
+  c.textWidth = std::max(c.countRight - countWidth - gap - c.textLeft, width / 8);
+  return c;
+}
+
+class BlockMaker {
+ public:
+  BlockMaker(const tally::TallySummary& summary, const Typography& type, qreal width)
+      : summary_(summary), type_(type), width_(width), columns_(ColumnsFor(summary, type, width)) {}
+
+  Block head(const QDateTime& talliedAt) const {
+    std::vector<Line> lines = TextLines(type_, FromCp932(summary_.title), TextStyle::Title, 0, width_);
+    appendSpaced(lines, TextLines(type_, FromCp932(summary_.description), TextStyle::Body, 0, width_), kBodySpace);
+
+    const QString respondents = FromCp932(base::Bytes(texts::kRespondentsPrefix) +
+                                          tally::CountText(static_cast<std::int64_t>(summary_.respondents)));
+    Line figures = TextLine(type_, respondents, TextStyle::Body, 0);
+    figures.texts.push_back(
+        {QPointF(type_.width(TextStyle::Body, respondents) + type_.mm(2 * kColumnGap), type_.baseline(TextStyle::Body)),
+         FromCp932(texts::kTalliedAtPrefix) + DateAndTime(talliedAt), TextStyle::Body});
+    figures.spaceAbove = type_.mm(kBodySpace);
+    lines.push_back(std::move(figures));
+
+    Line rule;
+    rule.height = type_.mm(3);
+    rule.boxes.push_back({QRectF(0, type_.mm(1.5), width_, type_.mm(0.3)), kRuleColor});
+    lines.push_back(std::move(rule));
+
+    Block block;
+    for (Line& line : lines) block.groups.push_back({{std::move(line)}});
+    return block;
+  }
+
+  Block question(const tally::QuestionSummary& question) const {
+    const QString number = FromCp932(tally::QuestionNumberText(question.number));
+    const qreal wordingLeft = type_.width(TextStyle::Heading, number) + type_.mm(kColumnGap);
+    std::vector<Line> heading =
+        TextLines(type_, FromCp932(question.wording), TextStyle::Heading, wordingLeft, width_ - wordingLeft);
+    heading.front().texts.push_back({QPointF(0, type_.baseline(TextStyle::Heading)), number, TextStyle::Heading});
+    heading.front().spaceAbove = type_.mm(kQuestionSpace);
+
+    std::vector<Group> body = question.kind == survey::QuestionKind::FreeText ? answers(question) : rows(question);
+    Block block;
+    block.continued = TextLine(type_, number + FromCp932(texts::kContinued), TextStyle::Heading, 0);
+    // The heading goes with the first row or answer: never alone at the foot of a page.
+    block.groups.push_back({std::move(heading)});
+    if (!body.empty()) {
+      body.front().lines.front().spaceAbove = type_.mm(kBodySpace);
+      for (Line& line : body.front().lines) block.groups.front().lines.push_back(std::move(line));
+      std::move(body.begin() + 1, body.end(), std::back_inserter(block.groups));
+    }
+    return block;
+  }
+
+ private:
+  static void appendSpaced(std::vector<Line>& lines, std::vector<Line> more, qreal space) {
+    more.front().spaceAbove = space;
+    std::move(more.begin(), more.end(), std::back_inserter(lines));
+  }
+
+  // A choice row: the choice text, wrapped in its column; on its first line the count, the share and the bar,
+  // whose length is the count's share of the respondents (the whole width: everyone; a share above 100 % fills
+  // it).
+  Group row(const tally::ChoiceRowSummary& row) const {
+    const Columns& c = columns_;
+    std::vector<Line> lines = TextLines(type_, FromCp932(row.text), TextStyle::Body, c.textLeft, c.textWidth);
+    Line& first = lines.front();
+    first.spaceAbove = type_.mm(kItemSpace);
+    const qreal baseline = type_.baseline(TextStyle::Body);
+    const QString count = FromCp932(tally::CountText(row.count));
+    first.texts.push_back(
+        {QPointF(c.countRight - type_.width(TextStyle::Body, count), baseline), count, TextStyle::Body});
+    first.texts.push_back(
+        {QPointF(c.shareLeft, baseline), FromCp932(tally::ShareText(row.shareTenths)), TextStyle::Body});
+    const qreal barHeight = first.height * kBarHeight;
+    const QRectF track(c.barLeft, (first.height - barHeight) / 2, c.barWidth, barHeight);
+    first.boxes.push_back({track, kTrackColor});
+    const qreal share = summary_.respondents == 0
+                            ? 0
+                            : std::min(1.0, static_cast<double>(row.count) / static_cast<double>(summary_.respondents));
+    if (share > 0) {
+      const tally::BarColor& color = tally::BarColorOf(row.row);
+      first.boxes.push_back({QRectF(track.topLeft(), QSizeF(track.width() * share, barHeight)),
+                             QColor(color.red, color.green, color.blue)});
+    }
+    return {std::move(lines)};
+  }
+
+  std::vector<Group> rows(const tally::QuestionSummary& question) const {
+    std::vector<Group> groups;
+    for (const tally::ChoiceRowSummary& r : question.rows) groups.push_back(row(r));
+    return groups;
+  }
+
+  // Every answer whole, each after a mark and wrapped beside it.
+  std::vector<Group> answers(const tally::QuestionSummary& question) const {
+    std::vector<Group> groups;
+    const qreal left = type_.mm(kIndent);
+    if (question.answers.empty()) {
+      groups.push_back({{TextLine(type_, FromCp932(texts::kNoAnswers), TextStyle::Body, left)}});
+      return groups;
+    }
+    const QString mark = FromCp932(texts::kAnswerMark);
+    const qreal textLeft = left + type_.width(TextStyle::Body, mark);
+    for (std::size_t i = 0; i < question.answers.size(); ++i) {
+      std::vector<Line> lines =
+          TextLines(type_, FromCp932(question.answers[i]), TextStyle::Body, textLeft, width_ - textLeft);
+      lines.front().spaceAbove = type_.mm(kItemSpace);
+      lines.front().texts.push_back({QPointF(left, type_.baseline(TextStyle::Body)), mark, TextStyle::Body});
+      groups.push_back({std::move(lines)});
+    }
+    return groups;
+  }
+
+  const tally::TallySummary& summary_;
+  const Typography& type_;
+  qreal width_;
+  Columns columns_;
+};
+
+}  // namespace
+
+std::vector<Block> LayOutBlocks(const tally::TallySummary& summary, const QDateTime& talliedAt, const Typography& type,
+                                qreal width) {
+  const BlockMaker maker(summary, type, width);
+  std::vector<Block> blocks;
+  blocks.push_back(maker.head(talliedAt));
+  for (const tally::QuestionSummary& question : summary.questions) blocks.push_back(maker.question(question));
+  return blocks;
+}
+
+}  // namespace report

@@ -1,0 +1,17 @@
+#pragma once
+// The summary of a tally laid out as the report's blocks, for a page of a given width: the head (title,
+// description, respondents, date and time of the tally), then each question with its number and wording,
+// and its choice rows (text, count, share and a bar) or its free-text answers.
+#include <QDateTime>
+#include <vector>
+
+#include "report/report_lines.h"
+#include "report/typography.h"
+#include "tally/tally_summary.h"
+
+namespace report {
+
+std::vector<Block> LayOutBlocks(const tally::TallySummary& summary, const QDateTime& talliedAt, const Typography& type,
+                                qreal width);
+
+}  // namespace report

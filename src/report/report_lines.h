@@ -1,0 +1,46 @@
+#pragma once
+// The report laid out as lines: what each line draws, and which lines keep together on a page. Positions are
+// in the device's units, relative to the line's top-left corner at the left margin.
+#include <QColor>
+#include <QPointF>
+#include <QRectF>
+#include <QString>
+#include <optional>
+#include <vector>
+
+#include "report/typography.h"
+
+namespace report {
+
+struct TextPiece {
+  QPointF baselineStart;
+  QString text;
+  TextStyle style = TextStyle::Body;
+};
+
+struct BoxPiece {
+  QRectF rect;
+  QColor fill;
+};
+
+struct Line {
+  qreal height = 0;
+  qreal spaceAbove = 0;         // left out at the top of a page
+  std::vector<BoxPiece> boxes;  // drawn first, under the texts
+  std::vector<TextPiece> texts;
+};
+
+// Lines that go on one page together where they fit one: a question's heading with its first row or answer,
+// a choice row, one answer.
+struct Group {
+  std::vector<Line> lines;
+};
+
+// The report's head, or one question. A block is not split across pages unless it is longer than a page;
+// a page it goes on to starts with its `continued` line.
+struct Block {
+  std::vector<Group> groups;
+  std::optional<Line> continued;
+};
+
+}  // namespace report

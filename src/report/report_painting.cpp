@@ -1,0 +1,64 @@
+#include "report/report_painting.h"
+
+#include <QMarginsF>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+
+#include "qt_text/cp932_text.h"
+#include "report/report_blocks.h"
+#include "report/report_pages.h"
+#include "report/report_texts.h"
+#include "report/typography.h"
+
+namespace report {
+
+namespace {
+
+// Left, top, right, bottom in millimetres; the page number stands in the body's last line, above the bottom
+// margin.
+const QMarginsF kMargins(18, 15, 18, 12);
+
+void PaintLine(QPainter& painter, const Typography& type, const Line& line, qreal top) {
+  for (const BoxPiece& box : line.boxes) painter.fillRect(box.rect.translated(0, top), box.fill);
+  for (const TextPiece& text : line.texts) {
+    painter.setFont(type.font(text.style));
+    painter.drawText(text.baselineStart + QPointF(0, top), text.text);
+  }
+}
+
+// "3 / 12", centred at the foot of the page.
+void PaintPageNumber(QPainter& painter, const Typography& type, qreal top, qreal width, std::size_t page,
+                     std::size_t pages) {
+  const QString number = QString::number(page) + qt_text::FromCp932(texts::kPageSeparator) + QString::number(pages);
+  painter.setFont(type.font(TextStyle::Small));
+  painter.drawText(QPointF((width - type.width(TextStyle::Small, number)) / 2, top + type.baseline(TextStyle::Small)),
+                   number);
+}
+
+}  // namespace
+
+void SetReportPage(QPagedPaintDevice& device) {
+  device.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, kMargins, QPageLayout::Millimeter));
+}
+
+bool PaintReport(const tally::TallySummary& summary, const QDateTime& talliedAt, QPagedPaintDevice& device) {
+  const Typography type(device);
+  const qreal width = device.width();
+  const qreal footer = type.lineHeight(TextStyle::Small) + type.mm(3);
+  const qreal bodyHeight = device.height() - footer;
+  const std::vector<Block> blocks = LayOutBlocks(summary, talliedAt, type, width);
+  const std::vector<Page> pages = PlaceOnPages(blocks, bodyHeight);
+
+  QPainter painter;
+  if (!painter.begin(&device)) return false;
+  painter.setPen(Qt::black);
+  for (std::size_t i = 0; i < pages.size(); ++i) {
+    if (i > 0) device.newPage();
+    for (const PlacedLine& placed : pages[i]) PaintLine(painter, type, *placed.line, placed.top);
+    PaintPageNumber(painter, type, device.height() - type.lineHeight(TextStyle::Small), width, i + 1, pages.size());
+  }
+  return painter.end();
+}
+
+}  // namespace report

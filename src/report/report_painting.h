@@ -1,0 +1,20 @@
+#pragma once
+// Painting the report on a paged device: a PDF writer, or a printer from the print dialog. The report is laid
+// out for the device it is painted on (its page and its resolution), then painted a page at a time, each
+// numbered "N / M" at its foot.
+#include <QDateTime>
+#include <QPagedPaintDevice>
+
+#include "tally/tally_summary.h"
+
+namespace report {
+
+// Sets the device to the report's page: A4 portrait, with the report's margins.
+void SetReportPage(QPagedPaintDevice& device);
+
+// Paints the report of the tally, which ended at `talliedAt`, on the device's pages as it has them set. Returns
+// false when the device would not start painting (a printer that cannot be opened); true when every page is
+// painted. Needs a QGuiApplication, on any platform (offscreen will do).
+bool PaintReport(const tally::TallySummary& summary, const QDateTime& talliedAt, QPagedPaintDevice& device);
+
+}  // namespace report

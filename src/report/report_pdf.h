@@ -1,0 +1,19 @@
+#pragma once
+// The report as a PDF file: A4 portrait, its fonts embedded.
+#include <QByteArray>
+#include <QDateTime>
+
+#include "base/bytes.h"
+#include "base/files.h"
+#include "tally/tally_summary.h"
+
+namespace report {
+
+// The whole document, made in memory.
+QByteArray ReportPdf(const tally::TallySummary& summary, const QDateTime& talliedAt);
+
+// Writes the document to `path` as the results file is written: a file already there is replaced only once
+// the new one is complete, and is left as it was when writing fails (base::FileError).
+base::FileStamp WriteReportPdf(const base::Bytes& path, const tally::TallySummary& summary, const QDateTime& talliedAt);
+
+}  // namespace report

@@ -1,0 +1,218 @@
+// The report as a PDF, read back with poppler's tools: its text holds every wording, choice, count, share and
+// answer; its fonts are embedded; a long survey goes on over numbered pages without a line cut or lost.
+#include "report/report_pdf.h"
+
+#include <gtest/gtest.h>
+
+#include <QDate>
+#include <QTime>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "report/pdf_tools.h"
+#include "support/folder_summary.h"
+#include "support/lunch_survey.h"
+#include "support/scratch_folder.h"
+#include "support/sjis.h"
+
+namespace {
+
+using testing_support::Sjis;
+using testing_support::WithoutSpaces;
+
+const QDateTime kTalliedAt(QDate(2026, 12, 18), QTime(15, 30));
+
+// A4 and the report's margins (left and right 18 mm, top 15, bottom 12), in points.
+constexpr double kMillimetre = 72 / 25.4;
+
+class ReportPdf : public ::testing::Test {
+ protected:
+  std::filesystem::path write(const tally::TallySummary& summary) {
+    const std::filesystem::path pdf = folder.path() / "report.pdf";
+    report::WriteReportPdf(pdf.string(), summary, kTalliedAt);
+    return pdf;
+  }
+  testing_support::ScratchFolder folder;
+};
+
+// The lines of all pages, each without its white space.
+std::vector<std::string> Lines(const std::vector<std::string>& pages) {
+  std::vector<std::string> lines;
+  for (const std::string& page : pages) {
+    std::size_t start = 0;
+    for (std::size_t end; start <= page.size(); start = end + 1) {
+      end = page.find('\n', start);
+      if (end == std::string::npos) end = page.size();
+      if (std::string line = WithoutSpaces(page.substr(start, end - start)); !line.empty()) lines.push_back(line);
+    }
+  }
+  return lines;
+}
+
+// Each expected text is in a line of its own or a later one, in this order.
+void ExpectInOrder(const std::vector<std::string>& lines, const std::vector<std::string>& expected) {
+  std::size_t at = 0;
+  for (const std::string& text : expected) {
+    const std::string wanted = WithoutSpaces(text);
+    std::size_t found = at;
+    while (found < lines.size() && lines[found].find(wanted) == std::string::npos) ++found;
+    ASSERT_LT(found, lines.size()) << "not found in order: " << text;
+    at = found + 1;
+  }
+}
+
+TEST_F(ReportPdf, HoldsEveryWordingChoiceCountShareAndAnswer) {
+  std::vector<std::string> files;
+  for (int i = 0; i < 8; ++i) {
+    const std::string answer = i % 2 ? "おかわりしたい" + std::to_string(i) : "";
+    files.push_back(testing_support::LunchAnswers(i < 3 ? 1 : 2, answer, i < 5 ? "10" : "11"));
+  }
+  const std::filesystem::path pdf = write(testing_support::SummarizeAnswers(testing_support::LunchSurvey(), files));
+
+  const std::vector<std::string> pages = testing_support::PdfPageTexts(pdf);
+  ASSERT_EQ(pages.size(), 1u);
+  ExpectInOrder(Lines(pages), {
+                                  "給食アンケート",
+                                  "今月の給食について",
+                                  "回答者 8人 集計日時 2026年12月18日 15:30",
+                                  "第1問目 給食はおいしいですか？",
+                                  "とてもおいしい 3人 （37.5%）",
+                                  "おいしい 5人 （62.5%）",
+                                  "ふつう 0人 （0.0%）",
+                                  "おいしくない 0人 （0.0%）",
+                                  "第2問目 ひとことどうぞ",
+                                  "・おかわりしたい1",
+                                  "・おかわりしたい3",
+                                  "・おかわりしたい5",
+                                  "・おかわりしたい7",
+                                  "第3問目 好きな献立は？",
+                                  "カレー 8人 （100.0%）",  // several choices: the shares add up beyond 100 %
+                                  "うどん 3人 （37.5%）",
+                                  "1 / 1",
+                              });
+}
+
+TEST_F(ReportPdf, WithoutRespondentsSaysSoAndDividesByNothing) {
+  const std::filesystem::path pdf = write(testing_support::SummarizeAnswers(testing_support::LunchSurvey(), {}));
+  ExpectInOrder(Lines(testing_support::PdfPageTexts(pdf)),
+                {"回答者 0人", "とてもおいしい 0人 （0.0%）", "第2問目 ひとことどうぞ", "（回答なし）"});
+}
+
+TEST_F(ReportPdf, EmbedsItsFonts) {
+  const std::filesystem::path pdf = write(testing_support::SummarizeAnswers(testing_support::LunchSurvey(), {}));
+  const std::vector<std::string> fonts = testing_support::PdfFontRows(pdf);
+  ASSERT_FALSE(fonts.empty());
+  for (const std::string& row : fonts) {
+    // name, type, encoding, then the columns emb sub uni and the object's number and generation.
+    std::vector<std::string> columns;
+    for (std::size_t at = 0, end; at < row.size(); at = end) {
+      at = row.find_first_not_of(' ', at);
+      if (at == std::string::npos) break;
+      end = std::min(row.find(' ', at), row.size());
+      columns.push_back(row.substr(at, end - at));
+    }
+    ASSERT_GE(columns.size(), 5u) << row;
+    EXPECT_EQ(columns[columns.size() - 5], "yes") << "not embedded: " << row;
+  }
+}
+
+// Ten questions with long wordings and choices; five free-text questions answered by 400 respondents each,
+// 2,000 answers of many lengths, one of them longer than a page.
+std::string LongSurvey() {
+  const std::string longer = "お昼の時間にみんなで食べる給食について、今年度の感想をくわしく教えてください。";
+  std::string definition = "長いアンケート\n" + longer + longer + "\n\n";
+  for (int q = 1; q <= 10; ++q) {
+    if (q % 2 == 0) {
+      definition += "[T]第" + std::to_string(q) + "の自由記述：" + longer + longer + "\n";
+      continue;
+    }
+    definition += (q % 4 == 1 ? "[R]" : "[C]") + std::to_string(q) + "番目の選択：" + longer + "\n";
+    for (int choice = 1; choice <= 5; ++choice) {
+      definition += "選択肢" + std::to_string(choice) + (choice == 5 ? longer + longer : "") + "\n";
+    }
+    definition += "\n";
+  }
+  return Sjis(definition);
+}
+
+std::string Answer(int respondent, int question) {
+  if (respondent == 7 && question == 4) {
+    std::string huge;
+    for (int i = 0; i < 200; ++i) huge += "とても長い回答の" + std::to_string(i) + "行目です。";
+    return huge;
+  }
+  std::string answer = "回答" + std::to_string(respondent) + "-" + std::to_string(question) + "：";
+  for (int i = 0; i < (respondent * 7 + question) % 9; ++i) answer += "給食がおいしかった。Lunch was good. ";
+  return answer;
+}
+
+TEST_F(ReportPdf, ALongSurveyGoesOnOverNumberedPagesWithNoLineCut) {
+  std::vector<std::string> files;
+  for (int respondent = 0; respondent < 400; ++respondent) {
+    std::string file = "PC\n" + std::to_string(respondent) + "\n";
+    for (int q = 1; q <= 10; ++q) {
+      if (q % 2 == 0) {
+        file += "[Q" + std::to_string(q) + "T]\n" + Answer(respondent, q) + "\n";
+      } else {
+        file += "[Q" + std::to_string(q) + "R]\n";
+        for (int choice = 1; choice <= 5; ++choice) file += (respondent + choice) % q == 0 ? "1\n" : "0\n";
+      }
+    }
+    files.push_back(Sjis(file + "[END]\n"));
+  }
+  const tally::TallySummary summary = testing_support::SummarizeAnswers(LongSurvey(), files);
+  const std::filesystem::path pdf = write(summary);
+
+  const std::vector<std::string> pages = testing_support::PdfPageTexts(pdf);
+  ASSERT_GT(pages.size(), 20u);
+  // Every page ends with its number out of all; the text of the pages without their numbers and the lines
+  // that say a question goes on.
+  const std::string continued = "（続き）";
+  std::string text;
+  int continuations = 0;
+  for (std::size_t i = 0; i < pages.size(); ++i) {
+    std::vector<std::string> lines = Lines({pages[i]});
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.back(), std::to_string(i + 1) + "/" + std::to_string(pages.size()));
+    lines.pop_back();
+    for (const std::string& line : lines) {
+      if (line.find(continued) != std::string::npos) {
+        ++continuations;
+        continue;
+      }
+      text += line;
+    }
+  }
+  EXPECT_GT(continuations, 0);
+  // Every wording and every answer, whole and in order.
+  std::size_t at = 0;
+  for (const tally::QuestionSummary& question : summary.questions) {
+    at = text.find(WithoutSpaces(testing_support::Utf8FromSjis(question.wording)), at);
+    ASSERT_NE(at, std::string::npos) << "question " << question.number;
+    if (question.kind != survey::QuestionKind::FreeText) continue;
+    for (int respondent = 0; respondent < 400; ++respondent) {
+      at = text.find(WithoutSpaces(Answer(respondent, question.number)), at);
+      ASSERT_NE(at, std::string::npos) << "question " << question.number << ", respondent " << respondent;
+    }
+  }
+  // No word crosses a margin, and none but the page's number stands at its foot: nothing is drawn beyond
+  // the body of a page, nothing cut at its foot.
+  const std::vector<testing_support::PdfWord> words = testing_support::PdfWords(pdf);
+  std::vector<double> footTop(pages.size() + 1, 1e9);  // where each page's number starts
+  for (const testing_support::PdfWord& word : words) {
+    ASSERT_NEAR(word.pageWidth, 210 * kMillimetre, 1);
+    ASSERT_NEAR(word.pageHeight, 297 * kMillimetre, 1);
+    ASSERT_GE(word.xMin, 18 * kMillimetre - 1) << word.text << " on page " << word.page;
+    ASSERT_LE(word.xMax, word.pageWidth - 18 * kMillimetre + 1) << word.text << " on page " << word.page;
+    ASSERT_GE(word.yMin, 15 * kMillimetre - 1) << word.text << " on page " << word.page;
+    ASSERT_LE(word.yMax, word.pageHeight - 12 * kMillimetre + 1) << word.text << " on page " << word.page;
+    if (word.text == "/") footTop[static_cast<std::size_t>(word.page)] = word.yMin;
+  }
+  for (const testing_support::PdfWord& word : words) {
+    if (word.yMin >= footTop[static_cast<std::size_t>(word.page)] - 1) continue;  // the page's number
+    ASSERT_LE(word.yMax, footTop[static_cast<std::size_t>(word.page)]) << word.text << " on page " << word.page;
+  }
+}
+
+}  // namespace

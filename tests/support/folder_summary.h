@@ -1,0 +1,18 @@
+#pragma once
+// Test helper: answer files tallied without a window into the tally's summary: a survey folder's, read in the
+// same order as the window's tally reads them, or answer files' contents given in memory.
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "tally/tally_summary.h"
+
+namespace testing_support {
+
+// The summary of the start folder's survey and answer files; raises what the tally raises.
+tally::TallySummary SummarizeFolder(const std::filesystem::path& startFolder);
+
+// The summary of the definition's survey (CP932 bytes) over the answer files' contents, in the order given.
+tally::TallySummary SummarizeAnswers(std::string definition, const std::vector<std::string>& files);
+
+}  // namespace testing_support
