@@ -13,6 +13,7 @@
 #include "base/disk_name.h"
 #include "base/folder.h"
 #include "base/text_list.h"
+#include "toolkit/menu.h"
 
 namespace toolkit {
 
@@ -245,6 +246,10 @@ class Window : public Control {
   // The keyboard focus order (Tab), across the whole window.
   const std::vector<Control*>& focusOrder() const { return focusOrder_; }
   void setFocusOrder(std::vector<Control*> order);
+  // The menu a right click on the window's background opens, or nullptr for none. Set before a peer is
+  // attached; the window does not own it.
+  Menu* contextMenu() const { return contextMenu_; }
+  void setContextMenu(Menu* menu) { contextMenu_ = menu; }
 
  protected:
   // A window may fill these in place while it lays itself out, before a peer is attached; later changes go
@@ -254,6 +259,7 @@ class Window : public Control {
 
  private:
   std::vector<std::unique_ptr<Control>> owned_;
+  Menu* contextMenu_ = nullptr;
 };
 
 // Calls visit for every control beneath root, depth first, each before its children.
