@@ -11,15 +11,19 @@
 // (QuestionTable, RespondentTable, StartDir, CurrentQuestion). Everything else follows the code's own
 // style: camelCase members (lastTally, shownTally) and functions in PascalCase outside classes.
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
+#include "app/outputs.h"
 #include "app/state.h"
 #include "app/utf8_notice.h"
 #include "base/numbered.h"
 #include "survey/survey.h"
 #include "toolkit/application.h"
 #include "toolkit/controls.h"
+#include "toolkit/menu.h"
 
 namespace window {
 
@@ -73,6 +77,17 @@ class TForm1 : public toolkit::Window {
   void Button4Click();  // previous question
   void Button5Click();  // next question
   void Button6Click();  // drawing the enlarged panel
+  // The window's own menu, PopupMenu1 (app/window_menu.cpp): the last tally's report to a printer or a PDF
+  // file, and the window's picture to the clipboard.
+  void PrintItemClick();
+  void SavePdfItemClick();
+  void CopyWindowItemClick();
+
+  // Where the menu's commands send what leaves the window; without it they do nothing.
+  void setOutputs(Outputs* outputs) { outputs_ = outputs; }
+  // The report of the last tally that ended without an error box: none before the first, and none from the
+  // moment a new tally starts until it ends so.
+  const std::optional<TallyReport>& offeredReport() const { return offeredReport_; }
 
   // Lays the survey out: title, description, and each defined question's panel; the others are hidden.
   void showSurvey(const survey::Survey& survey);
@@ -108,11 +123,22 @@ class TForm1 : public toolkit::Window {
   Label* Lbl110 = nullptr;
   ListBox* ListBox11 = nullptr;
 
+  // The menu of a right click on the window's background, its items in this order.
+  toolkit::Menu PopupMenu1;
+  static constexpr std::size_t kPrintItem = 0;
+  static constexpr std::size_t kSavePdfItem = 1;
+  static constexpr std::size_t kCopyWindowItem = 2;
+
  private:
   void buildLayout();
   std::array<QuestionPanel, survey::kQuestions> panels_{};
   QuestionPanel enlarged_{};
   Utf8Notice definitionNotice_;  // noted by FormCreate once the definition is read, shown by create()
+  void buildMenu();
+  // Offers the report, or withdraws it: the menu's report items follow.
+  void offerReport(std::optional<TallyReport> report);
+  Outputs* outputs_ = nullptr;
+  std::optional<TallyReport> offeredReport_;
 };
 
 }  // namespace window

@@ -172,6 +172,7 @@ void TForm1::buildLayout() {
   Button4->setOnClick([this] { application.dispatch([this] { Button4Click(); }); });
   Button5->setOnClick([this] { application.dispatch([this] { Button5Click(); }); });
   Button6->setOnClick([this] { application.dispatch([this] { Button6Click(); }); });
+  buildMenu();
 
   // The header labels are drawn on the window's own surface, beneath every other child.
   stackingOrder_ = {Label1,       Label2,       LblSum,       panel(9).box, panel(10).box, panel(1).box, Button1,

@@ -17,6 +17,9 @@ using base::Bytes;
 
 struct AppState {
   survey::QuestionTable QuestionTable;
+  // The definition's title and description, as the report of a tally names the survey.
+  Bytes SurveyTitle;
+  Bytes SurveyDescription;
   tally::RespondentRows RespondentTable;
   // The start folder, held open: the folder the program was started on, else the working directory at
   // start-up. None when it could not be opened: every command that would touch the survey then refuses

@@ -1,5 +1,7 @@
 // The tally run: counts every answer file's choices onto the question panels, gathers the free-text
 // answers, fills the respondent table and writes the results file.
+#include <chrono>
+
 #include "app/answer_listing.h"
 #include "app/form1.h"
 #include "app/stopped_summary.h"
@@ -13,6 +15,7 @@
 #include "tally/results_file.h"
 #include "tally/tallied_files.h"
 #include "tally/tally_run.h"
+#include "tally/tally_summary.h"
 
 namespace window {
 
@@ -20,6 +23,7 @@ void TForm1::Button1Click() {
   const survey::SurveyFolder& folder = StartFolderOf(state);  // refuses before anything changes when unknown
   TallyDisplay display(*this);  // widths, earlier counts, bars and answers cleared, count labels shown
   shownTally = {};
+  offerReport(std::nullopt);  // the earlier tally's report no longer matches what the window shows
 
   const std::size_t files = ListAnswerFiles(*FileListBox1, folder);
   LblSum->setText(base::IntToStr(static_cast<std::int64_t>(files)) + Bytes(texts::kSummarySuffix));
@@ -71,6 +75,8 @@ void TForm1::Button1Click() {
   // Only a run that ends without an error box leaves every view with whole totals: one stopped early leaves
   // partial ones, and one stopped at the results file an enlarged panel not yet redrawn.
   shownTally.complete = true;
+  const survey::Survey surveyShown{state.SurveyTitle, state.SurveyDescription, state.QuestionTable};
+  offerReport(TallyReport{tally::SummarizeTally(surveyShown, run, files), std::chrono::system_clock::now()});
   if (results.keptPrevious) application.dialogs().showInformation(application.title(), Bytes(texts::kResultsKept));
   savedAsUtf8.show(application);
 }

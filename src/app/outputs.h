@@ -1,0 +1,34 @@
+#pragma once
+// What leaves the window: the last tally's report, to a printer or a PDF file, and the window's picture, to
+// the clipboard. The window decides what is offered and when; a desktop backend shows the dialogs and does
+// the painting. Tests script it.
+#include <chrono>
+#include <optional>
+#include <string>
+
+#include "tally/tally_summary.h"
+
+namespace window {
+
+// The report of a tally that ended without an error box: what it found, and when it ended.
+struct TallyReport {
+  tally::TallySummary summary;
+  std::chrono::system_clock::time_point talliedAt;
+};
+
+class Outputs {
+ public:
+  virtual ~Outputs() = default;
+  // The print dialog; the report is printed when it is accepted.
+  virtual void print(const TallyReport& report) = 0;
+  // The save dialog, proposing `proposedPath` (bytes in the file system's encoding). The path chosen, after
+  // the dialog's own question about replacing a file that is there, or nothing when the user cancels.
+  virtual std::optional<std::string> chooseReportFile(const std::string& proposedPath) = 0;
+  // Writes the report as a PDF file, replacing a file there only once the new one is complete. Raises
+  // base::FileError when it cannot, leaving a file that was there as it was.
+  virtual void writeReportPdf(const std::string& path, const TallyReport& report) = 0;
+  // The window as it shows now, as an image on the clipboard.
+  virtual void copyWindowPicture() = 0;
+};
+
+}  // namespace window
