@@ -12,6 +12,7 @@
 #include "qt/qt_dialogs.h"
 #include "qt/qt_folder_dialogs.h"
 #include "qt/qt_translations.h"
+#include "qt_output/qt_outputs.h"
 
 int main(int argc, char** argv) {
   // Help, version and a wrong command line need no display.
@@ -40,6 +41,8 @@ int main(int argc, char** argv) {
   syuukei.application().setBusyIndicator(&busyPointer);
   qt::FormView view(syuukei.form(), queue);
   dialogs.setParentWindow(view.window());
+  qt_output::QtOutputs outputs(view.window(), queue);
+  syuukei.form().setOutputs(&outputs);
 
   syuukei.start(std::move(start.folder));
   view.open();

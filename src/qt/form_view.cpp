@@ -15,6 +15,7 @@ FormView::FormView(toolkit::Window& form, FlushQueue& queue)
   addPeers(form, window_.get());
   ApplyStackingOrder(form_);
   ApplyFocusOrder(form_);
+  if (form_.contextMenu() != nullptr) menu_ = std::make_unique<MenuPeer>(*form_.contextMenu(), window_.get());
   queue_.setOnFlushed([this] { afterFlush(); });
 }
 

@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "qt/menu_peer.h"
 #include "qt/peers.h"
 #include "toolkit/controls.h"
 
@@ -22,6 +23,8 @@ class FormView {
   QWidget* widgetOf(const toolkit::Control* control) const;
   // Applies every change made to the controls so far.
   void flush() { queue_.flush(); }
+  // The window's context menu on screen, or nullptr when it has none.
+  MenuPeer* contextMenu() const { return menu_.get(); }
   // Shows the window as its creation left it, the keyboard focus on the first control that can take it.
   void open();
 
@@ -35,6 +38,7 @@ class FormView {
   std::unique_ptr<QWidget> window_;
   // Declared after the widgets, so that the peers let go of their controls first.
   std::vector<std::unique_ptr<Peer>> peers_;
+  std::unique_ptr<MenuPeer> menu_;
   std::size_t widgetsMade_ = 0;
 };
 

@@ -19,6 +19,7 @@ constexpr FixedTextEntry kEntries[] = {
 #include "app/window_texts.def"
 #include "base/error_texts.def"
 #include "qt/qt_texts.def"
+#include "qt_output/qt_output_texts.def"
 #include "qt_text/qt_text_texts.def"
 #include "report/report_texts.def"
 #include "tally/figure_texts.def"

@@ -63,7 +63,7 @@ def check_package(deb):
     check(code == 0 and not any(tag.startswith("E: ") for tag in tags), f"lintian reports errors:\n{out}{err}")
 
     code, depends, _ = output("dpkg-deb", "--field", deb, "Depends")
-    for package in ("fonts-ipafont-gothic", "qt6-translations-l10n", "libqt6widgets6", "libc6"):
+    for package in ("fonts-ipafont-gothic", "qt6-translations-l10n", "libqt6widgets6", "libqt6printsupport6", "libc6"):
         check(re.search(rf"(^|, ){re.escape(package)}\b", depends), f"Depends lacks {package}: {depends}")
 
     code, out, err = output("desktop-file-validate", DESKTOP_FILE)

@@ -6,11 +6,12 @@
 
 namespace {
 
-// The offscreen platform warns whenever a dialog asks it to pass size hints on, and whenever a tooltip
-// raises itself; nothing else is dropped.
+// The offscreen platform warns whenever a dialog asks it to pass size hints on, whenever a tooltip raises
+// itself and whenever a pop-up menu takes the keyboard; nothing else is dropped.
 void QuietMessages(QtMsgType type, const QMessageLogContext& context, const QString& message) {
   if (message.contains(QLatin1String("propagateSizeHints"))) return;
-  if (message.contains(QLatin1String("does not support raise()"))) return;  // a tooltip coming up
+  if (message.contains(QLatin1String("does not support raise()"))) return;                // a tooltip coming up
+  if (message.contains(QLatin1String("does not support grabbing the keyboard"))) return;  // a menu opening
   std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
 }
 

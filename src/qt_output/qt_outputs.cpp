@@ -1,0 +1,94 @@
+#include "qt_output/qt_outputs.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDateTime>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <chrono>
+#include <optional>
+#include <string_view>
+
+#include "base/errors.h"
+#include "qt/busy_pointer.h"
+#include "qt/display.h"
+#include "qt/folder_on_disk.h"
+#include "qt_output/qt_output_texts.h"
+#include "report/report_painting.h"
+#include "report/report_pdf.h"
+
+namespace qt_output {
+
+namespace {
+
+// A dialog is titled, and named for a screen reader, by its fixed text.
+void Name(QWidget& dialog, std::string_view title) {
+  dialog.setWindowTitle(qt::DisplayText(title));
+  dialog.setAccessibleName(qt::DisplayText(title));
+}
+
+// The path the save dialog gave, as bytes for the system calls. A folder whose name is no UTF-8 (a survey
+// unzipped from Windows) reaches Qt as text that names nothing on disk: it is taken back to the folder it
+// reads as.
+std::string PathOnDisk(const QString& chosen) {
+  const QFileInfo file(chosen);
+  if (!QFileInfo::exists(file.absolutePath())) {
+    if (const std::optional<std::string> folder = qt::FolderOnDisk(file.absolutePath())) {
+      return *folder + '/' + QFile::encodeName(file.fileName()).toStdString();
+    }
+  }
+  return QFile::encodeName(chosen).toStdString();
+}
+
+}  // namespace
+
+QDateTime TalliedAt(const window::TallyReport& report) {
+  const auto since = std::chrono::duration_cast<std::chrono::milliseconds>(report.talliedAt.time_since_epoch());
+  return QDateTime::fromMSecsSinceEpoch(since.count());
+}
+
+void QtOutputs::print(const window::TallyReport& report) {
+  queue_.flush();
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setDocName(qt::DisplayText(report.summary.title));
+  report::SetReportPage(printer);
+  QPrintDialog dialog(&printer, window_);
+  Name(dialog, texts::kPrintTitle);
+  // The whole report is printed: there is no selection, and no page to print on its own.
+  dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
+  dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
+  {
+    const qt::NormalPointer pointer;  // the dialog wants an answer in the middle of the command
+    if (dialog.exec() != QDialog::Accepted) return;
+  }
+  if (!report::PaintReport(report.summary, TalliedAt(report), printer))
+    throw base::AppError(base::Bytes(texts::kPrintFailed));
+}
+
+std::optional<std::string> QtOutputs::chooseReportFile(const std::string& proposedPath) {
+  queue_.flush();
+  const qt::NormalPointer pointer;
+  QFileDialog dialog(window_);
+  Name(dialog, texts::kSavePdfTitle);
+  dialog.setAcceptMode(QFileDialog::AcceptSave);  // asks before a file there is replaced
+  dialog.setFileMode(QFileDialog::AnyFile);
+  dialog.setNameFilter(qt::DisplayText(texts::kPdfFilter));
+  dialog.setDefaultSuffix(QStringLiteral("pdf"));
+  dialog.selectFile(QFile::decodeName(QByteArray::fromStdString(proposedPath)));
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+  return PathOnDisk(dialog.selectedFiles().constFirst());
+}
+
+void QtOutputs::writeReportPdf(const std::string& path, const window::TallyReport& report) {
+  report::WriteReportPdf(path, report.summary, TalliedAt(report));
+}
+
+void QtOutputs::copyWindowPicture() {
+  queue_.flush();
+  QApplication::clipboard()->setImage(window_->grab().toImage());
+}
+
+}  // namespace qt_output

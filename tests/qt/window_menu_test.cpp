@@ -1,0 +1,223 @@
+// The window's own menu on screen: its items, their shortcuts and which are greyed out; how it is opened by
+// mouse and keyboard and where not; the picture it copies; and the print and save dialogs it opens.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QAbstractPrintDialog>
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QTest>
+#include <filesystem>
+
+#include "qt/display.h"
+#include "qt_output/qt_outputs.h"
+#include "support/lunch_survey.h"
+#include "support/scripted_outputs.h"
+#include "when_modal_opens.h"
+#include "window_fixture.h"
+
+using testing_support::WhenModalOpens;
+using testing_support::WindowFixture;
+using window::TForm1;
+
+namespace {
+
+// The lunch survey on screen, its eight answers written, the window active.
+struct MenuWindow {
+  WindowFixture window;
+  TForm1& form;
+  qt::MenuPeer& menu;
+  QWidget* top;
+
+  MenuWindow()
+      : form(window.start(testing_support::LunchSurvey())),
+        menu(*window.view->contextMenu()),
+        top(window.view->window()) {
+    testing_support::WriteEightLunchAnswers(window.fixture.folder);
+    QApplication::setActiveWindow(top);
+  }
+  void tally() {
+    QTest::mouseClick(window.widget(form.Button1), Qt::LeftButton);
+    window.view->flush();
+  }
+  // A key pressed in the window, which is made active again first (a dialog that closed leaves none active).
+  void key(Qt::Key key, Qt::KeyboardModifiers modifiers) {
+    QApplication::setActiveWindow(top);
+    QWidget* focus = QApplication::focusWidget();
+    QTest::keyClick(focus != nullptr ? focus : top, key, modifiers);
+  }
+  // Asks for the context menu at a control's middle, as a right click there does.
+  void rightClick(const toolkit::Control* control) {
+    QWidget* widget = window.widget(control);
+    const QPoint middle = widget->rect().center();
+    QContextMenuEvent event(QContextMenuEvent::Mouse, middle, widget->mapToGlobal(middle));
+    QApplication::sendEvent(widget, &event);
+  }
+  bool menuOpen() const { return menu.menu()->isVisible(); }
+  void closeMenu() {
+    menu.menu()->close();
+    window.view->flush();
+  }
+};
+
+TEST(WindowMenuOnScreen, ItemsShowTheirTextsAndShortcutsAndFollowTheOfferedReport) {
+  MenuWindow w;
+  const QList<QAction*> actions = w.menu.menu()->actions();
+  ASSERT_EQ(actions.size(), 3);
+  EXPECT_EQ(actions[0]->text(), QStringLiteral("印刷…"));
+  EXPECT_EQ(actions[1]->text(), QStringLiteral("PDFに保存…"));
+  EXPECT_EQ(actions[2]->text(), QStringLiteral("画面をコピー"));
+  EXPECT_EQ(actions[0]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_P));
+  EXPECT_EQ(actions[1]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_S));
+  EXPECT_EQ(actions[2]->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
+  for (QAction* action : actions) EXPECT_TRUE(action->isShortcutVisibleInContextMenu());
+  EXPECT_EQ(w.menu.menu()->accessibleName(), QStringLiteral("集計の表示のメニュー"));
+
+  auto enabled = [&] {
+    return std::vector<bool>{actions[0]->isEnabled(), actions[1]->isEnabled(), actions[2]->isEnabled()};
+  };
+  EXPECT_EQ(enabled(), (std::vector<bool>{false, false, true}));
+  w.tally();
+  EXPECT_EQ(enabled(), (std::vector<bool>{true, true, true}));
+  w.window.fixture.folder.write("data/9.ans", testing_support::LunchAnswers(1, "", "x"));
+  w.tally();  // stopped by a bad value
+  EXPECT_EQ(enabled(), (std::vector<bool>{false, false, true}));
+}
+
+TEST(WindowMenuOnScreen, ShortcutsWorkAnywhereInTheWindowExceptWhileTheirItemIsGreyedOut) {
+  MenuWindow w;
+  testing_support::ScriptedOutputs outputs;
+  w.form.setOutputs(&outputs);
+  w.key(Qt::Key_P, Qt::ControlModifier);
+  w.key(Qt::Key_S, Qt::ControlModifier);
+  EXPECT_TRUE(outputs.printed.empty());
+  EXPECT_TRUE(outputs.proposed.empty());
+  w.key(Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(outputs.copies, 1);
+
+  w.tally();
+  w.key(Qt::Key_P, Qt::ControlModifier);
+  EXPECT_EQ(outputs.printed.size(), 1u);
+  // With the keyboard focus on a list box too.
+  w.window.widget(w.form.panel(2).answers)->setFocus();
+  w.key(Qt::Key_S, Qt::ControlModifier);
+  EXPECT_EQ(outputs.proposed.size(), 1u);
+}
+
+TEST(WindowMenuOnScreen, OpensOnTheBackgroundAndFromTheKeyboardButNotOnAListOrButton) {
+  MenuWindow w;
+  w.tally();
+  struct Case {
+    const char* where;
+    const toolkit::Control* control;
+    bool opens;
+  };
+  const Case cases[] = {
+      {"a label", w.form.Label1, true},
+      {"a group box", w.form.panel(1).box, true},
+      {"a choice in a group box", &w.form.panel(1).choiceOf(1), true},
+      {"the window itself", &w.form, true},
+      {"a list box", w.form.panel(2).answers, false},
+      {"a button", w.form.Button1, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.where);
+    w.rightClick(c.control);
+    EXPECT_EQ(w.menuOpen(), c.opens);
+    w.closeMenu();
+  }
+  for (const QKeyCombination key : {QKeyCombination(Qt::SHIFT, Qt::Key_F10), QKeyCombination(Qt::Key_Menu)}) {
+    SCOPED_TRACE(QKeySequence(key).toString().toStdString());
+    w.key(key.key(), key.keyboardModifiers());
+    EXPECT_TRUE(w.menuOpen());
+    w.closeMenu();
+  }
+}
+
+TEST(WindowMenuOnScreen, TheWindowPaintsAlikeBeforeAndAfterTheMenuWasOpen) {
+  MenuWindow w;
+  for (const bool tallied : {false, true}) {
+    SCOPED_TRACE(tallied ? "after a tally" : "at the start");
+    if (tallied) w.tally();
+    const QImage before = w.window.grab();
+    w.rightClick(w.form.Label2);
+    ASSERT_TRUE(w.menuOpen());
+    w.closeMenu();
+    EXPECT_TRUE(w.window.grab() == before);
+  }
+}
+
+TEST(WindowMenuOnScreen, CopiesTheWindowAsItShowsToTheClipboard) {
+  MenuWindow w;
+  qt_output::QtOutputs outputs(w.top, w.window.queue);
+  w.form.setOutputs(&outputs);
+  w.tally();
+  QApplication::clipboard()->clear();
+  w.key(Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+  const QImage copied = QApplication::clipboard()->image();
+  ASSERT_FALSE(copied.isNull());
+  EXPECT_EQ(copied.convertToFormat(QImage::Format_RGB32), w.window.grab().convertToFormat(QImage::Format_RGB32));
+}
+
+TEST(WindowMenuOnScreen, PrintingOpensThePrintDialogAndACancelPrintsNothing) {
+  MenuWindow w;
+  qt_output::QtOutputs outputs(w.top, w.window.queue);
+  w.form.setOutputs(&outputs);
+  w.tally();
+  bool opened = false;
+  WhenModalOpens<QAbstractPrintDialog>([&](QAbstractPrintDialog& dialog) {
+    opened = true;
+    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("印刷"));
+    EXPECT_EQ(dialog.accessibleName(), QStringLiteral("印刷"));
+    dialog.reject();
+  });
+  w.key(Qt::Key_P, Qt::ControlModifier);
+  EXPECT_TRUE(opened);
+  EXPECT_TRUE(w.window.fixture.dialogs.errors.empty());
+}
+
+TEST(WindowMenuOnScreen, SavingProposesTheReportInTheSurveyFolderAndAsksBeforeReplacing) {
+  MenuWindow w;
+  qt_output::QtOutputs outputs(w.top, w.window.queue);
+  w.form.setOutputs(&outputs);
+  w.tally();
+  const std::filesystem::path pdf = std::filesystem::current_path() / "集計レポート.pdf";
+  auto save = [&](const std::function<void(QFileDialog&)>& answer) {
+    bool opened = false;
+    WhenModalOpens<QFileDialog>([&](QFileDialog& dialog) {
+      opened = true;
+      EXPECT_EQ(dialog.windowTitle(), QStringLiteral("PDFに保存"));
+      EXPECT_EQ(dialog.selectedFiles().value(0), QFile::decodeName(QByteArray::fromStdString(pdf.string())));
+      answer(dialog);
+    });
+    w.key(Qt::Key_S, Qt::ControlModifier);
+    EXPECT_TRUE(opened);
+  };
+
+  save([](QFileDialog& dialog) { dialog.reject(); });
+  EXPECT_FALSE(std::filesystem::exists(pdf));
+
+  save([](QFileDialog& dialog) { static_cast<QDialog&>(dialog).accept(); });
+  ASSERT_TRUE(std::filesystem::exists(pdf));
+  EXPECT_EQ(w.window.fixture.folder.read("集計レポート.pdf").substr(0, 5), "%PDF-");
+
+  // A file there is replaced only when the dialog's own question is answered Yes.
+  w.window.fixture.folder.write("集計レポート.pdf", "earlier");
+  save([](QFileDialog& dialog) {
+    WhenModalOpens<QMessageBox>([](QMessageBox& question) { question.button(QMessageBox::No)->click(); });
+    static_cast<QDialog&>(dialog).accept();
+    EXPECT_TRUE(dialog.isVisible());  // still asking for a name
+    dialog.reject();
+  });
+  EXPECT_EQ(w.window.fixture.folder.read("集計レポート.pdf"), "earlier");
+  EXPECT_TRUE(w.window.fixture.dialogs.errors.empty());
+}
+
+}  // namespace
