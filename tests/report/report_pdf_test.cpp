@@ -1,5 +1,6 @@
 // The report as a PDF, read back with poppler's tools: its text holds every wording, choice, count, share and
-// answer; its fonts are embedded; a long survey goes on over numbered pages without a line cut or lost.
+// answer; its fonts are embedded; a long survey goes on over numbered pages without a line cut or lost; a file
+// already there is replaced only by a whole new document.
 #include "report/report_pdf.h"
 
 #include <gtest/gtest.h>
@@ -10,7 +11,10 @@
 #include <string>
 #include <vector>
 
+#include "base/errors.h"
+#include "base/file_replace.h"
 #include "report/pdf_tools.h"
+#include "support/faulty_file_calls.h"
 #include "support/folder_summary.h"
 #include "support/lunch_survey.h"
 #include "support/scratch_folder.h"
@@ -91,6 +95,21 @@ TEST_F(ReportPdf, HoldsEveryWordingChoiceCountShareAndAnswer) {
                                   "うどん 3人 （37.5%）",
                                   "1 / 1",
                               });
+}
+
+TEST_F(ReportPdf, AFileThereIsReplacedWholeOrLeftAsItWas) {
+  const tally::TallySummary summary = testing_support::SummarizeAnswers(testing_support::LunchSurvey(), {});
+  folder.write("report.pdf", "earlier");
+  {
+    // The disk fills part way through the new document.
+    auto fullDisk = testing_support::FaultyFileCalls::DiskWithRoom(1000);
+    const base::ScopedFileCalls scoped(fullDisk);
+    EXPECT_THROW(write(summary), base::FileError);
+  }
+  EXPECT_EQ(folder.read("report.pdf"), "earlier");
+  EXPECT_EQ(testing_support::SortedEntries(folder.path()), std::vector<std::string>{"report.pdf"});
+  write(summary);
+  EXPECT_EQ(folder.read("report.pdf").substr(0, 5), "%PDF-");
 }
 
 TEST_F(ReportPdf, WithoutRespondentsSaysSoAndDividesByNothing) {
