@@ -4,7 +4,8 @@ with xdotool and checks what a user sees and gets: the results file, the bars on
 the enlarged view (measured on screenshots), previous/next, deleting the answer files with Enter and Esc into
 the desktop's trash, a tally after it that keeps the results file, and the answer files put back from the trash.
 Then, on a copy whose survey definition and one answer file were saved as UTF-8: a box after start-up, before
-the window, and one after the tally, whose results file holds every file's bytes as they are.
+the window, and one after the tally, whose results file holds every file's bytes as they are. Last, the
+window's own menu, the print dialog, and the report saved as a PDF.
 
 Usage: e2e_test.py PATH_TO_BINARY
 Exit codes: 0 passed, 1 failed, 77 skipped (xvfb-run, xdotool or import missing).
@@ -25,6 +26,9 @@ WINDOW_NAME = "Torivo 3\u3000集計の表示"
 CONFIRM_CAPTION = "確認"
 APP_TITLE = "Torivo 3 集計用紙"
 RESULTS = "集計結果.csv"
+REPORT = "集計レポート.pdf"
+PRINT_TITLE = "印刷"
+SAVE_TITLE = "PDFに保存"
 TIMEOUT = 10.0
 
 # Button centres in window client coordinates (left + width / 2, top + height / 2).
@@ -33,6 +37,8 @@ BUTTON2 = (903 + 41, 51 + 20)  # データの消去
 BUTTON3 = (535 + 72, 51 + 20)  # １問ごと拡大表示 / 一覧表示
 BUTTON4 = (375 + 32, 51 + 20)  # 前へ
 BUTTON5 = (455 + 32, 51 + 20)  # 次へ
+# The window's own background, left of the question panels.
+BACKGROUND = (3, 300)
 
 BLUE, RED, LIME, FUCHSIA, AQUA = (0, 0, 255), (255, 0, 0), (0, 255, 0), (255, 0, 255), (0, 255, 255)
 ROW_COLOURS = [BLUE, RED, LIME, FUCHSIA, AQUA]
@@ -427,6 +433,58 @@ def utf8_scenario(binary, scratch):
         stop(program)
 
 
+def report_scenario(binary, scratch):
+    """The window's own menu: a right click on the background opens it; after a tally Ctrl+P opens the print
+    dialog (cancelled here) and Ctrl+S the save dialog, whose proposed name, accepted, gets a PDF of the
+    report beside the results file."""
+    report = os.path.join(scratch, REPORT)
+    with open(os.path.join(scratch, "data", "data0.txt"), "rb") as f:
+        title = f.read().decode("cp932").splitlines()[0]
+    program = subprocess.Popen([binary], cwd=scratch, env=program_env(scratch), stdout=subprocess.DEVNULL,
+                               stderr=subprocess.PIPE)
+    try:
+        main = wait_until("the main window", lambda: program.poll() is None and window_named(program.pid, WINDOW_NAME))
+        wait_until("the question panels", lambda: Shot(main).at(PANELS[1][0] + 1, PANELS[1][1] + 30) == (255, 255, 255))
+
+        def others():
+            return [window for window in visible_windows_of(program.pid) if window != main]
+
+        run("xdotool", "mousemove", "--window", str(main), str(BACKGROUND[0]), str(BACKGROUND[1]), "click", "3")
+        wait_until("the menu", others)
+        run("xdotool", "key", "Escape")
+        wait_until("the menu to close", lambda: not others())
+        print("a right click on the background opens the menu")
+
+        click(main, BUTTON1)
+        wait_until("the results file", lambda: os.path.exists(os.path.join(scratch, RESULTS)))
+        wait_until("the bars of panel 1", lambda: panel_bar(Shot(main), 1, 1) == 16)
+
+        def dialog(name):
+            return lambda: window_named(program.pid, name)
+
+        run("xdotool", "windowfocus", "--sync", str(main))
+        run("xdotool", "key", "ctrl+p")
+        box = wait_until("the print dialog", dialog(PRINT_TITLE))
+        run("xdotool", "windowfocus", "--sync", str(box))
+        run("xdotool", "key", "Escape")
+        wait_until("the print dialog to close", lambda: dialog(PRINT_TITLE)() is None)
+        print("Ctrl+P opens the print dialog")
+
+        run("xdotool", "windowfocus", "--sync", str(main))
+        run("xdotool", "key", "ctrl+s")
+        box = wait_until("the save dialog", dialog(SAVE_TITLE))
+        run("xdotool", "windowfocus", "--sync", str(box))
+        run("xdotool", "key", "Return")
+        wait_until("the report", lambda: os.path.exists(report))
+        wait_until("the save dialog to close", lambda: dialog(SAVE_TITLE)() is None)
+        text = run("pdftotext", "-enc", "UTF-8", report, "-").stdout.decode("utf-8")
+        check(title in text, f"the report does not name the survey {title!r}: {text[:200]!r}")
+        check(program.poll() is None, "the program ended by itself")
+        print("Ctrl+S saves the report as a PDF beside the results file")
+    finally:
+        stop(program)
+
+
 def main():
     if len(sys.argv) != 2:
         print(__doc__)
@@ -449,8 +507,13 @@ def main():
         shutil.copytree(FIXTURE, scratch, dirs_exist_ok=True, symlinks=True)
         utf8_scenario(binary, scratch)
 
+    def on_a_copy_for_the_report(binary, scratch):
+        shutil.copytree(FIXTURE, scratch, dirs_exist_ok=True, symlinks=True)
+        report_scenario(binary, scratch)
+
     return (run_in_scratch("end-to-end test", on_the_fixture, binary) or
-            run_in_scratch("end-to-end test of files saved as UTF-8", on_a_utf8_copy, binary))
+            run_in_scratch("end-to-end test of files saved as UTF-8", on_a_utf8_copy, binary) or
+            run_in_scratch("end-to-end test of the report and the menu", on_a_copy_for_the_report, binary))
 
 
 def run_in_scratch(what, scenario, binary):
