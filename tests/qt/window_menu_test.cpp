@@ -17,6 +17,7 @@
 #include <filesystem>
 
 #include "qt/display.h"
+#include "qt_output/qt_output_texts.h"
 #include "qt_output/qt_outputs.h"
 #include "support/lunch_survey.h"
 #include "support/scripted_outputs.h"
@@ -181,6 +182,32 @@ TEST(WindowMenuOnScreen, PrintingOpensThePrintDialogAndACancelPrintsNothing) {
   w.key(Qt::Key_P, Qt::ControlModifier);
   EXPECT_TRUE(opened);
   EXPECT_TRUE(w.window.fixture.dialogs.errors.empty());
+}
+
+TEST(WindowMenuOnScreen, PrintingToAFileFromThePrintDialogPaintsTheReportOrSaysItCouldNot) {
+  MenuWindow w;
+  qt_output::QtOutputs outputs(w.top, w.window.queue);
+  w.form.setOutputs(&outputs);
+  w.tally();
+  // The dialog's own choice of printing to a PDF file, named in its file field.
+  auto print = [&](const std::filesystem::path& file) {
+    WhenModalOpens<QAbstractPrintDialog>([&](QAbstractPrintDialog& dialog) {
+      auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("filename"));
+      ASSERT_NE(name, nullptr);
+      name->setText(QFile::decodeName(QByteArray::fromStdString(file.string())));
+      static_cast<QDialog&>(dialog).accept();
+    });
+    w.key(Qt::Key_P, Qt::ControlModifier);
+  };
+  print(std::filesystem::current_path() / "printed.pdf");
+  EXPECT_EQ(w.window.fixture.folder.read("printed.pdf").substr(0, 5), "%PDF-");
+  EXPECT_TRUE(w.window.fixture.dialogs.errors.empty());
+
+  // A file that cannot be opened (a folder's name): the error box says the report did not go out.
+  print(std::filesystem::current_path() / "data");
+  ASSERT_EQ(w.window.fixture.dialogs.errors.size(), 1u);
+  EXPECT_EQ(w.window.fixture.dialogs.errors[0].message,
+            toolkit::Application::ErrorBoxText(base::Bytes(texts::kPrintFailed)));
 }
 
 TEST(WindowMenuOnScreen, SavingProposesTheReportInTheSurveyFolderAndAsksBeforeReplacing) {
