@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QAbstractPrintDialog>
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -142,6 +143,23 @@ TEST(WindowMenuOnScreen, OpensOnTheBackgroundAndFromTheKeyboardButNotOnAListOrBu
   }
 }
 
+TEST(WindowMenuOnScreen, AScreenReaderReadsTheMenuByItsNameAndItsItemsTexts) {
+  MenuWindow w;
+  w.key(Qt::Key_F10, Qt::ShiftModifier);
+  ASSERT_TRUE(w.menuOpen());
+  QAccessibleInterface* menu = QAccessible::queryAccessibleInterface(w.menu.menu());
+  ASSERT_NE(menu, nullptr);
+  EXPECT_EQ(menu->role(), QAccessible::PopupMenu);
+  EXPECT_EQ(menu->text(QAccessible::Name), QStringLiteral("集計の表示のメニュー"));
+  ASSERT_EQ(menu->childCount(), 3);
+  const QString names[] = {QStringLiteral("印刷…"), QStringLiteral("PDFに保存…"), QStringLiteral("画面をコピー")};
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(menu->child(i)->text(QAccessible::Name), names[i]);
+    EXPECT_EQ(menu->child(i)->state().disabled, i < 2) << i;  // no report before a tally
+  }
+  w.closeMenu();
+}
+
 TEST(WindowMenuOnScreen, TheWindowPaintsAlikeBeforeAndAfterTheMenuWasOpen) {
   MenuWindow w;
   for (const bool tallied : {false, true}) {
@@ -221,6 +239,7 @@ TEST(WindowMenuOnScreen, SavingProposesTheReportInTheSurveyFolderAndAsksBeforeRe
     WhenModalOpens<QFileDialog>([&](QFileDialog& dialog) {
       opened = true;
       EXPECT_EQ(dialog.windowTitle(), QStringLiteral("PDFに保存"));
+      EXPECT_EQ(dialog.accessibleName(), QStringLiteral("PDFに保存"));
       EXPECT_EQ(dialog.selectedFiles().value(0), QFile::decodeName(QByteArray::fromStdString(pdf.string())));
       answer(dialog);
     });
