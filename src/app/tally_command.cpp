@@ -12,6 +12,8 @@
 #include "base/text.h"
 #include "tally/answer_files.h"
 #include "tally/answer_walk.h"
+#include "tally/figures.h"
+#include "tally/notice_texts.h"
 #include "tally/results_file.h"
 #include "tally/tallied_files.h"
 #include "tally/tally_run.h"
@@ -26,7 +28,7 @@ void TForm1::Button1Click() {
   offerReport(std::nullopt);  // the earlier tally's report no longer matches what the window shows
 
   const std::size_t files = ListAnswerFiles(*FileListBox1, folder);
-  LblSum->setText(base::IntToStr(static_cast<std::int64_t>(files)) + Bytes(texts::kSummarySuffix));
+  LblSum->setText(tally::RespondentsText(files));
   shownTally.respondents = files;
 
   state.RespondentTable.clear(files);

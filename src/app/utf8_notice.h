@@ -3,9 +3,8 @@
 // user is told in one information box, after start-up for the survey definition or after a tally for the
 // answer files, which file came first and how many there are. Nothing else changes: the texts are shown
 // and written as they are.
-#include <cstddef>
-
 #include "base/disk_name.h"
+#include "tally/utf8_files.h"
 #include "toolkit/application.h"
 
 namespace window {
@@ -13,13 +12,12 @@ namespace window {
 class Utf8Notice {
  public:
   // Notes a file whose bytes base::IsUtf8RatherThanCp932 took for UTF-8.
-  void add(const base::DiskName& name);
+  void add(const base::DiskName& name) { files_.add(name); }
   // The box, captioned with the application's title; none when no file was noted.
   void show(toolkit::Application& application) const;
 
  private:
-  base::DiskName first_;
-  std::size_t files_ = 0;
+  tally::Utf8Files files_;
 };
 
 }  // namespace window

@@ -27,6 +27,10 @@ base::Bytes ShareText(std::int64_t tenths) {
   return base::Bytes(texts::kShareOpen) + SharePercent(tenths) + base::Bytes(texts::kShareClose);
 }
 
+base::Bytes RespondentsText(std::size_t respondents) {
+  return base::IntToStr(static_cast<std::int64_t>(respondents)) + base::Bytes(texts::kSummarySuffix);
+}
+
 base::Bytes QuestionNumberText(int number) {
   return base::Bytes(texts::kQuestionNumberPrefix) + base::IntToStr(number) + base::Bytes(texts::kQuestionNumberSuffix);
 }

@@ -1,6 +1,6 @@
 #pragma once
 // How a tally's figures read wherever they are shown, on the window as in the report: a count "3人", its
-// share of the respondents "（37.5%）" and a question's number "第3問目". CP932 bytes.
+// share of the respondents "（37.5%）", a question's number "第3問目" and the respondents tallied. CP932 bytes.
 #include <cstddef>
 #include <cstdint>
 
@@ -22,6 +22,9 @@ base::Bytes SharePercent(std::int64_t tenths);
 
 // "（37.5%）": the share as the window's tooltips and the report show it.
 base::Bytes ShareText(std::int64_t tenths);
+
+// "8人のデータを集計しました": how many answer files a tally read, as the window's summary tells it.
+base::Bytes RespondentsText(std::size_t respondents);
 
 // "第3問目": question 3, as the enlarged panel's caption and the report name it.
 base::Bytes QuestionNumberText(int number);

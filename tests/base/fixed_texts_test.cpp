@@ -23,6 +23,7 @@ constexpr FixedTextEntry kEntries[] = {
 #include "qt_text/qt_text_texts.def"
 #include "report/report_texts.def"
 #include "tally/figure_texts.def"
+#include "tally/notice_texts.def"
 #include "tally/results_texts.def"
 #undef FIXED_TEXT
 };

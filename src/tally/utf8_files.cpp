@@ -1,0 +1,22 @@
+#include "tally/utf8_files.h"
+
+#include <cstdint>
+
+#include "base/file_name_text.h"
+#include "base/text.h"
+#include "tally/notice_texts.h"
+
+namespace tally {
+
+void Utf8Files::add(const base::DiskName& name) {
+  if (files_++ == 0) first_ = name;
+}
+
+base::Bytes Utf8Files::noticeText() const {
+  if (files_ == 0) return {};
+  return base::Bytes(texts::kUtf8NoticePrefix) + base::FileNameForWindow(first_) + '\r' +
+         base::Bytes(texts::kUtf8NoticeCountPrefix) + base::IntToStr(static_cast<std::int64_t>(files_)) +
+         base::Bytes(texts::kUtf8NoticeCountSuffix) + '\r' + base::Bytes(texts::kUtf8NoticeGarbled);
+}
+
+}  // namespace tally
