@@ -23,30 +23,6 @@ std::size_t SkipAscii(std::string_view bytes, std::size_t at) {
   return at;
 }
 
-// Bytes of the valid UTF-8 character (outside ASCII) that starts at `at`, or 0 when none starts there.
-std::size_t Utf8CharacterAt(std::string_view bytes, std::size_t at) {
-  const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(bytes[at + k]); };
-  const auto continuation = [&](std::size_t k) { return Between(byte(k), 0x80, 0xBF); };
-  const std::size_t left = bytes.size() - at;
-  const unsigned char lead = byte(0);
-  if (Between(lead, 0xC2, 0xDF)) return left >= 2 && continuation(1) ? 2 : 0;
-  if (Between(lead, 0xE0, 0xEF)) {
-    if (left < 3) return 0;
-    // E0 would be an overlong form below A0; ED a surrogate from A0 on.
-    const unsigned char low = lead == 0xE0 ? 0xA0 : 0x80;
-    const unsigned char high = lead == 0xED ? 0x9F : 0xBF;
-    return Between(byte(1), low, high) && continuation(2) ? 3 : 0;
-  }
-  if (Between(lead, 0xF0, 0xF4)) {
-    if (left < 4) return 0;
-    // F0 would be an overlong form below 90; F4 beyond U+10FFFF from 90 on.
-    const unsigned char low = lead == 0xF0 ? 0x90 : 0x80;
-    const unsigned char high = lead == 0xF4 ? 0x8F : 0xBF;
-    return Between(byte(1), low, high) && continuation(2) && continuation(3) ? 4 : 0;
-  }
-  return 0;  // a continuation byte, C0, C1 or F5 to FF
-}
-
 // Whether the bytes from `at` on are valid UTF-8.
 bool IsUtf8From(std::string_view bytes, std::size_t at) {
   while ((at = SkipAscii(bytes, at)) < bytes.size()) {
@@ -75,6 +51,29 @@ bool IsCp932From(std::string_view bytes, std::size_t at) {
 }
 
 }  // namespace
+
+std::size_t Utf8CharacterAt(std::string_view bytes, std::size_t at) {
+  const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(bytes[at + k]); };
+  const auto continuation = [&](std::size_t k) { return Between(byte(k), 0x80, 0xBF); };
+  const std::size_t left = bytes.size() - at;
+  const unsigned char lead = byte(0);
+  if (Between(lead, 0xC2, 0xDF)) return left >= 2 && continuation(1) ? 2 : 0;
+  if (Between(lead, 0xE0, 0xEF)) {
+    if (left < 3) return 0;
+    // E0 would be an overlong form below A0; ED a surrogate from A0 on.
+    const unsigned char low = lead == 0xE0 ? 0xA0 : 0x80;
+    const unsigned char high = lead == 0xED ? 0x9F : 0xBF;
+    return Between(byte(1), low, high) && continuation(2) ? 3 : 0;
+  }
+  if (Between(lead, 0xF0, 0xF4)) {
+    if (left < 4) return 0;
+    // F0 would be an overlong form below 90; F4 beyond U+10FFFF from 90 on.
+    const unsigned char low = lead == 0xF0 ? 0x90 : 0x80;
+    const unsigned char high = lead == 0xF4 ? 0x8F : 0xBF;
+    return Between(byte(1), low, high) && continuation(2) && continuation(3) ? 4 : 0;
+  }
+  return 0;  // a continuation byte, C0, C1 or F5 to FF
+}
 
 bool IsUtf8RatherThanCp932(std::string_view bytes) {
   // Up to the first byte outside ASCII, the bytes are both: the question is decided from there on. Shift_JIS

@@ -1,6 +1,7 @@
 #pragma once
 // Telling a text meant as Shift_JIS (CP932) that was saved as UTF-8 instead: an editor's default on many
 // machines. Such a file reads without error, but its texts show garbled.
+#include <cstddef>
 #include <string_view>
 
 namespace base {
@@ -14,5 +15,8 @@ namespace base {
 // Costs little on the files it is meant for: it passes over ASCII a word at a time, and Shift_JIS text
 // stops it at its first non-ASCII character or soon after, since Shift_JIS is seldom valid UTF-8 for long.
 bool IsUtf8RatherThanCp932(std::string_view bytes);
+
+// Bytes of the valid UTF-8 character outside ASCII that starts at `at`, or 0 when none starts there.
+std::size_t Utf8CharacterAt(std::string_view bytes, std::size_t at);
 
 }  // namespace base

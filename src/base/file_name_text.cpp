@@ -4,6 +4,8 @@
 
 #include <cerrno>
 
+#include "base/text.h"
+
 namespace base {
 
 namespace {
@@ -35,7 +37,45 @@ bool DecodesAs(std::string_view text, const char* encoding) {
   return whole;
 }
 
+// Bytes of the CP932 character that starts at `at` when it is none that CP932 defines: a lead byte and a
+// trail byte as one character, any other byte alone.
+std::size_t Cp932CharacterBytes(std::string_view text, std::size_t at) {
+  const auto trail = at + 1 < text.size() ? static_cast<unsigned char>(text[at + 1]) : 0;
+  const bool pair = IsLeadByte(static_cast<unsigned char>(text[at])) &&
+                    ((trail >= 0x40 && trail <= 0x7E) || (trail >= 0x80 && trail <= 0xFC));
+  return pair ? 2 : 1;
+}
+
 }  // namespace
+
+Bytes Utf8FromCp932(std::string_view cp932) {
+  static constexpr std::string_view kReplacement = "\xEF\xBF\xBD";  // U+FFFD
+  Bytes out;
+  out.reserve(cp932.size() + cp932.size() / 2);
+  const iconv_t cd = ::iconv_open("UTF-8", "CP932");
+  if (cd == reinterpret_cast<iconv_t>(-1)) {
+    for (const char c : cp932) out += static_cast<unsigned char>(c) < 0x80 ? std::string_view(&c, 1) : kReplacement;
+    return out;
+  }
+  char* in = const_cast<char*>(cp932.data());
+  std::size_t inLeft = cp932.size();
+  while (inLeft > 0) {
+    char decoded[4096];
+    char* to = decoded;
+    std::size_t toLeft = sizeof decoded;
+    const bool done = ::iconv(cd, &in, &inLeft, &to, &toLeft) != static_cast<std::size_t>(-1);
+    out.append(decoded, static_cast<std::size_t>(to - decoded));
+    if (done) break;
+    if (errno == E2BIG) continue;
+    // No character: one replacement for it, and on with the next.
+    const std::size_t skip = Cp932CharacterBytes(cp932, cp932.size() - inLeft);
+    in += skip;
+    inLeft -= skip;
+    out += kReplacement;
+  }
+  ::iconv_close(cd);
+  return out;
+}
 
 bool IsCp932Name(const DiskName& name) { return !DecodesAs(name.bytes(), "UTF-8") && DecodesAs(name.bytes(), "CP932"); }
 

@@ -1,7 +1,7 @@
 #pragma once
 // File names on disk are in the file system's encoding (UTF-8), or in whatever bytes another machine left
 // (a zip made on Windows leaves CP932); a window shows CP932 texts. This is the one way from the one to the
-// other.
+// other, and from a CP932 text to UTF-8.
 #include <string_view>
 
 #include "base/bytes.h"
@@ -14,6 +14,10 @@ namespace base {
 // that wrote it showed it. Anything else is read as UTF-8 as far as it goes: each byte that is no part of
 // a UTF-8 character shows as "?".
 Bytes FileNameForWindow(const DiskName& name);
+
+// A CP932 text as UTF-8, for what leaves the program as Unicode text (a script's output). A character CP932
+// does not define becomes U+FFFD: a lead byte with its trail byte as one, any other byte on its own.
+Bytes Utf8FromCp932(std::string_view cp932);
 
 // Whether a name is no UTF-8 but whole CP932 characters, each one that CP932 defines.
 bool IsCp932Name(const DiskName& name);
