@@ -25,8 +25,9 @@ class BusySpan {
   BusyIndicator* busy_;
 };
 
-// Runs the call; the message of the error it raises, or nothing when it returns.
-std::optional<base::Bytes> ErrorOf(const std::function<void()>& call) {
+}  // namespace
+
+std::optional<base::Bytes> Application::ErrorMessageOf(const std::function<void()>& call) {
   try {
     call();
     return std::nullopt;
@@ -39,15 +40,13 @@ std::optional<base::Bytes> ErrorOf(const std::function<void()>& call) {
   }
 }
 
-}  // namespace
-
 bool Application::dispatch(const std::function<void()>& handler) {
   std::optional<base::Bytes> message;
   {
     const BusySpan busy(busy_);  // ends before the error box opens
-    message = ErrorOf(handler);
+    message = ErrorMessageOf(handler);
     if (onCommandEnded_) {
-      std::optional<base::Bytes> ended = ErrorOf(onCommandEnded_);
+      std::optional<base::Bytes> ended = ErrorMessageOf(onCommandEnded_);
       if (!message) message = std::move(ended);
     }
   }

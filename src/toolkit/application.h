@@ -36,6 +36,9 @@ class Application {
 
   // The error box's text: the message, with "." appended when its last character sorts after ".".
   static base::Bytes ErrorBoxText(const base::Bytes& message);
+  // Runs the call; the message of the error it raises, as a handler's error is reported, or nothing when
+  // it returns. For work done outside a window (a script) that reports its errors as the window would.
+  static std::optional<base::Bytes> ErrorMessageOf(const std::function<void()>& call);
 
  private:
   Dialogs& dialogs_;

@@ -2,12 +2,11 @@
 
 #include <memory>
 
-#include "base/files.h"
 #include "base/folder.h"
 #include "survey/definition.h"
 #include "survey/survey_folder.h"
-#include "tally/answer_files.h"
 #include "tally/answer_walk.h"
+#include "tally/folder_tally.h"
 #include "tally/respondent_rows.h"
 #include "tally/tally_run.h"
 
@@ -17,14 +16,10 @@ tally::TallySummary SummarizeFolder(const std::filesystem::path& startFolder) {
   const survey::SurveyFolder folder(std::make_shared<const base::Folder>(startFolder.string()));
   const survey::Survey survey = survey::ReadSurvey(folder);
   const std::shared_ptr<const base::Folder> data = folder.openData();
-  const std::vector<base::DiskName> names = base::ListPlainFiles(*data, tally::kAnswerFileMask);
+  const std::vector<base::DiskName> names = tally::AnswerFileNames(*data);
   tally::RespondentRows rows;
   tally::TallyRun run(rows);
-  tally::AnswerFileReader reader(data, names);
-  for (std::size_t i = 0; i < names.size(); ++i) {
-    run.startRow();
-    tally::WalkAnswerContents(reader.next(), run);
-  }
+  tally::WalkAnswerFiles(data, names, run);
   return tally::SummarizeTally(survey, run, names.size());
 }
 

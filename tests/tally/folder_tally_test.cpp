@@ -1,0 +1,189 @@
+// A survey folder tallied without a window gives what the window's tally gives for that folder: the same
+// results file byte for byte, the same counts and answers, the same error, the same notices.
+#include "tally/folder_tally.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "base/error_texts.h"
+#include "base/folder.h"
+#include "robustness/program_in_folder.h"
+#include "support/lunch_survey.h"
+#include "support/scratch_folder.h"
+#include "support/sjis.h"
+#include "tally/figures.h"
+#include "toolkit/application.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using robustness::ProgramInFolder;
+using testing_support::Sjis;
+
+struct Answer {
+  std::string name;
+  std::string bytes;
+};
+
+struct Case {
+  const char* what;
+  std::string_view survey;
+  std::vector<Answer> answers;
+  std::optional<std::string> previousResults;
+};
+
+survey::SurveyFolder SurveyFolderAt(const fs::path& start) {
+  return survey::SurveyFolder(std::make_shared<const base::Folder>(start.string()));
+}
+
+// What the folder tally ended with: the error box's text, or empty.
+std::string TallyOrError(const fs::path& start, tally::FolderTally& outcome) {
+  const auto message =
+      toolkit::Application::ErrorMessageOf([&] { outcome = tally::TallyFolder(SurveyFolderAt(start)); });
+  return message ? toolkit::Application::ErrorBoxText(*message) : std::string();
+}
+
+// The summary's counts and answers are those the window's panels show: a choice question's counts, a free-text
+// question's answers.
+void ExpectShownByTheWindow(const tally::TallySummary& summary, ProgramInFolder& window) {
+  for (const tally::QuestionSummary& question : summary.questions) {
+    SCOPED_TRACE("question " + std::to_string(question.number));
+    if (question.kind == survey::QuestionKind::FreeText) {
+      EXPECT_EQ(question.answers.toVector(), window.form().panel(question.number).answers->items());
+      continue;
+    }
+    std::vector<std::string> counts(survey::kChoices);
+    for (const tally::ChoiceRowSummary& row : question.rows) {
+      if (row.count > 0) counts[static_cast<std::size_t>(row.row - 1)] = tally::CountText(row.count);
+    }
+    for (int j = 1; j <= survey::kChoices; ++j) {
+      EXPECT_EQ(window.shownCount(question.number, j), counts[static_cast<std::size_t>(j - 1)]) << "row " << j;
+    }
+  }
+}
+
+class ScriptTallyMatchesTheWindow : public ::testing::TestWithParam<Case> {};
+
+TEST_P(ScriptTallyMatchesTheWindow, SameResultsFileCountsAndErrors) {
+  const Case& c = GetParam();
+  testing_support::ScratchFolder folder;
+  ProgramInFolder window(folder.path(), c.survey);
+  for (const Answer& answer : c.answers) window.answer(answer.name, answer.bytes);
+  if (c.previousResults) window.writeResults(*c.previousResults);
+  const std::string windowError = window.tally();
+  const bool hadResults = fs::exists(window.resultsPath());
+  const std::string windowResults = hadResults ? window.results() : std::string();
+  const bool windowKept = !window.dialogs().informations.empty() && c.answers.empty();
+
+  // The same folder again, as the window found it.
+  if (c.previousResults) {
+    window.writeResults(*c.previousResults);
+  } else {
+    fs::remove(window.resultsPath());
+  }
+  fs::current_path(fs::temp_directory_path());  // the working directory plays no part
+  tally::FolderTally outcome;
+  EXPECT_EQ(TallyOrError(folder.path(), outcome), windowError);
+  EXPECT_EQ(fs::exists(window.resultsPath()), hadResults);
+  if (hadResults) {
+    EXPECT_EQ(window.results(), windowResults);
+  }
+  if (!windowError.empty()) return;
+
+  EXPECT_EQ(outcome.resultsKept, windowKept);
+  EXPECT_EQ(outcome.summary.respondents, window.form().FileListBox1->count());
+  ExpectShownByTheWindow(outcome.summary, window);
+}
+
+const std::string kLunch = testing_support::LunchSurvey();
+
+std::vector<Answer> EightLunchAnswers() {
+  std::vector<Answer> answers;
+  for (int i = 0; i < 8; ++i) {
+    answers.push_back(
+        {std::to_string(i) + ".ans",
+         testing_support::LunchAnswers(i < 3 ? 1 : 2, i % 2 ? "おかわりしたい" : "", i < 5 ? "10" : "11")});
+  }
+  return answers;
+}
+
+const Case kCases[] = {
+    {"EightRespondents", kLunch, EightLunchAnswers(), std::nullopt},
+    {"ValuesAboveOneAndBelowZero",
+     robustness::kSurvey,
+     {{"a.ans", "PC1\nN1\n[Q1R]\n2\n-1\n 1\n0\n1\n[Q2T]\nx,\"y\"\n[Q3C]\n1\n1\n"},
+      {"b.ans", "PC2\nN2\n[Q1R]\n0\n1\n0\n[Q2T]\n\n[Q3C]\n0\n1\n[END]\n"}},
+     std::nullopt},
+    {"SectionKindsFromTheFileAndElevenSections",
+     robustness::kSurvey,
+     {{"a.ans",
+       "PC\nN\n[Q1T]\nfree\n[Q2C]\n1\n[Q3R]\n1\n[Q4R]\n1\n[Q5R]\n1\n[Q6R]\n1\n[Q7R]\n1\n[Q8R]\n1\n[Q9R]\n1\n"
+       "[Q10T]\nten\n[Q11T]\neleven\n"}},
+     std::nullopt},
+    {"ListingAsTheFileListDoes",
+     robustness::kSurvey,
+     {{"b.ans", "PC-b\nN\n[Q1R]\n1\n"},
+      {"A.ANS", "PC-A\nN\n[Q1R]\n0\n1\n"},
+      {".hidden.ans", "PC-hidden\nN\n[Q1R]\n0\n0\n1\n"},
+      {"c.txt", "PC-txt\nN\n[Q1R]\n0\n0\n1\n"}},
+     std::nullopt},
+    {"NoAnswerFilesKeepsThePreviousResults", robustness::kSurvey, {}, "previous\r\n"},
+    {"NoAnswerFilesWithoutPreviousResults", robustness::kSurvey, {}, std::nullopt},
+    {"BadValueWritesNothing",
+     robustness::kSurvey,
+     {{"a.ans", "PC1\nN1\n[Q1R]\n1\n"}, {"b.ans", "PC2\nN2\n[Q1R]\n1 \n"}, {"c.ans", "PC3\nN3\n[Q1R]\n1\n"}},
+     "previous\r\n"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Folders, ScriptTallyMatchesTheWindow, ::testing::ValuesIn(kCases),
+                         [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.what); });
+
+TEST(ScriptTally, ListsTheAnswerFilesAsTheWindowsFileListDoes) {
+  testing_support::ScratchFolder folder;
+  ProgramInFolder window(folder.path());
+  for (const char* name : {"b.ans", "A.ANS", "a.Ans", ".hidden.ans", "c.txt", "ans", "x.ansx", "10.ans", "9.ans"}) {
+    window.answer(name, "PC\nN\n");
+  }
+  fs::create_directory(window.data() / "folder.ans");
+  fs::create_symlink("b.ans", window.data() / "link.ans");
+  window.tally();
+  const std::vector<base::DiskName> names = tally::AnswerFileNames(base::Folder(window.data().string()));
+  EXPECT_EQ(names, window.form().FileListBox1->items());
+  EXPECT_EQ(names.size(), 5u);
+}
+
+TEST(ScriptTally, MissingDataFolderFailsAsTheWindowDoes) {
+  testing_support::ScratchFolder folder;
+  ProgramInFolder window(folder.path());
+  fs::remove_all(window.data());
+  const std::string windowError = window.tally();
+  ASSERT_FALSE(windowError.empty());
+  tally::FolderTally outcome;
+  EXPECT_EQ(TallyOrError(folder.path(), outcome), windowError);
+  EXPECT_FALSE(fs::exists(window.resultsPath()));
+}
+
+TEST(ScriptTally, FilesSavedAsUtf8AreNotedAsTheWindowTellsOfThem) {
+  testing_support::ScratchFolder folder;
+  ProgramInFolder window(folder.path(), "題\n説明\n\n[T]感想\n");  // the definition saved as UTF-8
+  window.dialogs().informations.clear();
+  window.answer("a.ans", Sjis("PC\n名前\n[Q1T]\nおいしい\n"));
+  window.answer("b.ans", "PC\n名前\n[Q1T]\n給食\n");  // saved as UTF-8, as c.ans
+  window.answer("c.ans", "PC\n名前\n[Q1T]\n給食\n");
+  window.tally();
+  ASSERT_EQ(window.dialogs().informations.size(), 1u);
+
+  tally::FolderTally outcome;
+  ASSERT_EQ(TallyOrError(folder.path(), outcome), "");
+  EXPECT_TRUE(outcome.definitionSavedAsUtf8);
+  EXPECT_EQ(outcome.answersSavedAsUtf8.count(), 2u);
+  EXPECT_EQ(outcome.answersSavedAsUtf8.noticeText(), window.dialogs().informations[0].message);
+}
+
+}  // namespace
