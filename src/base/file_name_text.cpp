@@ -2,6 +2,7 @@
 
 #include <iconv.h>
 
+#include <algorithm>
 #include <cerrno>
 
 #include "base/text.h"
@@ -46,13 +47,29 @@ std::size_t Cp932CharacterBytes(std::string_view text, std::size_t at) {
   return pair ? 2 : 1;
 }
 
+// The converter from CP932 to UTF-8, opened once per thread: a script's output converts a text per answer.
+iconv_t Cp932ToUtf8() {
+  struct Converter {
+    iconv_t cd = ::iconv_open("UTF-8", "CP932");
+    ~Converter() {
+      if (cd != reinterpret_cast<iconv_t>(-1)) ::iconv_close(cd);
+    }
+  };
+  thread_local const Converter converter;
+  return converter.cd;
+}
+
 }  // namespace
 
 Bytes Utf8FromCp932(std::string_view cp932) {
   static constexpr std::string_view kReplacement = "\xEF\xBF\xBD";  // U+FFFD
+  // ASCII reads the same in both, and most answers (the values) are ASCII.
+  if (std::all_of(cp932.begin(), cp932.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+    return Bytes(cp932);
+  }
   Bytes out;
   out.reserve(cp932.size() + cp932.size() / 2);
-  const iconv_t cd = ::iconv_open("UTF-8", "CP932");
+  const iconv_t cd = Cp932ToUtf8();
   if (cd == reinterpret_cast<iconv_t>(-1)) {
     for (const char c : cp932) out += static_cast<unsigned char>(c) < 0x80 ? std::string_view(&c, 1) : kReplacement;
     return out;
@@ -73,7 +90,6 @@ Bytes Utf8FromCp932(std::string_view cp932) {
     inLeft -= skip;
     out += kReplacement;
   }
-  ::iconv_close(cd);
   return out;
 }
 
