@@ -1,11 +1,13 @@
-// Torivo 3 集計: the program entry. Answers the command line (the help in the user's language) and settles
-// the start folder, then sets the application title, creates the main window (which reads the survey
-// definition; a failure is reported before the window appears), shows it and runs the message loop. Qt's
-// own dialogs speak the user's language; the window's texts are the program's own.
+// Torivo 3 集計: the program entry. Answers the command line (the help in the user's language); a tally from
+// a script runs without a window and ends there. Otherwise settles the start folder, then sets the
+// application title, creates the main window (which reads the survey definition; a failure is reported
+// before the window appears), shows it and runs the message loop. Qt's own dialogs speak the user's
+// language; the window's texts are the program's own.
 #include <QApplication>
 #include <iostream>
 
 #include "app/program.h"
+#include "program/script_tally.h"
 #include "program/start.h"
 #include "qt/busy_pointer.h"
 #include "qt/form_view.h"
@@ -13,11 +15,15 @@
 #include "qt/qt_folder_dialogs.h"
 #include "qt/qt_translations.h"
 #include "qt_output/qt_outputs.h"
+#include "report_offscreen/offscreen_report.h"
 
 int main(int argc, char** argv) {
   // Help, version and a wrong command line need no display.
   const program::CommandLine line = program::ParseCommandLine({argv + 1, argv + argc});
   const program::Language language = program::MessagesLanguageOfEnvironment();
+  if (line.action == program::CommandLine::Action::Tally) {
+    return program::RunScriptTally(line, std::cout, std::cerr, report_offscreen::WriteReportOffscreen);
+  }
   program::Start start = program::StartFromTerminal(line, language, std::cout, std::cerr);
   if (start.exitCode) return *start.exitCode;
 

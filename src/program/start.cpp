@@ -33,6 +33,7 @@ Start StartFromTerminal(const CommandLine& line, Language language, std::ostream
           << std::flush;
       return {kExitWrongStart};
     case CommandLine::Action::Run:
+    case CommandLine::Action::Tally:  // main runs the script's tally before any start
       break;
   }
   if (line.fromDesktop || !line.folder) return {};

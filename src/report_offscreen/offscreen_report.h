@@ -1,0 +1,17 @@
+#pragma once
+// The report written by a process that has no window: Qt's GUI application, which painting the report
+// needs, is made here on Qt's offscreen platform, so that no display is needed and none is ever connected
+// to, whatever the environment names.
+#include <chrono>
+#include <string>
+
+#include "tally/tally_summary.h"
+
+namespace report_offscreen {
+
+// Writes the report of `summary` to `path` as report::WriteReportPdf does, the time of the tally in local
+// time. Makes the GUI application for the while, unless the process has one already.
+void WriteReportOffscreen(const std::string& path, const tally::TallySummary& summary,
+                          std::chrono::system_clock::time_point talliedAt);
+
+}  // namespace report_offscreen

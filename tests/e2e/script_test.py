@@ -1,0 +1,137 @@
+#!/usr/bin/env python3
+"""End to end: the tally from a script, with the real program and no display at all (DISPLAY, WAYLAND_DISPLAY
+and QT_QPA_PLATFORM removed from its environment). On scratch copies of tests/e2e/fixture: the text and the
+JSON it prints, the results file it writes (the bytes the window's tally writes), the report it writes as a
+PDF, and folders that fail beside one that does.
+
+Usage: script_test.py PATH_TO_BINARY
+Exit codes: 0 passed, 1 failed.
+"""
+import json
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, HERE)
+from e2e_test import FIXTURE, RESULTS, expected_results  # noqa: E402
+
+JSON_KEYS = ["folder", "title", "description", "respondents", "questions"]
+QUESTION_KEYS = ["number", "kind", "wording", "rows", "answers"]
+ROW_KEYS = ["row", "text", "count", "share"]
+
+
+class Failure(Exception):
+    pass
+
+
+def check(condition, message):
+    if not condition:
+        raise Failure(message)
+
+
+def headless_env(**extra):
+    env = {name: value for name, value in os.environ.items()
+           if name not in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM")}
+    env.update(extra)
+    return env
+
+
+def program(binary, *args, cwd, **extra_env):
+    done = subprocess.run([binary, *args], cwd=cwd, env=headless_env(**extra_env), capture_output=True, timeout=60)
+    return done.returncode, done.stdout.decode("utf-8"), done.stderr.decode("utf-8")
+
+
+def survey_copy(scratch, name):
+    folder = os.path.join(scratch, name)
+    shutil.copytree(FIXTURE, folder, symlinks=True)
+    return folder
+
+
+def text_and_results(binary, scratch):
+    folder = survey_copy(scratch, "survey")
+    code, out, err = program(binary, "--tally", cwd=folder)
+    check((code, err) == (0, ""), f"--tally: exit {code}, stderr {err!r}")
+    for line in ("E2Eアンケート", "3人のデータを集計しました", "第1問目 朝ごはんを食べましたか？",
+                 "  はい 2人（66.7%）", "  いいえ 1人（33.3%）", "  ときどき 0人（0.0%）", "第3問目 ひとことどうぞ",
+                 "  元気です", "  ねむい", "  60分 60人（2000.0%）", "  10分 2人（66.7%）"):
+        check(line + "\n" in out, f"--tally printed no line {line!r}:\n{out}")
+    with open(os.path.join(folder, RESULTS), "rb") as f:
+        check(f.read() == expected_results(True), "the results file is not the window's")
+    print("--tally prints the figures and writes the window's results file")
+
+
+def json_and_failures(binary, scratch):
+    good = survey_copy(scratch, "good")
+    with open(os.path.join(good, "data", "c04.ans"), "wb") as f:
+        f.write("PC-04\n名前\n[Q1R]\n0\n0\n1\n[Q2C]\n[Q3T]\n".encode("cp932") + b"ok\x85\x40\x80 \"q\" \\\n[END]\n")
+    bad = survey_copy(scratch, "bad")
+    with open(os.path.join(bad, "data", "c04.ans"), "wb") as f:
+        f.write(b"PC-04\nN\n[Q1R]\n1.5\n")
+    with open(os.path.join(bad, RESULTS), "wb") as f:
+        f.write(b"previous\r\n")
+    code, out, err = program(binary, "--tally", "--json", "good", "bad", "missing", cwd=scratch)
+    check(code == 1, f"--tally with failing folders: exit {code}")
+    check(err == "torivo3-syuukei: bad: '1.5' は整数ではありません.\n"
+                 "torivo3-syuukei: missing: ファイルが見つかりません.\n", f"stderr: {err!r}")
+    lines = out.splitlines()
+    check(len(lines) == 1, f"one JSON line expected, got:\n{out}")
+    tally = json.loads(lines[0])
+    check(list(tally) == JSON_KEYS, f"keys {list(tally)}")
+    check((tally["folder"], tally["title"], tally["respondents"]) == ("good", "E2Eアンケート", 4), f"head {tally}")
+    questions = tally["questions"]
+    check([q["kind"] for q in questions] == ["R", "C", "T", "R"], f"kinds {questions}")
+    for question in questions:
+        check(list(question) == QUESTION_KEYS, f"question keys {list(question)}")
+        for row in question["rows"]:
+            check(list(row) == ROW_KEYS, f"row keys {list(row)}")
+    check(questions[0]["rows"][2] == {"row": 3, "text": "ときどき", "count": 1, "share": 25.0},
+          f"question 1 row 3: {questions[0]['rows'][2]}")
+    check(questions[2]["rows"] == [] and questions[0]["answers"] == [], "a key left empty is not an empty list")
+    check(questions[2]["answers"] == ["元気です", "ねむい", "ok\ufffd\ufffd \"q\" \\"],
+          f"answers {questions[2]['answers']}")
+    with open(os.path.join(bad, RESULTS), "rb") as f:
+        check(f.read() == b"previous\r\n", "the failed folder's results file changed")
+    check(os.path.exists(os.path.join(good, RESULTS)), "no results file for the folder tallied")
+    print("--json prints valid JSON for the folder tallied; the failing folders are told of, exit 1")
+
+
+def report(binary, scratch):
+    folder = survey_copy(scratch, "reported")
+    pdf = os.path.join(scratch, "report.pdf")
+    # A display named but not there: the report never connects to one.
+    code, out, err = program(binary, "--tally", "--report", pdf, folder, cwd=scratch, DISPLAY=":97")
+    check((code, err) == (0, ""), f"--report: exit {code}, stderr {err!r}")
+    check("3人のデータを集計しました" in out, "--report printed no figures")
+    with open(pdf, "rb") as f:
+        check(f.read(5) == b"%PDF-", "the report is no PDF")
+    if shutil.which("pdftotext"):
+        text = subprocess.run(["pdftotext", pdf, "-"], capture_output=True, check=True).stdout.decode("utf-8")
+        check("朝ごはんを食べましたか" in text, f"the report lacks the first question's wording:\n{text}")
+    code, out, err = program(binary, "--tally", "--report", pdf, cwd=folder)
+    check(code == 0, f"--report of the working directory: exit {code}, stderr {err!r}")
+    print("--report writes the PDF without a display")
+
+
+def main():
+    if len(sys.argv) != 2:
+        print(__doc__)
+        return 2
+    binary = os.path.abspath(sys.argv[1])
+    scratch = tempfile.mkdtemp(prefix="torivo-script-")
+    try:
+        for part in (text_and_results, json_and_failures, report):
+            part(binary, scratch)
+    except Failure as failure:
+        print(f"FAILED: {failure}")
+        return 1
+    finally:
+        shutil.rmtree(scratch, ignore_errors=True)
+    print("script tally end-to-end test passed")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

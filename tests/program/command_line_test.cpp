@@ -1,0 +1,104 @@
+// The command line read into what the program does: the window, the tally from a script with its options,
+// or a one-line complaint.
+#include "program/command_line.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+
+namespace {
+
+using Action = program::CommandLine::Action;
+
+struct Case {
+  const char* what;
+  std::vector<const char*> arguments;
+  Action action;
+  std::vector<std::string> folders = {};  // Tally's folders, or Run's one folder
+  bool json = false;
+  std::optional<std::string> report = {};
+  std::string wrong = "";
+};
+
+TEST(CommandLine, ArgumentsReadIntoTheirAction) {
+  const Case cases[] = {
+      {"nothing: the window on the working directory", {}, Action::Run},
+      {"a folder: the window on it", {"survey"}, Action::Run, {"survey"}},
+      {"--tally alone: the working directory", {"--tally"}, Action::Tally},
+      {"--tally with folders, in order, on either side", {"a", "--tally", "b", "c"}, Action::Tally, {"a", "b", "c"}},
+      {"--json", {"--tally", "--json", "a"}, Action::Tally, {"a"}, true},
+      {"--report FILE", {"--tally", "--report", "out.pdf", "a"}, Action::Tally, {"a"}, false, "out.pdf"},
+      {"--report=FILE, with --json", {"--json", "--report=r.pdf", "--tally"}, Action::Tally, {}, true, "r.pdf"},
+      {"--report's file may look like an option",
+       {"--tally", "--report", "--json"},
+       Action::Tally,
+       {},
+       false,
+       "--json"},
+      {"a folder after --", {"--tally", "--", "--json"}, Action::Tally, {"--json"}},
+      {"--help decides over --tally", {"--tally", "--help"}, Action::Help},
+      {"--version decides over a wrong combination", {"--json", "--version"}, Action::Version},
+      {"--json without --tally", {"--json"}, Action::Wrong, {}, false, {}, "option '--json' needs --tally"},
+      {"--report without --tally",
+       {"--report", "r.pdf", "a"},
+       Action::Wrong,
+       {},
+       false,
+       {},
+       "option '--report' needs --tally"},
+      {"--report with two folders",
+       {"--tally", "--report", "r.pdf", "a", "b"},
+       Action::Wrong,
+       {},
+       false,
+       {},
+       "option '--report' takes the report of one folder only"},
+      {"--report without a file",
+       {"--tally", "--report"},
+       Action::Wrong,
+       {},
+       false,
+       {},
+       "option '--report' requires a file name"},
+      {"--report with an empty file name",
+       {"--tally", "--report="},
+       Action::Wrong,
+       {},
+       false,
+       {},
+       "option '--report' requires a file name"},
+      {"an unknown option", {"--tally", "--csv"}, Action::Wrong, {}, false, {}, "unrecognized option '--csv'"},
+      {"--desktop with --tally",
+       {"--desktop", "--tally"},
+       Action::Wrong,
+       {},
+       false,
+       {},
+       "option '--desktop' cannot be used with --tally"},
+      {"two folders for the window",
+       {"a", "b"},
+       Action::Wrong,
+       {},
+       false,
+       {},
+       "extra operand 'b': only one folder can be given"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const program::CommandLine line = program::ParseCommandLine(c.arguments);
+    EXPECT_EQ(line.action, c.action);
+    EXPECT_EQ(line.wrong, c.wrong);
+    if (c.action == Action::Tally) {
+      EXPECT_EQ(line.folders, c.folders);
+      EXPECT_EQ(line.json, c.json);
+      EXPECT_EQ(line.report, c.report);
+    } else if (c.action == Action::Run) {
+      EXPECT_EQ(line.folder, c.folders.empty() ? std::nullopt : std::optional<std::string>(c.folders.front()));
+    }
+  }
+}
+
+}  // namespace
