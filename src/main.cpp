@@ -7,6 +7,7 @@
 #include <iostream>
 
 #include "app/program.h"
+#include "program/display_check.h"
 #include "program/script_tally.h"
 #include "program/start.h"
 #include "qt/busy_pointer.h"
@@ -26,6 +27,10 @@ int main(int argc, char** argv) {
   }
   program::Start start = program::StartFromTerminal(line, language, std::cout, std::cerr);
   if (start.exitCode) return *start.exitCode;
+  if (!program::DisplayNamedInEnvironment()) {
+    std::cerr << program::kNoDisplayMessage << std::flush;
+    return 1;
+  }
 
   // Qt sees only the program's name: the command line is the program's own.
   static int qtArgc = 1;

@@ -2,7 +2,7 @@
 """End to end: the tally from a script, with the real program and no display at all (DISPLAY, WAYLAND_DISPLAY
 and QT_QPA_PLATFORM removed from its environment). On scratch copies of tests/e2e/fixture: the text and the
 JSON it prints, the results file it writes (the bytes the window's tally writes), the report it writes as a
-PDF, and folders that fail beside one that does.
+PDF, folders that fail beside one that does, and the message the window gives where there is no display.
 
 Usage: script_test.py PATH_TO_BINARY
 Exit codes: 0 passed, 1 failed.
@@ -18,6 +18,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 from e2e_test import FIXTURE, RESULTS, expected_results  # noqa: E402
 
+NO_DISPLAY = "torivo3-syuukei: no display; use --tally to tally without a window\n"
 JSON_KEYS = ["folder", "title", "description", "respondents", "questions"]
 QUESTION_KEYS = ["number", "kind", "wording", "rows", "answers"]
 ROW_KEYS = ["row", "text", "count", "share"]
@@ -115,6 +116,14 @@ def report(binary, scratch):
     print("--report writes the PDF without a display")
 
 
+def no_display(binary, scratch):
+    folder = survey_copy(scratch, "window")
+    for env in ({}, {"DISPLAY": "", "WAYLAND_DISPLAY": "", "QT_QPA_PLATFORM": ""}):
+        code, out, err = program(binary, cwd=folder, **env)
+        check((code, out, err) == (1, "", NO_DISPLAY), f"the window without a display: exit {code}, stderr {err!r}")
+    print("the window without a display says so and exits 1")
+
+
 def main():
     if len(sys.argv) != 2:
         print(__doc__)
@@ -122,7 +131,7 @@ def main():
     binary = os.path.abspath(sys.argv[1])
     scratch = tempfile.mkdtemp(prefix="torivo-script-")
     try:
-        for part in (text_and_results, json_and_failures, report):
+        for part in (text_and_results, json_and_failures, report, no_display):
             part(binary, scratch)
     except Failure as failure:
         print(f"FAILED: {failure}")

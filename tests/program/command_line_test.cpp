@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "program/display_check.h"
 
 namespace {
 
@@ -99,6 +100,14 @@ TEST(CommandLine, ArgumentsReadIntoTheirAction) {
       EXPECT_EQ(line.folder, c.folders.empty() ? std::nullopt : std::optional<std::string>(c.folders.front()));
     }
   }
+}
+
+TEST(DisplayCheck, AnyOfTheThreeVariablesSetAndNotEmptyNamesADisplay) {
+  EXPECT_FALSE(program::DisplayNamed(nullptr, nullptr, nullptr));
+  EXPECT_FALSE(program::DisplayNamed("", "", ""));
+  EXPECT_TRUE(program::DisplayNamed(":0", nullptr, nullptr));
+  EXPECT_TRUE(program::DisplayNamed("", "wayland-0", ""));
+  EXPECT_TRUE(program::DisplayNamed(nullptr, nullptr, "offscreen"));
 }
 
 }  // namespace
