@@ -119,11 +119,12 @@ def check_licence(metainfo):
 
 
 def check_terminal():
-    """The installed command line, without a display: no window can open, and none is needed. The help is in
-    Japanese under a Japanese locale."""
+    """The installed command line, without a display: no window can open, and none is needed; the window says
+    so. The help is in Japanese under a Japanese locale."""
     unset = ("DISPLAY", "WAYLAND_DISPLAY", "LC_ALL", "LC_MESSAGES", "LANG")
     env = {k: v for k, v in os.environ.items() if k not in unset}
     japanese = dict(env, LANG="ja_JP.UTF-8")
+    no_display = {k: v for k, v in env.items() if k != "QT_QPA_PLATFORM"}
     hint = "Try 'torivo3-syuukei --help' for more information.\n"
     cases = [
         (["--help"], env, 0, "Usage: torivo3-syuukei [OPTION]... [FOLDER]\n", None),
@@ -134,6 +135,10 @@ def check_terminal():
         (["/tmp", "/"], env, 2, "", "torivo3-syuukei: extra operand '/': only one folder can be given\n" + hint),
         (["/nonexistent-survey"], env, 2, "",
          "torivo3-syuukei: cannot open folder '/nonexistent-survey': No such file or directory\n"),
+        (["--tally", "/nonexistent-survey"], env, 1, "",
+         "torivo3-syuukei: /nonexistent-survey: ファイルが見つかりません.\n"),
+        (["--json"], env, 2, "", "torivo3-syuukei: option '--json' needs --tally\n" + hint),
+        ([], no_display, 1, "", "torivo3-syuukei: no display; use --tally to tally without a window\n"),
     ]
     for arguments, locale, code, out, err in cases:
         result = subprocess.run([PROGRAM, *arguments], capture_output=True, env=locale, timeout=30)
