@@ -1,6 +1,7 @@
 // The tally run over generated data folders of 100, 10,000, 100,000 and 1,000,000 answer files, against
-// the floor of reading the same files whole with plain open/read/close. Prints the times, the ratios to the
-// floor and the peak memory of a fresh process doing one run.
+// the floor of reading the same files whole with plain open/read/close, and the tally from a script
+// (--tally --json) over the same folders. Prints the times, the ratios to the floor and to the window's
+// headless tally, and the peak memory of a fresh process doing one run.
 //
 //   tally_bench [--benchmark_filter=...] [--data=DIR]
 //
@@ -16,6 +17,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <map>
 #include <memory>
 #include <stdexcept>
@@ -26,6 +28,8 @@
 #include "base/files.h"
 #include "base/folder.h"
 #include "bench_data.h"
+#include "program/command_line.h"
+#include "program/script_tally.h"
 #include "support/scripted_dialogs.h"
 
 #ifdef TORIVO_BENCH_QT
@@ -122,6 +126,21 @@ void BM_TallyHeadless(benchmark::State& state) {
   for (auto _ : state) program.tally();
 }
 
+// The tally from a script: the same work as the window's tally without its controls, plus the JSON line,
+// which is made in full and then dropped.
+void BM_TallyScript(benchmark::State& state) {
+  const bench::DataSet& set = DataSetOf(static_cast<std::size_t>(state.range(0)));
+  const std::string folder = set.startFolder.string();
+  const char* arguments[] = {"--tally", "--json", folder.c_str()};
+  const program::CommandLine line = program::ParseCommandLine(arguments);
+  std::ostream nowhere(nullptr);
+  for (auto _ : state) {
+    if (program::RunScriptTally(line, nowhere, std::cerr, nullptr) != 0) {
+      throw std::runtime_error("the script's tally failed");
+    }
+  }
+}
+
 #ifdef TORIVO_BENCH_QT
 void BM_TallyQt(benchmark::State& state) {
   const bench::DataSet& set = DataSetOf(static_cast<std::size_t>(state.range(0)));
@@ -157,6 +176,7 @@ void RegisterAll() {
     const auto n = static_cast<std::int64_t>(files);
     Register("floor", BM_Floor, n);
     Register("tally_headless", BM_TallyHeadless, n);
+    Register("tally_script", BM_TallyScript, n);
 #ifdef TORIVO_BENCH_QT
     Register("tally_qt", BM_TallyQt, n);
 #endif
@@ -288,6 +308,22 @@ int main(int argc, char** argv) {
     largest = files;
     std::printf("%8zu %18s %18s %18s %14s %14s\n", files, cell("floor").c_str(), cell("tally_headless").c_str(),
                 cell("tally_qt").c_str(), ratio("tally_headless").c_str(), ratio("tally_qt").c_str());
+  }
+
+  std::printf("\nthe tally from a script (4) against the window's headless tally (1), real time (processor time):\n");
+  std::printf("%8s %18s %18s %14s\n", "files", "(1) headless", "(4) script", "(4)/(1)");
+  for (std::size_t files : kSizes) {
+    const std::string suffix = std::string("/").append(std::to_string(files));
+    const auto find = [&](const std::map<std::string, double>& from, const char* name) {
+      auto it = from.find(name + suffix);
+      return it == from.end() ? -1.0 : it->second;
+    };
+    const double window = find(reporter.times, "tally_headless"), script = find(reporter.times, "tally_script");
+    const double windowCpu = find(reporter.cpuTimes, "tally_headless");
+    const double scriptCpu = find(reporter.cpuTimes, "tally_script");
+    if (window <= 0 || script <= 0) continue;
+    std::printf("%8zu %8.1f (%7.1f) %8.1f (%7.1f) %6.2f (%5.2f)\n", files, window, windowCpu, script, scriptCpu,
+                script / window, scriptCpu / windowCpu);
   }
 
   // The peak memory of one run over the largest folder measured.
