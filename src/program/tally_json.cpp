@@ -13,7 +13,38 @@ namespace program {
 
 namespace {
 
-std::string Cp932String(std::string_view cp932) { return JsonString(base::Utf8FromCp932(cp932)); }
+// Appends the text's bytes from `from` to `to` as they are.
+void AppendRun(std::string& out, std::string_view text, std::size_t from, std::size_t to) {
+  out.append(text.data() + from, to - from);
+}
+
+// Appends the JSON escape of an ASCII byte that cannot stand in a string as it is.
+void AppendEscape(std::string& out, unsigned char byte) {
+  switch (byte) {
+    case '"':
+      out += "\\\"";
+      return;
+    case '\\':
+      out += "\\\\";
+      return;
+    case '\n':
+      out += "\\n";
+      return;
+    case '\r':
+      out += "\\r";
+      return;
+    case '\t':
+      out += "\\t";
+      return;
+    default:
+      break;
+  }
+  char escaped[8];
+  std::snprintf(escaped, sizeof escaped, "\\u%04x", byte);
+  out += escaped;
+}
+
+void AppendCp932String(std::string& out, std::string_view cp932) { AppendJsonString(out, base::Utf8FromCp932(cp932)); }
 
 std::string Number(std::int64_t value) { return base::IntToStr(value); }
 
@@ -22,8 +53,9 @@ void AppendRows(std::string& out, const tally::QuestionSummary& question) {
   for (std::size_t i = 0; i < question.rows.size(); ++i) {
     const tally::ChoiceRowSummary& row = question.rows[i];
     if (i > 0) out += ',';
-    out += "{\"row\":" + Number(row.row) + ",\"text\":" + Cp932String(row.text) + ",\"count\":" + Number(row.count) +
-           ",\"share\":" + tally::SharePercent(row.shareTenths) + "}";
+    out += "{\"row\":" + Number(row.row) + ",\"text\":";
+    AppendCp932String(out, row.text);
+    out += ",\"count\":" + Number(row.count) + ",\"share\":" + tally::SharePercent(row.shareTenths) + "}";
   }
   out += ']';
 }
@@ -32,62 +64,62 @@ void AppendAnswers(std::string& out, const tally::QuestionSummary& question) {
   out += "\"answers\":[";
   for (std::size_t i = 0; i < question.answers.size(); ++i) {
     if (i > 0) out += ',';
-    out += Cp932String(question.answers[i]);
+    AppendCp932String(out, question.answers[i]);
   }
   out += ']';
 }
 
 }  // namespace
 
-std::string JsonString(std::string_view utf8) {
-  std::string out = "\"";
+void AppendJsonString(std::string& out, std::string_view utf8) {
+  out += '"';
+  // Runs of bytes that stand as they are go out whole: an answer seldom holds anything to escape.
+  std::size_t run = 0;
   for (std::size_t at = 0; at < utf8.size();) {
     const auto byte = static_cast<unsigned char>(utf8[at]);
     if (byte >= 0x80) {
       const std::size_t length = base::Utf8CharacterAt(utf8, at);
-      out += length == 0 ? std::string_view("\xEF\xBF\xBD") : utf8.substr(at, length);
-      at += length == 0 ? 1 : length;
+      if (length > 0) {
+        at += length;
+        continue;
+      }
+      AppendRun(out, utf8, run, at);
+      out += "\xEF\xBF\xBD";  // U+FFFD
+    } else if (byte >= 0x20 && byte != '"' && byte != '\\' && byte != 0x7F) {
+      ++at;
       continue;
+    } else {
+      AppendRun(out, utf8, run, at);
+      AppendEscape(out, byte);
     }
-    switch (byte) {
-      case '"':
-        out += "\\\"";
-        break;
-      case '\\':
-        out += "\\\\";
-        break;
-      case '\n':
-        out += "\\n";
-        break;
-      case '\r':
-        out += "\\r";
-        break;
-      case '\t':
-        out += "\\t";
-        break;
-      default:
-        if (byte < 0x20 || byte == 0x7F) {
-          char escaped[8];
-          std::snprintf(escaped, sizeof escaped, "\\u%04x", byte);
-          out += escaped;
-        } else {
-          out += static_cast<char>(byte);
-        }
-    }
-    ++at;
+    run = ++at;
   }
-  return out + "\"";
+  AppendRun(out, utf8, run, utf8.size());
+  out += '"';
+}
+
+std::string JsonString(std::string_view utf8) {
+  std::string out;
+  AppendJsonString(out, utf8);
+  return out;
 }
 
 std::string TallyJson(std::string_view folder, const tally::TallySummary& summary) {
-  std::string out = "{\"folder\":" + JsonString(folder) + ",\"title\":" + Cp932String(summary.title) +
-                    ",\"description\":" + Cp932String(summary.description) +
-                    ",\"respondents\":" + Number(static_cast<std::int64_t>(summary.respondents)) + ",\"questions\":[";
+  std::string out = "{\"folder\":";
+  AppendJsonString(out, folder);
+  out += ",\"title\":";
+  AppendCp932String(out, summary.title);
+  out += ",\"description\":";
+  AppendCp932String(out, summary.description);
+  out += ",\"respondents\":" + Number(static_cast<std::int64_t>(summary.respondents)) + ",\"questions\":[";
   for (std::size_t i = 0; i < summary.questions.size(); ++i) {
     const tally::QuestionSummary& question = summary.questions[i];
     if (i > 0) out += ',';
-    out += "{\"number\":" + Number(question.number) + ",\"kind\":" + JsonString(survey::KindLetter(question.kind)) +
-           ",\"wording\":" + Cp932String(question.wording) + ",";
+    out += "{\"number\":" + Number(question.number) + ",\"kind\":";
+    AppendJsonString(out, survey::KindLetter(question.kind));
+    out += ",\"wording\":";
+    AppendCp932String(out, question.wording);
+    out += ',';
     AppendRows(out, question);
     out += ',';
     AppendAnswers(out, question);

@@ -19,5 +19,7 @@ std::string TallyJson(std::string_view folder, const tally::TallySummary& summar
 // A JSON string of UTF-8 text: quotes, backslashes and control characters escaped, and each byte that is
 // no part of a UTF-8 character replaced by U+FFFD so that the line stays valid JSON.
 std::string JsonString(std::string_view utf8);
+// The same, appended to `out`.
+void AppendJsonString(std::string& out, std::string_view utf8);
 
 }  // namespace program

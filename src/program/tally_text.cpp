@@ -22,7 +22,9 @@ std::string TallyText(std::string_view folder, const tally::TallySummary& summar
              utf8(row.text + " " + tally::CountText(row.count) + tally::ShareText(row.shareTenths)) + "\n";
     }
     for (std::size_t i = 0; i < question.answers.size(); ++i) {
-      out += std::string(kIndent) + utf8(question.answers[i]) + "\n";
+      out += kIndent;
+      out += utf8(question.answers[i]);
+      out += '\n';
     }
   }
   return out + "\n";
