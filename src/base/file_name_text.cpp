@@ -2,8 +2,9 @@
 
 #include <iconv.h>
 
-#include <algorithm>
+#include <array>
 #include <cerrno>
+#include <string>
 
 #include "base/text.h"
 
@@ -38,58 +39,108 @@ bool DecodesAs(std::string_view text, const char* encoding) {
   return whole;
 }
 
-// Bytes of the CP932 character that starts at `at` when it is none that CP932 defines: a lead byte and a
-// trail byte as one character, any other byte alone.
-std::size_t Cp932CharacterBytes(std::string_view text, std::size_t at) {
-  const auto trail = at + 1 < text.size() ? static_cast<unsigned char>(text[at + 1]) : 0;
-  const bool pair = IsLeadByte(static_cast<unsigned char>(text[at])) &&
-                    ((trail >= 0x40 && trail <= 0x7E) || (trail >= 0x80 && trail <= 0xFC));
-  return pair ? 2 : 1;
-}
+bool IsTrailByte(unsigned char b) { return (b >= 0x40 && b <= 0x7E) || (b >= 0x80 && b <= 0xFC); }
 
-// The converter from CP932 to UTF-8, opened once per thread: a script's output converts a text per answer.
-iconv_t Cp932ToUtf8() {
-  struct Converter {
-    iconv_t cd = ::iconv_open("UTF-8", "CP932");
-    ~Converter() {
-      if (cd != reinterpret_cast<iconv_t>(-1)) ::iconv_close(cd);
+constexpr char32_t kReplacement = 0xFFFD;
+
+// CP932 decoded through a table made once from the system's converter: a script's output decodes a text
+// per answer, which the converter, called for each, would make the larger part of its work. A byte or a
+// pair that names no character is U+FFFD.
+class Cp932Table {
+ public:
+  Cp932Table() {
+    singles_.fill(kReplacement);
+    pairs_.fill(kReplacement);
+    const iconv_t cd = ::iconv_open("UTF-32LE", "CP932");
+    if (cd == reinterpret_cast<iconv_t>(-1)) {
+      for (unsigned b = 0; b < 0x80; ++b) singles_[b] = b;
+      return;
     }
-  };
-  thread_local const Converter converter;
-  return converter.cd;
-}
+    for (unsigned b = 0; b < 0x100; ++b) {
+      if (!IsLeadByte(static_cast<unsigned char>(b))) singles_[b] = Decode(cd, {static_cast<char>(b)});
+    }
+    for (unsigned lead = 0x81; lead <= 0xFC; ++lead) {
+      if (!IsLeadByte(static_cast<unsigned char>(lead))) continue;
+      for (unsigned trail = 0x40; trail <= 0xFC; ++trail) {
+        if (!IsTrailByte(static_cast<unsigned char>(trail))) continue;
+        pairs_[PairIndex(lead, trail)] = Decode(cd, {static_cast<char>(lead), static_cast<char>(trail)});
+      }
+    }
+    ::iconv_close(cd);
+  }
+
+  // Appends the text as UTF-8.
+  void append(Bytes& out, std::string_view cp932) const {
+    for (std::size_t at = 0; at < cp932.size();) {
+      const auto b = static_cast<unsigned char>(cp932[at]);
+      if (b < 0x80 && singles_[b] == b) {
+        out += static_cast<char>(b);
+        ++at;
+        continue;
+      }
+      char32_t c = singles_[b];
+      if (IsLeadByte(b) && at + 1 < cp932.size() && IsTrailByte(static_cast<unsigned char>(cp932[at + 1]))) {
+        c = pairs_[PairIndex(b, static_cast<unsigned char>(cp932[at + 1]))];
+        ++at;
+      }
+      ++at;
+      AppendUtf8(out, c);
+    }
+  }
+
+ private:
+  // Lead bytes 0x81-0x9F and 0xE0-0xFC, in order, each with room for every second byte.
+  static std::size_t PairIndex(unsigned lead, unsigned trail) {
+    return ((lead <= 0x9F ? lead - 0x81 : lead - 0xE0 + 0x1F) << 8) | trail;
+  }
+
+  static char32_t Decode(iconv_t cd, std::string bytes) {
+    char* in = bytes.data();
+    std::size_t inLeft = bytes.size();
+    unsigned char decoded[8];
+    char* to = reinterpret_cast<char*>(decoded);
+    std::size_t toLeft = sizeof decoded;
+    ::iconv(cd, nullptr, nullptr, nullptr, nullptr);  // a failed call leaves no state behind
+    if (::iconv(cd, &in, &inLeft, &to, &toLeft) == static_cast<std::size_t>(-1) || inLeft != 0 ||
+        sizeof decoded - toLeft != 4) {
+      return kReplacement;
+    }
+    return static_cast<char32_t>(decoded[0] | decoded[1] << 8 | decoded[2] << 16 | decoded[3] << 24);
+  }
+
+  static void AppendUtf8(Bytes& out, char32_t c) {
+    if (c < 0x80) {
+      out += static_cast<char>(c);
+    } else if (c < 0x800) {
+      out += static_cast<char>(0xC0 | c >> 6);
+      out += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+      out += static_cast<char>(0xE0 | c >> 12);
+      out += static_cast<char>(0x80 | (c >> 6 & 0x3F));
+      out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+      out += static_cast<char>(0xF0 | c >> 18);
+      out += static_cast<char>(0x80 | (c >> 12 & 0x3F));
+      out += static_cast<char>(0x80 | (c >> 6 & 0x3F));
+      out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+  }
+
+  std::array<char32_t, 0x100> singles_;
+  std::array<char32_t, 0x3C00> pairs_;  // 60 lead bytes of 256 places each
+};
 
 }  // namespace
 
+void AppendUtf8FromCp932(Bytes& out, std::string_view cp932) {
+  static const Cp932Table table;
+  table.append(out, cp932);
+}
+
 Bytes Utf8FromCp932(std::string_view cp932) {
-  static constexpr std::string_view kReplacement = "\xEF\xBF\xBD";  // U+FFFD
-  // ASCII reads the same in both, and most answers (the values) are ASCII.
-  if (std::all_of(cp932.begin(), cp932.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
-    return Bytes(cp932);
-  }
   Bytes out;
   out.reserve(cp932.size() + cp932.size() / 2);
-  const iconv_t cd = Cp932ToUtf8();
-  if (cd == reinterpret_cast<iconv_t>(-1)) {
-    for (const char c : cp932) out += static_cast<unsigned char>(c) < 0x80 ? std::string_view(&c, 1) : kReplacement;
-    return out;
-  }
-  char* in = const_cast<char*>(cp932.data());
-  std::size_t inLeft = cp932.size();
-  while (inLeft > 0) {
-    char decoded[4096];
-    char* to = decoded;
-    std::size_t toLeft = sizeof decoded;
-    const bool done = ::iconv(cd, &in, &inLeft, &to, &toLeft) != static_cast<std::size_t>(-1);
-    out.append(decoded, static_cast<std::size_t>(to - decoded));
-    if (done) break;
-    if (errno == E2BIG) continue;
-    // No character: one replacement for it, and on with the next.
-    const std::size_t skip = Cp932CharacterBytes(cp932, cp932.size() - inLeft);
-    in += skip;
-    inLeft -= skip;
-    out += kReplacement;
-  }
+  AppendUtf8FromCp932(out, cp932);
   return out;
 }
 

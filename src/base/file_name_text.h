@@ -18,6 +18,8 @@ Bytes FileNameForWindow(const DiskName& name);
 // A CP932 text as UTF-8, for what leaves the program as Unicode text (a script's output). A character CP932
 // does not define becomes U+FFFD: a lead byte with its trail byte as one, any other byte on its own.
 Bytes Utf8FromCp932(std::string_view cp932);
+// The same, appended to `out`.
+void AppendUtf8FromCp932(Bytes& out, std::string_view cp932);
 
 // Whether a name is no UTF-8 but whole CP932 characters, each one that CP932 defines.
 bool IsCp932Name(const DiskName& name);

@@ -65,8 +65,12 @@ bool TallyOne(const CommandLine& line, const std::string* named, std::ostream& o
   if (tallied.resultsKept) Tell(err, shownName, base::Bytes(texts::kResultsKept));
   if (tallied.answersSavedAsUtf8.count() > 0) Tell(err, shownName, tallied.answersSavedAsUtf8.noticeText());
 
-  out << (line.json ? TallyJson(shownName, tallied.summary) + "\n" : TallyText(shownName, tallied.summary))
-      << std::flush;
+  if (line.json) {
+    WriteTallyJson(out, shownName, tallied.summary);
+  } else {
+    WriteTallyText(out, shownName, tallied.summary);
+  }
+  out << std::flush;
   if (!line.report) return true;
   const auto reportFailed =
       toolkit::Application::ErrorMessageOf([&] { writeReport(*line.report, tallied.summary, talliedAt); });

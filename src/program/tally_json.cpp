@@ -44,7 +44,34 @@ void AppendEscape(std::string& out, unsigned char byte) {
   out += escaped;
 }
 
-void AppendCp932String(std::string& out, std::string_view cp932) { AppendJsonString(out, base::Utf8FromCp932(cp932)); }
+void AppendCp932String(std::string& out, std::string_view cp932) {
+  thread_local std::string utf8;  // reused: a line converts a text per answer
+  utf8.clear();
+  base::AppendUtf8FromCp932(utf8, cp932);
+  AppendJsonString(out, utf8);
+}
+
+// The line goes out in pieces as it is made: a tally of a million answers never holds its whole line.
+class Pieces {
+ public:
+  explicit Pieces(std::ostream& stream) : stream_(stream) {}
+  ~Pieces() { stream_ << text_; }
+  Pieces(const Pieces&) = delete;
+  Pieces& operator=(const Pieces&) = delete;
+
+  std::string& text() { return text_; }
+  // Hands on what was made so far once it is a piece's worth.
+  void spill() {
+    if (text_.size() < kPiece) return;
+    stream_ << text_;
+    text_.clear();
+  }
+
+ private:
+  static constexpr std::size_t kPiece = 64 * 1024;
+  std::ostream& stream_;
+  std::string text_;
+};
 
 std::string Number(std::int64_t value) { return base::IntToStr(value); }
 
@@ -60,13 +87,14 @@ void AppendRows(std::string& out, const tally::QuestionSummary& question) {
   out += ']';
 }
 
-void AppendAnswers(std::string& out, const tally::QuestionSummary& question) {
-  out += "\"answers\":[";
+void AppendAnswers(Pieces& pieces, const tally::QuestionSummary& question) {
+  pieces.text() += "\"answers\":[";
   for (std::size_t i = 0; i < question.answers.size(); ++i) {
-    if (i > 0) out += ',';
-    AppendCp932String(out, question.answers[i]);
+    if (i > 0) pieces.text() += ',';
+    AppendCp932String(pieces.text(), question.answers[i]);
+    pieces.spill();
   }
-  out += ']';
+  pieces.text() += ']';
 }
 
 }  // namespace
@@ -104,8 +132,10 @@ std::string JsonString(std::string_view utf8) {
   return out;
 }
 
-std::string TallyJson(std::string_view folder, const tally::TallySummary& summary) {
-  std::string out = "{\"folder\":";
+void WriteTallyJson(std::ostream& stream, std::string_view folder, const tally::TallySummary& summary) {
+  Pieces pieces(stream);
+  std::string& out = pieces.text();
+  out += "{\"folder\":";
   AppendJsonString(out, folder);
   out += ",\"title\":";
   AppendCp932String(out, summary.title);
@@ -122,10 +152,10 @@ std::string TallyJson(std::string_view folder, const tally::TallySummary& summar
     out += ',';
     AppendRows(out, question);
     out += ',';
-    AppendAnswers(out, question);
+    AppendAnswers(pieces, question);
     out += '}';
   }
-  return out + "]}";
+  out += "]}\n";
 }
 
 }  // namespace program

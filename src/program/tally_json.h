@@ -5,6 +5,7 @@
 // Every key is always there: a free-text question has no rows, a choice question no answers. "kind" is
 // "R", "C" or "T"; "share" the count's share of the respondents in percent, one decimal (37.5). Texts
 // are UTF-8, converted from CP932.
+#include <ostream>
 #include <string>
 #include <string_view>
 
@@ -12,9 +13,9 @@
 
 namespace program {
 
-// The object, without a line end. `folder` is the folder as the user named it (bytes the file system took,
-// UTF-8 where they are).
-std::string TallyJson(std::string_view folder, const tally::TallySummary& summary);
+// Writes the object and its line end. `folder` is the folder as the user named it (bytes the file system
+// took, UTF-8 where they are).
+void WriteTallyJson(std::ostream& stream, std::string_view folder, const tally::TallySummary& summary);
 
 // A JSON string of UTF-8 text: quotes, backslashes and control characters escaped, and each byte that is
 // no part of a UTF-8 character replaced by U+FFFD so that the line stays valid JSON.

@@ -3,13 +3,13 @@
 // description and how many answer files were tallied; then each question with its number and wording, its
 // choice rows with count and share ("3人（37.5%）") or its free-text answers, one per line. Ends with an
 // empty line, so that the folders of one run stand apart.
-#include <string>
+#include <ostream>
 #include <string_view>
 
 #include "tally/tally_summary.h"
 
 namespace program {
 
-std::string TallyText(std::string_view folder, const tally::TallySummary& summary);
+void WriteTallyText(std::ostream& stream, std::string_view folder, const tally::TallySummary& summary);
 
 }  // namespace program

@@ -89,6 +89,24 @@ TEST(ScriptTally, JsonKeepsEveryKeyAndEscapesWhatJsonMust) {
             "\"タブ\\tと\xEF\xBF\xBD\xEF\xBF\xBD\"]}]}\n");
 }
 
+TEST(ScriptTally, AJsonLineLongerThanOnePieceStaysOneWholeLine) {
+  ScratchFolder folder;
+  folder.write("data/data0.txt", std::string(kSurvey));
+  constexpr int kFiles = 3000;  // some 90 KB of answers: more than one piece of 64 KiB
+  for (int i = 0; i < kFiles; ++i) {
+    folder.write("data/" + std::to_string(i) + ".ans",
+                 "PC\nN\n[Q1R]\n1\n[Q2T]\n" + Sjis("回答") + std::to_string(i) + " \"quoted\" answer\n");
+  }
+  const ScriptRun run = TallyScript({"--json"});
+  EXPECT_EQ(run.exitCode, 0);
+  ASSERT_GT(run.out.size(), 65536u);
+  EXPECT_EQ(run.out.find('\n'), run.out.size() - 1);
+  EXPECT_TRUE(run.out.ends_with("\"回答999 \\\"quoted\\\" answer\"]}]}\n"));  // the files in name order
+  std::size_t answers = 0;
+  for (std::size_t at = 0; (at = run.out.find("\"回答", at)) != std::string::npos; ++at) ++answers;
+  EXPECT_EQ(answers, static_cast<std::size_t>(kFiles));
+}
+
 TEST(ScriptTally, JsonStringReplacesBytesThatAreNoUtf8) {
   EXPECT_EQ(program::JsonString("a\xFF"
                                 "b\xE3\x81"),
