@@ -2,13 +2,11 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QDateTime>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <chrono>
 #include <optional>
 #include <string_view>
 
@@ -45,11 +43,6 @@ std::string PathOnDisk(const QString& chosen) {
 
 }  // namespace
 
-QDateTime TalliedAt(const window::TallyReport& report) {
-  const auto since = std::chrono::duration_cast<std::chrono::milliseconds>(report.talliedAt.time_since_epoch());
-  return QDateTime::fromMSecsSinceEpoch(since.count());
-}
-
 void QtOutputs::print(const window::TallyReport& report) {
   queue_.flush();
   QPrinter printer(QPrinter::HighResolution);
@@ -64,7 +57,7 @@ void QtOutputs::print(const window::TallyReport& report) {
     const qt::NormalPointer pointer;  // the dialog wants an answer in the middle of the command
     if (dialog.exec() != QDialog::Accepted) return;
   }
-  if (!report::PaintReport(report.summary, TalliedAt(report), printer))
+  if (!report::PaintReport(report.summary, report::TalliedAt(report.talliedAt), printer))
     throw base::AppError(base::Bytes(texts::kPrintFailed));
 }
 
@@ -83,7 +76,7 @@ std::optional<std::string> QtOutputs::chooseReportFile(const std::string& propos
 }
 
 void QtOutputs::writeReportPdf(const std::string& path, const window::TallyReport& report) {
-  report::WriteReportPdf(path, report.summary, TalliedAt(report));
+  report::WriteReportPdf(path, report.summary, report::TalliedAt(report.talliedAt));
 }
 
 void QtOutputs::copyWindowPicture() {

@@ -24,7 +24,4 @@ class QtOutputs : public window::Outputs {
   qt::FlushQueue& queue_;
 };
 
-// The time of a tally as the report prints it: in the local time zone.
-QDateTime TalliedAt(const window::TallyReport& report);
-
 }  // namespace qt_output

@@ -38,6 +38,11 @@ void PaintPageNumber(QPainter& painter, const Typography& type, qreal top, qreal
 
 }  // namespace
 
+QDateTime TalliedAt(std::chrono::system_clock::time_point ended) {
+  const auto since = std::chrono::duration_cast<std::chrono::milliseconds>(ended.time_since_epoch());
+  return QDateTime::fromMSecsSinceEpoch(since.count());
+}
+
 void SetReportPage(QPagedPaintDevice& device) {
   device.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, kMargins, QPageLayout::Millimeter));
 }

@@ -4,10 +4,14 @@
 // numbered "N / M" at its foot.
 #include <QDateTime>
 #include <QPagedPaintDevice>
+#include <chrono>
 
 #include "tally/tally_summary.h"
 
 namespace report {
+
+// The time a tally ended, as the report prints it: in the local time zone.
+QDateTime TalliedAt(std::chrono::system_clock::time_point ended);
 
 // Sets the device to the report's page: A4 portrait, with the report's margins.
 void SetReportPage(QPagedPaintDevice& device);

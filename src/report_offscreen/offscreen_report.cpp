@@ -1,9 +1,9 @@
 #include "report_offscreen/offscreen_report.h"
 
-#include <QDateTime>
 #include <QGuiApplication>
 #include <memory>
 
+#include "report/report_painting.h"
 #include "report/report_pdf.h"
 
 namespace report_offscreen {
@@ -42,8 +42,7 @@ void WriteReportOffscreen(const std::string& path, const tally::TallySummary& su
   const QuietQt quiet;
   std::unique_ptr<QGuiApplication> application;
   if (QGuiApplication::instance() == nullptr) application = std::make_unique<QGuiApplication>(qtArgc, qtArgv);
-  const auto milliseconds = std::chrono::duration_cast<std::chrono::milliseconds>(talliedAt.time_since_epoch()).count();
-  report::WriteReportPdf(base::Bytes(path), summary, QDateTime::fromMSecsSinceEpoch(milliseconds));
+  report::WriteReportPdf(base::Bytes(path), summary, report::TalliedAt(talliedAt));
 }
 
 }  // namespace report_offscreen
