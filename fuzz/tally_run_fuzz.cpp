@@ -32,6 +32,8 @@
 #include "support/faulty_file_calls.h"
 #include "support/file_bytes.h"
 #include "support/scripted_dialogs.h"
+#include "tally/figures.h"
+#include "tally/notice_texts.h"
 #include "tally/results_file.h"
 
 namespace {
@@ -137,7 +139,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string results = testing_support::ReadBytes(resultsPath);
   Check(dialogs.errors.size() <= 1);
   if (dialogs.errors.empty()) {
-    Check(form.LblSum->text() == std::to_string(files) + std::string(texts::kSummarySuffix));
+    Check(form.LblSum->text() == tally::RespondentsText(files));
     Check(fs::current_path() == start);
     if (files == 0) {
       // A run without answer files keeps the results file there was, and says so.
