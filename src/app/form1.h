@@ -9,7 +9,7 @@
 // (FormCreate, Button1Click to Button6Click), its controls by family and digits (Label1, LblSum, Lbl11,
 // Lbln11, Lblg11, LblQ01, GroupBox1, ListBox1, Button1, FileListBox1) and the state tables in PascalCase
 // (QuestionTable, RespondentTable, StartDir, CurrentQuestion). Everything else follows the code's own
-// style: camelCase members (lastTally, shownTally) and functions in PascalCase outside classes.
+// style: camelCase members (lastTally, lastResultsUnsaved) and functions in PascalCase outside classes.
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -54,13 +54,6 @@ struct QuestionPanel {
   Label& barOf(int row) const { return *base::Numbered(bar, row); }
 };
 
-// What the panels show of the last tally run, for the shares that the tooltips tell: the respondents it
-// listed, and whether it tallied all of them (a run stopped by an error leaves partial totals).
-struct ShownTally {
-  std::size_t respondents = 0;
-  bool complete = false;
-};
-
 class TForm1 : public toolkit::Window {
  public:
   TForm1(AppState& state, toolkit::Application& application);
@@ -86,7 +79,8 @@ class TForm1 : public toolkit::Window {
   // Where the menu's commands send what leaves the window; without it they do nothing.
   void setOutputs(Outputs* outputs) { outputs_ = outputs; }
   // The report of the last tally that ended without an error box: none before the first, and none from the
-  // moment a new tally starts until it ends so.
+  // moment a new tally starts until it ends so. Only such a tally leaves whole totals on the panels, so the
+  // tooltips tell shares of its respondents alone.
   const std::optional<TallyReport>& offeredReport() const { return offeredReport_; }
 
   // Lays the survey out: title, description, and each defined question's panel; the others are hidden.
@@ -105,7 +99,6 @@ class TForm1 : public toolkit::Window {
 
   AppState& state;
   toolkit::Application& application;
-  ShownTally shownTally;
 
   Label* Label1 = nullptr;           // the survey's title (definition line 1)
   Label* Label2 = nullptr;           // the survey's description (definition line 2)

@@ -24,12 +24,10 @@ namespace window {
 void TForm1::Button1Click() {
   const survey::SurveyFolder& folder = StartFolderOf(state);  // refuses before anything changes when unknown
   TallyDisplay display(*this);  // widths, earlier counts, bars and answers cleared, count labels shown
-  shownTally = {};
-  offerReport(std::nullopt);  // the earlier tally's report no longer matches what the window shows
+  offerReport(std::nullopt);    // the earlier tally's report no longer matches what the window shows
 
   const std::size_t files = ListAnswerFiles(*FileListBox1, folder);
   LblSum->setText(tally::RespondentsText(files));
-  shownTally.respondents = files;
 
   state.RespondentTable.clear(files);
   tally::TallyRun run(state.RespondentTable);
@@ -76,7 +74,6 @@ void TForm1::Button1Click() {
   if (enlargedViewShowing()) Button6Click();
   // Only a run that ends without an error box leaves every view with whole totals: one stopped early leaves
   // partial ones, and one stopped at the results file an enlarged panel not yet redrawn.
-  shownTally.complete = true;
   const survey::Survey surveyShown{state.SurveyTitle, state.SurveyDescription, state.QuestionTable};
   offerReport(TallyReport{tally::SummarizeTally(surveyShown, run, files), std::chrono::system_clock::now()});
   if (results.keptPrevious) application.dialogs().showInformation(application.title(), Bytes(texts::kResultsKept));

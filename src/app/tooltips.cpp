@@ -44,8 +44,8 @@ Bytes ChoiceRowText(const TForm1& form, const QuestionPanel& panel, int row, Row
   if (total < 1) return text;
   if (!text.empty()) text += telling == RowTelling::Name ? std::string_view(" ") : texts::kTipChoiceSeparator;
   text += tally::CountText(total);
-  const std::size_t respondents = form.shownTally.respondents;
-  if (telling == RowTelling::Tip && form.shownTally.complete && respondents > 0) {
+  const std::size_t respondents = form.offeredReport() ? form.offeredReport()->summary.respondents : 0;
+  if (telling == RowTelling::Tip && respondents > 0) {
     text += texts::kTipOutOf;
     text += tally::CountText(static_cast<std::int64_t>(respondents));
     text += tally::ShareText(tally::ShareTenths(total, respondents));
