@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <cstring>
 
+#include "base/text.h"
+
 namespace base {
 
 namespace {
@@ -41,10 +43,9 @@ bool IsCp932From(std::string_view bytes, std::size_t at) {
       ++at;  // a half-width katakana
       continue;
     }
-    if (!Between(b, 0x81, 0x9F) && !Between(b, 0xE0, 0xFC)) return false;
+    if (!IsLeadByte(b)) return false;
     if (at + 1 == bytes.size()) return false;  // a lead byte without its trail
-    const auto trail = static_cast<unsigned char>(bytes[at + 1]);
-    if (!Between(trail, 0x40, 0x7E) && !Between(trail, 0x80, 0xFC)) return false;
+    if (!IsTrailByte(static_cast<unsigned char>(bytes[at + 1]))) return false;
     at += 2;
   }
   return true;

@@ -39,8 +39,6 @@ bool DecodesAs(std::string_view text, const char* encoding) {
   return whole;
 }
 
-bool IsTrailByte(unsigned char b) { return (b >= 0x40 && b <= 0x7E) || (b >= 0x80 && b <= 0xFC); }
-
 constexpr char32_t kReplacement = 0xFFFD;
 
 // CP932 decoded through a table made once from the system's converter: a script's output decodes a text

@@ -10,6 +10,8 @@
 namespace base {
 
 bool IsLeadByte(unsigned char b);
+// Whether a byte may follow a lead byte in a double-byte character: 0x40-0x7E or 0x80-0xFC.
+bool IsTrailByte(unsigned char b);
 // Start of the character after the one that starts at i (a lead byte at the very end counts alone).
 std::size_t NextCharStart(std::string_view s, std::size_t i);
 // Where a text of more than `maxChars` characters is cut so that its first and last maxChars / 2
