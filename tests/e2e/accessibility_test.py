@@ -201,7 +201,7 @@ def main():
         return SKIP
     if os.environ.get(SESSION_MARK) != "1":
         # A D-Bus session and an X server of its own; the accessibility bus starts on demand inside it.
-        command = ["dbus-run-session", "--", "xvfb-run", "-a", "-s", "-screen 0 1280x1024x24 -nolisten tcp",
+        command = ["dbus-run-session", "--", "xvfb-run", "-a", "-s", "-screen 0 1280x1024x24 -nolisten tcp -noreset",
                    python, os.path.abspath(__file__), binary]
         return subprocess.run(command, env=dict(os.environ, **{SESSION_MARK: "1"})).returncode
 

@@ -199,7 +199,9 @@ def rerun_in_own_x_server(script, *args):
     if os.environ.get("TORIVO_E2E_DISPLAY") == "1":
         return None
     env = dict(os.environ, TORIVO_E2E_DISPLAY="1")
-    command = ["xvfb-run", "-a", "-s", "-screen 0 1280x1024x24 -dpi 96 -nolisten tcp",
+    # -noreset: the server would reset each time its last client leaves (between two scenarios), and a
+    # program started in that moment could not connect.
+    command = ["xvfb-run", "-a", "-s", "-screen 0 1280x1024x24 -dpi 96 -nolisten tcp -noreset",
                sys.executable, os.path.abspath(script), *args]
     return subprocess.run(command, env=env).returncode
 
