@@ -130,6 +130,8 @@ class TForm1 : public toolkit::Window {
   void buildMenu();
   // Offers the report, or withdraws it: the menu's report items follow.
   void offerReport(std::optional<TallyReport> report);
+  // The report file the print and save dialogs propose.
+  Bytes proposedReportPath() const;
   Outputs* outputs_ = nullptr;
   std::optional<TallyReport> offeredReport_;
 };

@@ -19,8 +19,9 @@ struct TallyReport {
 class Outputs {
  public:
   virtual ~Outputs() = default;
-  // The print dialog; the report is printed when it is accepted.
-  virtual void print(const TallyReport& report) = 0;
+  // The print dialog; the report is printed when it is accepted. Printing to a file proposes
+  // `proposedPath` (bytes in the file system's encoding), as saving does.
+  virtual void print(const TallyReport& report, const std::string& proposedPath) = 0;
   // The save dialog, proposing `proposedPath` (bytes in the file system's encoding). The path chosen, after
   // the dialog's own question about replacing a file that is there, or nothing when the user cancels.
   virtual std::optional<std::string> chooseReportFile(const std::string& proposedPath) = 0;

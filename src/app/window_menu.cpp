@@ -33,17 +33,22 @@ void TForm1::offerReport(std::optional<TallyReport> report) {
   PopupMenu1.setEnabled(kSavePdfItem, offeredReport_.has_value());
 }
 
+// Where a report file is proposed, printed to a file or saved: beside the results file. No text of the
+// survey (its title may hold a "/") ever becomes part of a path.
+Bytes TForm1::proposedReportPath() const {
+  const Bytes& folder = StartFolderOf(state).start().path();
+  // A start folder known by no path (its path was gone at start-up) leaves the dialog's own folder.
+  return folder.empty() ? Bytes(kReportFileName) : base::JoinPath(folder, kReportFileName);
+}
+
 void TForm1::PrintItemClick() {
   if (outputs_ == nullptr || !offeredReport_) return;
-  outputs_->print(*offeredReport_);
+  outputs_->print(*offeredReport_, proposedReportPath());
 }
 
 void TForm1::SavePdfItemClick() {
   if (outputs_ == nullptr || !offeredReport_) return;
-  const Bytes& folder = StartFolderOf(state).start().path();
-  // A start folder known by no path (its path was gone at start-up) leaves the dialog's own folder.
-  const Bytes proposed = folder.empty() ? Bytes(kReportFileName) : base::JoinPath(folder, kReportFileName);
-  const std::optional<std::string> path = outputs_->chooseReportFile(proposed);
+  const std::optional<std::string> path = outputs_->chooseReportFile(proposedReportPath());
   if (path) outputs_->writeReportPdf(*path, *offeredReport_);
 }
 

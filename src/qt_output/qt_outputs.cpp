@@ -41,12 +41,27 @@ std::string PathOnDisk(const QString& chosen) {
   return QFile::encodeName(chosen).toStdString();
 }
 
+// Sets the file that printing to a file proposes, and leaves the printer the dialog starts on as it was:
+// naming a file turns a printer to PDF output, which would put the file printer first in the dialog.
+void ProposeOutputFile(QPrinter& printer, const QString& file) {
+  const QPrinter::OutputFormat format = printer.outputFormat();
+  const QString printerName = printer.printerName();
+  printer.setOutputFileName(file);
+  if (format == QPrinter::NativeFormat) {
+    printer.setOutputFormat(QPrinter::NativeFormat);
+    printer.setPrinterName(printerName);
+  }
+}
+
 }  // namespace
 
-void QtOutputs::print(const window::TallyReport& report) {
+void QtOutputs::print(const window::TallyReport& report, const std::string& proposedPath) {
   queue_.flush();
   QPrinter printer(QPrinter::HighResolution);
+  // The PDF's title is the survey's; the file the dialog proposes for printing to a file is the window's
+  // own, not one made up from that title (which may name a folder that is not there).
   printer.setDocName(qt::DisplayText(report.summary.title));
+  ProposeOutputFile(printer, QFile::decodeName(QByteArray::fromStdString(proposedPath)));
   report::SetReportPage(printer);
   QPrintDialog dialog(&printer, window_);
   Name(dialog, texts::kPrintTitle);

@@ -14,7 +14,7 @@ class QtOutputs : public window::Outputs {
   // what the window's controls hold.
   QtOutputs(QWidget* window, qt::FlushQueue& queue) : window_(window), queue_(queue) {}
 
-  void print(const window::TallyReport& report) override;
+  void print(const window::TallyReport& report, const std::string& proposedPath) override;
   std::optional<std::string> chooseReportFile(const std::string& proposedPath) override;
   void writeReportPdf(const std::string& path, const window::TallyReport& report) override;
   void copyWindowPicture() override;

@@ -140,6 +140,9 @@ TEST(WindowMenu, PrintingHandsOverTheOfferedReport) {
   ASSERT_EQ(f.outputs.printed.size(), 1u);
   EXPECT_EQ(f.outputs.printed[0].summary.respondents, 8u);
   EXPECT_EQ(f.outputs.printed[0].talliedAt, f.form.offeredReport()->talliedAt);
+  // Printing to a file proposes what saving proposes.
+  ASSERT_EQ(f.outputs.printProposed.size(), 1u);
+  EXPECT_EQ(f.outputs.printProposed[0], (std::filesystem::current_path() / "集計レポート.pdf").string());
 }
 
 TEST(WindowMenu, SavingProposesTheReportBesideTheResultsFileAndWritesWhereTheUserChose) {

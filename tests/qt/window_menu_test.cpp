@@ -38,10 +38,8 @@ struct MenuWindow {
   qt::MenuPeer& menu;
   QWidget* top;
 
-  MenuWindow()
-      : form(window.start(testing_support::LunchSurvey())),
-        menu(*window.view->contextMenu()),
-        top(window.view->window()) {
+  explicit MenuWindow(const std::string& definition = testing_support::LunchSurvey())
+      : form(window.start(definition)), menu(*window.view->contextMenu()), top(window.view->window()) {
     testing_support::WriteEightLunchAnswers(window.fixture.folder);
     QApplication::setActiveWindow(top);
   }
@@ -226,6 +224,31 @@ TEST(WindowMenuOnScreen, PrintingToAFileFromThePrintDialogPaintsTheReportOrSaysI
   ASSERT_EQ(w.window.fixture.dialogs.errors.size(), 1u);
   EXPECT_EQ(w.window.fixture.dialogs.errors[0].message,
             toolkit::Application::ErrorBoxText(base::Bytes(texts::kPrintFailed)));
+}
+
+// Printing to a file proposes the report's file in the survey folder, as saving does: a title that holds a
+// "/" named a folder that is not there.
+TEST(WindowMenuOnScreen, PrintingToAFileProposesTheReportInTheSurveyFolderWhateverTheTitle) {
+  std::string definition = testing_support::LunchSurvey();
+  definition.replace(0, definition.find('\n'), testing_support::Sjis("2学期/3学期 給食アンケート"));
+  MenuWindow w(definition);
+  qt_output::QtOutputs outputs(w.top, w.window.queue);
+  w.form.setOutputs(&outputs);
+  w.tally();
+  const std::filesystem::path pdf = std::filesystem::current_path() / "集計レポート.pdf";
+  bool opened = false;
+  WhenModalOpens<QAbstractPrintDialog>([&](QAbstractPrintDialog& dialog) {
+    opened = true;
+    auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("filename"));
+    ASSERT_NE(name, nullptr);
+    EXPECT_EQ(name->text(), QFile::decodeName(QByteArray::fromStdString(pdf.string())));
+    static_cast<QDialog&>(dialog).accept();
+  });
+  w.key(Qt::Key_P, Qt::ControlModifier);
+  EXPECT_TRUE(opened);
+  EXPECT_TRUE(w.window.fixture.dialogs.errors.empty());
+  EXPECT_EQ(w.window.fixture.folder.read("集計レポート.pdf").substr(0, 5), "%PDF-");
+  EXPECT_FALSE(std::filesystem::exists(std::filesystem::current_path() / "2学期"));
 }
 
 TEST(WindowMenuOnScreen, SavingProposesTheReportInTheSurveyFolderAndAsksBeforeReplacing) {

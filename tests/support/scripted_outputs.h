@@ -12,7 +12,10 @@ namespace testing_support {
 
 class ScriptedOutputs : public window::Outputs {
  public:
-  void print(const window::TallyReport& report) override { printed.push_back(report); }
+  void print(const window::TallyReport& report, const std::string& proposedPath) override {
+    printed.push_back(report);
+    printProposed.push_back(proposedPath);
+  }
   std::optional<std::string> chooseReportFile(const std::string& proposedPath) override {
     proposed.push_back(proposedPath);
     return chosenPath;
@@ -28,7 +31,8 @@ class ScriptedOutputs : public window::Outputs {
     window::TallyReport report;
   };
   std::vector<window::TallyReport> printed;
-  std::vector<std::string> proposed;
+  std::vector<std::string> printProposed;  // what printing to a file proposed, print by print
+  std::vector<std::string> proposed;       // what the save dialog proposed
   std::vector<Written> written;
   int copies = 0;
 
