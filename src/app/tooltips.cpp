@@ -16,6 +16,8 @@ using Kind = ControlRole::Kind;
 
 Bytes ToolTipOf(const TForm1& form, const toolkit::Control& control) {
   if (control.text().empty() || !Seen(form, control)) return {};
+  // The window's menu has no sign of its own on the window: the button that leads to a report tells of it.
+  if (&control == form.Button1) return WrappedForReading(Bytes(texts::kTallyButtonTip));
   const ControlRole role = RoleOf(form, control);
   switch (role.kind) {
     case Kind::Title:

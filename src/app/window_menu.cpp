@@ -5,6 +5,7 @@
 #include "app/answer_listing.h"
 #include "app/form1.h"
 #include "app/window_texts.h"
+#include "base/file_name_text.h"
 #include "base/files.h"
 
 namespace window {
@@ -49,11 +50,18 @@ void TForm1::PrintItemClick() {
 void TForm1::SavePdfItemClick() {
   if (outputs_ == nullptr || !offeredReport_) return;
   const std::optional<std::string> path = outputs_->chooseReportFile(proposedReportPath());
-  if (path) outputs_->writeReportPdf(*path, *offeredReport_);
+  if (!path) return;
+  outputs_->writeReportPdf(*path, *offeredReport_);
+  const std::size_t slash = path->rfind('/');
+  const base::DiskName name(slash == std::string::npos ? *path : path->substr(slash + 1));
+  application.dialogs().showDone(Bytes(texts::kSavedPdfPrefix) + base::FileNameForWindow(name) +
+                                 Bytes(texts::kSavedPdfSuffix));
 }
 
 void TForm1::CopyWindowItemClick() {
-  if (outputs_ != nullptr) outputs_->copyWindowPicture();
+  if (outputs_ == nullptr) return;
+  outputs_->copyWindowPicture();
+  application.dialogs().showDone(Bytes(texts::kCopiedWindow));
 }
 
 }  // namespace window

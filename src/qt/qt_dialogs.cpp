@@ -2,6 +2,7 @@
 
 #include <QMessageBox>
 #include <QPushButton>
+#include <QToolTip>
 #include <string_view>
 
 #include "base/text.h"
@@ -77,6 +78,16 @@ bool QtDialogs::confirmYesNo(const base::Bytes& message) {
   box.setEscapeButton(no);  // Esc and closing the box answer No
   box.exec();
   return box.clickedButton() == yes;
+}
+
+void QtDialogs::showDone(const base::Bytes& message) {
+  queue_.flush();
+  if (parent_ == nullptr || !parent_->isVisible()) return;
+  // Over the middle of the window's foot, where the buttons are: near what the user just did, and gone
+  // after a while or at the next key or click. The window's own pixels stay as they are.
+  constexpr int kShownMilliseconds = 4000;
+  const QPoint at = parent_->mapToGlobal(QPoint(parent_->width() / 2, parent_->height() * 3 / 4));
+  QToolTip::showText(at, DisplayText(message), parent_, QRect(), kShownMilliseconds);
 }
 
 }  // namespace qt

@@ -26,6 +26,8 @@ class QtDialogs : public toolkit::Dialogs {
   void showError(const base::Bytes& caption, const base::Bytes& message) override;
   void showInformation(const base::Bytes& caption, const base::Bytes& message) override;
   bool confirmYesNo(const base::Bytes& message) override;
+  // A tooltip at the foot of the window, for a few seconds.
+  void showDone(const base::Bytes& message) override;
 
  private:
   QWidget* owner() const;

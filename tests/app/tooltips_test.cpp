@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/window_texts.h"
 #include "support/form_fixture.h"
 #include "support/lunch_survey.h"
 #include "support/sjis.h"
@@ -61,8 +62,19 @@ TEST_F(ToolTips, BeforeAnyTallyTheWholeTexts) {
                         {CONTROL(&f.panel(1).countOf(1)), ""},   // hidden
                         {CONTROL(&f.panel(1).choiceOf(5)), ""},  // empty
                         {CONTROL(f.panel(1).box), ""},           // no caption on panels 1 to 8
-                        {CONTROL(f.Button1), ""},
                     });
+}
+
+// Nothing on the window shows that it has a menu: the tally button, which leads to a report, tells of it
+// and of its keys, before and after a tally alike.
+TEST_F(ToolTips, TheTallyButtonTellsOfTheWindowsMenu) {
+  const std::string expected = Utf8FromSjis(window::WrappedForReading(texts::kTallyButtonTip));
+  EXPECT_NE(expected.find("右クリック"), std::string::npos);
+  EXPECT_NE(expected.find("Ctrl+P"), std::string::npos);
+  EXPECT_EQ(Utf8FromSjis(form->Button1->hint()), expected);
+  form->Button1->click();
+  EXPECT_EQ(Utf8FromSjis(form->Button1->hint()), expected);
+  EXPECT_EQ(Utf8FromSjis(form->Button2->hint()), "");
 }
 
 TEST_F(ToolTips, AfterACompleteTallyEachRowTellsItsCountAndShare) {

@@ -162,6 +162,30 @@ TEST(WindowMenu, SavingProposesTheReportBesideTheResultsFileAndWritesWhereTheUse
   EXPECT_TRUE(f.fixture.dialogs.errors.empty());
 }
 
+// Saving and copying tell that they were done, by a sign that asks for nothing; a cancelled or failed save
+// tells nothing of the kind.
+TEST(WindowMenu, SavingAndCopyingGiveASignThatTheyWereDone) {
+  MenuFixture f;
+  f.form.Button1->click();
+  EXPECT_TRUE(f.menu.choose(TForm1::kSavePdfItem));  // cancelled
+  f.outputs.writeError = base::ErrorCode::DiskFull;
+  f.outputs.chosenPath = "/somewhere/full.pdf";
+  EXPECT_TRUE(f.menu.choose(TForm1::kSavePdfItem));
+  EXPECT_EQ(f.fixture.dialogs.errors.size(), 1u);
+  EXPECT_TRUE(f.fixture.dialogs.done.empty());
+
+  f.outputs.writeError.reset();
+  f.outputs.chosenPath = "/somewhere/集計レポート.pdf";
+  EXPECT_TRUE(f.menu.choose(TForm1::kSavePdfItem));
+  ASSERT_EQ(f.fixture.dialogs.done.size(), 1u);
+  EXPECT_EQ(testing_support::Utf8FromSjis(f.fixture.dialogs.done[0]), "レポートを「集計レポート.pdf」に保存しました。");
+
+  EXPECT_TRUE(f.menu.choose(TForm1::kCopyWindowItem));
+  ASSERT_EQ(f.fixture.dialogs.done.size(), 2u);
+  EXPECT_EQ(f.fixture.dialogs.done[1], texts::kCopiedWindow);
+  EXPECT_TRUE(f.fixture.dialogs.informations.empty());
+}
+
 TEST(WindowMenu, APdfThatCannotBeWrittenIsToldInTheErrorBox) {
   MenuFixture f;
   f.form.Button1->click();

@@ -7,6 +7,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
+#include <QToolTip>
 #include <functional>
 
 #include "app/window_texts.h"
@@ -151,6 +152,29 @@ INSTANTIATE_TEST_SUITE_P(
                       TitledBox{"Information", &qt::QtDialogs::showInformation, QMessageBox::Information,
                                 "残しました。\r消去できませんでした。", "残しました。\n消去できませんでした。"}),
     [](const ::testing::TestParamInfo<TitledBox>& info) { return std::string(info.param.name); });
+
+// The sign that a command was done: a tooltip over the window that keeps nothing waiting, shows the window
+// as far as the command got, and leaves the window's own pixels as they were.
+TEST(DoneSign, ShowsATooltipOverTheWindowWithoutWaitingOrPainting) {
+  testing_support::WindowFixture window;
+  window.start(Sjis("題\r\n説明\r\n\r\n[R]質問\r\nはい\r\n"));
+  qt::QtDialogs dialogs(window.queue);
+  dialogs.setParentWindow(window.view->window());
+  window.form().LblSum->setText(Sjis("3人のデータを集計しました"));
+  window.view->flush();
+  const QImage before = window.grab();
+
+  window.form().LblSum->setText(Sjis("4人のデータを集計しました"));
+  dialogs.showDone(Sjis("画面をクリップボードにコピーしました。"));  // returns at once: no box waits for a click
+  EXPECT_TRUE(QToolTip::isVisible());
+  EXPECT_EQ(QToolTip::text(), QString::fromUtf8("画面をクリップボードにコピーしました。"));
+  EXPECT_EQ(window.widgetAs<qt::LabelWidget>(window.form().LblSum)->text(),
+            QString::fromUtf8("4人のデータを集計しました"));
+  window.form().LblSum->setText(Sjis("3人のデータを集計しました"));
+  window.view->flush();
+  EXPECT_EQ(window.grab(), before);
+  QToolTip::hideText();
+}
 
 // The pointer's shape now: the top override, or none (-1).
 int Pointer() {

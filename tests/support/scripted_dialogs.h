@@ -28,9 +28,12 @@ class ScriptedDialogs : public toolkit::Dialogs {
     return yes;
   }
 
+  void showDone(const base::Bytes& message) override { done.push_back(message); }
+
   std::vector<Shown> errors;
   std::vector<Shown> informations;
   std::vector<base::Bytes> confirmations;
+  std::vector<base::Bytes> done;
   std::deque<bool> answers;
 };
 

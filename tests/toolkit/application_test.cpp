@@ -51,6 +51,7 @@ struct Timeline : toolkit::BusyIndicator, toolkit::Dialogs {
     events.push_back("question");
     return false;
   }
+  void showDone(const base::Bytes&) override { events.push_back("done"); }
 };
 
 TEST(Dispatch, BusyWhileTheHandlerRunsAndIdleBeforeTheErrorBox) {
