@@ -92,10 +92,11 @@ FileStamp ReplaceFile(const Folder& folder, const Bytes& name,
     if (::fstat(temporary.fd, &written) != 0) ThrowErrno(errno);
     open = false;
     if (calls.close(temporary.fd) != 0) ThrowErrno(errno);
+    // Still locked (`temporary` holds the lock until it goes): no other run's clean-up takes it meanwhile.
     if (calls.rename(at, temporary.name.c_str(), name.c_str()) != 0) ThrowErrno(errno);
   } catch (...) {
-    if (open) calls.close(temporary.fd);
     calls.unlink(at, temporary.name.c_str());
+    if (open) calls.close(temporary.fd);
     throw;
   }
   // The rename gives the file a new change time: the stamp is taken from the name once it holds the file.

@@ -17,6 +17,7 @@
 #include <random>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "base/errors.h"
 
@@ -26,9 +27,14 @@ namespace {
 
 constexpr std::string_view kSuffix = ".tmp";
 
+// ".<name>.", the name cut short where it is long; a cut never splits a UTF-8 character.
 Bytes NamePrefix(std::string_view name) {
+  std::size_t kept = std::min(name.size(), kTemporaryNameBytes);
+  if (kept < name.size()) {
+    while (kept > 0 && (static_cast<unsigned char>(name[kept]) & 0xC0) == 0x80) --kept;
+  }
   Bytes prefix = ".";
-  prefix.append(name);
+  prefix.append(name.substr(0, kept));
   prefix += '.';
   return prefix;
 }
@@ -121,16 +127,33 @@ TemporaryFile CreateTemporary(FileCalls& calls, int folder, const Bytes& name) {
   std::uint64_t number = static_cast<std::uint64_t>(::getpid());
   std::mt19937_64 otherNumbers(number ^ static_cast<std::uint64_t>(::time(nullptr)));
   for (int attempt = 0; attempt < kAttempts; ++attempt, number = otherNumbers() % 1000000000000u) {
-    TemporaryFile temporary{prefix + std::to_string(number) + Bytes(kSuffix), -1};
-    temporary.fd = calls.open(folder, temporary.name.c_str(), kFlags, 0666);
-    if (temporary.fd < 0) {
+    const Bytes name = prefix + std::to_string(number) + Bytes(kSuffix);
+    const int fd = calls.open(folder, name.c_str(), kFlags, 0666);
+    if (fd < 0) {
       if (errno != EEXIST) ThrowErrno(errno);
       continue;
     }
-    if (LockedAsCreated(temporary.fd, folder, temporary.name)) return temporary;
-    calls.close(temporary.fd);  // taken by a clean-up in the moment before the lock: it goes, a new name comes
+    if (LockedAsCreated(fd, folder, name)) {
+      // The lock belongs to the open file, not to a descriptor: it lasts until both are closed.
+      const int lock = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
+      if (lock >= 0) return TemporaryFile(name, fd, lock);
+      const int error = errno;
+      ::unlinkat(folder, name.c_str(), 0);
+      calls.close(fd);
+      ThrowErrno(error);
+    }
+    calls.close(fd);  // taken by a clean-up in the moment before the lock: it goes, a new name comes
   }
   ThrowErrno(EEXIST);
+}
+
+TemporaryFile::TemporaryFile(Bytes name, int fd, int lock) : name(std::move(name)), fd(fd), lock_(lock) {}
+
+TemporaryFile::TemporaryFile(TemporaryFile&& other) noexcept
+    : name(std::move(other.name)), fd(std::exchange(other.fd, -1)), lock_(std::exchange(other.lock_, -1)) {}
+
+TemporaryFile::~TemporaryFile() {
+  if (lock_ >= 0) ::close(lock_);
 }
 
 RemoveOnSignal::RemoveOnSignal(int folder, const Bytes& temporary) {

@@ -1,9 +1,13 @@
 #pragma once
-// The temporary file a replacement is written into: a hidden name ".<name>.<number>.tmp" beside the file,
-// created exclusively and locked (flock) by its writer for as long as it exists, so that nothing already
+// The temporary file a replacement is written into: a hidden name ".<name>.<number>.tmp" beside the file
+// (<name> cut to its first kTemporaryNameBytes bytes, so that any name the file system takes has a
+// temporary name it takes too), created exclusively and locked (flock) by its writer from its creation
+// until it has been renamed over the file or removed, so that nothing already
 // at that name (a file a killed run left, a link to another file, a named pipe) is ever opened, written
 // through or waited on, and a leftover is told from a live writer's file by its lock, not by a process id
 // (which another PID namespace or another machine on a shared folder may use too).
+#include <cstddef>
+
 #include "base/bytes.h"
 #include "base/file_replace.h"
 
@@ -16,10 +20,26 @@ namespace base {
 // removed itself, never opened or followed; a folder stays.
 void RemoveStaleTemporaries(int folder, const Bytes& name);
 
-// A temporary file made for writing, and locked.
-struct TemporaryFile {
+// The most bytes of the file's name a temporary name carries.
+inline constexpr std::size_t kTemporaryNameBytes = 32;
+
+// A temporary file made for writing, and locked. The writer closes `fd` itself, before the rename, to see
+// the errors a close reports; the lock is held by a second descriptor of the same open file, which the
+// object closes when it goes, after the rename.
+class TemporaryFile {
+ public:
+  TemporaryFile(Bytes name, int fd, int lock);
+  ~TemporaryFile();
+  TemporaryFile(TemporaryFile&& other) noexcept;
+  TemporaryFile(const TemporaryFile&) = delete;
+  TemporaryFile& operator=(const TemporaryFile&) = delete;
+  TemporaryFile& operator=(TemporaryFile&&) = delete;
+
   Bytes name;
   int fd = -1;
+
+ private:
+  int lock_ = -1;
 };
 
 // Creates a temporary file beside the file `name`, exclusively, and takes its lock. It carries this

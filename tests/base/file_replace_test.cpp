@@ -6,6 +6,8 @@
 
 #include <cerrno>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "base/error_texts.h"
 #include "base/errors.h"
@@ -115,6 +117,47 @@ TEST_F(FileReplaceTest, AFailedWriteClosesTheTemporaryOnce) {
   calls.writeLimit = 3;
   EXPECT_NE(replace("0123456789"), "");
   EXPECT_EQ(calls.closes, 1);
+}
+
+// A second writer of the same file, run while the first one's rename is held back: it cleans up leftovers
+// first, as every writer does, and must find the first one's temporary file still locked.
+class SecondWriterBeforeTheRename : public base::FileCalls {
+ public:
+  bool secondWrote = false;
+
+  int rename(int folder, const char* from, const char* to) override {
+    if (!heldBack_) {
+      heldBack_ = true;
+      base::ReplaceFile("out.csv", "second");
+      secondWrote = true;
+    }
+    return FileCalls::rename(folder, from, to);
+  }
+
+ private:
+  bool heldBack_ = false;
+};
+
+TEST_F(FileReplaceTest, ATemporaryFileStaysLockedUntilItsRename) {
+  folder.write("out.csv", "previous");
+  SecondWriterBeforeTheRename held;
+  base::ScopedFileCalls scoped(held);
+  EXPECT_NO_THROW(base::ReplaceFile("out.csv", "first"));
+  EXPECT_TRUE(held.secondWrote);
+  EXPECT_EQ(folder.read("out.csv"), "first");  // renamed last
+  EXPECT_EQ(strayFiles(), 0u);
+}
+
+// The temporary name carries only the start of a long name: a name of the longest length a file system
+// takes (255 bytes, here 85 Japanese characters in UTF-8) is written as a short one is.
+TEST_F(FileReplaceTest, ANameOfTheLongestLengthIsReplacedToo) {
+  std::string name;
+  for (int i = 0; i < 85; ++i) name += "報";
+  ASSERT_EQ(name.size(), 255u);
+  folder.write(name, "previous");
+  base::ReplaceFile(name, "new");
+  EXPECT_EQ(folder.read(name), "new");
+  EXPECT_EQ(testing_support::SortedEntries(folder.path()), std::vector<std::string>{name});
 }
 
 TEST_F(FileReplaceTest, KeepsThePermissionsOfTheFileItReplaces) {
