@@ -4,7 +4,7 @@
 #include <QPdfWriter>
 #include <string_view>
 
-#include "base/file_replace.h"
+#include "base/output_file.h"
 #include "qt_text/cp932_text.h"
 #include "report/report_painting.h"
 
@@ -26,7 +26,7 @@ QByteArray ReportPdf(const tally::TallySummary& summary, const QDateTime& tallie
 base::FileStamp WriteReportPdf(const base::Bytes& path, const tally::TallySummary& summary,
                                const QDateTime& talliedAt) {
   const QByteArray pdf = ReportPdf(summary, talliedAt);
-  return base::ReplaceFile(path, std::string_view(pdf.constData(), static_cast<std::size_t>(pdf.size())));
+  return base::WriteOutputFile(path, std::string_view(pdf.constData(), static_cast<std::size_t>(pdf.size())));
 }
 
 }  // namespace report

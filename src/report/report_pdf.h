@@ -13,7 +13,8 @@ namespace report {
 QByteArray ReportPdf(const tally::TallySummary& summary, const QDateTime& talliedAt);
 
 // Writes the document to `path` as the results file is written: a file already there is replaced only once
-// the new one is complete, and is left as it was when writing fails (base::FileError).
+// the new one is complete, and is left as it was when writing fails (base::FileError). A link is followed to
+// the file it names, and a device or a pipe is written through (base::WriteOutputFile).
 base::FileStamp WriteReportPdf(const base::Bytes& path, const tally::TallySummary& summary, const QDateTime& talliedAt);
 
 }  // namespace report
