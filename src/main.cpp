@@ -3,12 +3,15 @@
 // application title, creates the main window (which reads the survey definition; a failure is reported
 // before the window appears), shows it and runs the message loop. Qt's own dialogs speak the user's
 // language; the window's texts are the program's own.
+#include <unistd.h>
+
 #include <QApplication>
 #include <iostream>
 
 #include "app/program.h"
 #include "program/display_check.h"
 #include "program/script_tally.h"
+#include "program/standard_output.h"
 #include "program/start.h"
 #include "qt/busy_pointer.h"
 #include "qt/form_view.h"
@@ -23,7 +26,11 @@ int main(int argc, char** argv) {
   const program::CommandLine line = program::ParseCommandLine({argv + 1, argv + argc});
   const program::Language language = program::MessagesLanguageOfEnvironment();
   if (line.action == program::CommandLine::Action::Tally) {
-    return program::RunScriptTally(line, std::cout, std::cerr, report_offscreen::WriteReportOffscreen);
+    // Every file asked for is written whatever becomes of standard output, whose failure is told at the end.
+    program::IgnoreBrokenPipes();
+    program::DescriptorOutput out(STDOUT_FILENO);
+    const int exitCode = program::RunScriptTally(line, out.stream(), std::cerr, report_offscreen::WriteReportOffscreen);
+    return program::FinishOutput(out, exitCode, std::cerr, language);
   }
   program::Start start = program::StartFromTerminal(line, language, std::cout, std::cerr);
   if (start.exitCode) return *start.exitCode;

@@ -18,6 +18,7 @@ constexpr FixedTextEntry kEntries[] = {
 #define FIXED_TEXT(name, readable, bytes) {#name, readable, std::string_view(bytes, sizeof(bytes) - 1)},
 #include "app/window_texts.def"
 #include "base/error_texts.def"
+#include "program/output_texts.def"
 #include "qt/qt_texts.def"
 #include "qt_output/qt_output_texts.def"
 #include "qt_text/qt_text_texts.def"

@@ -2,7 +2,9 @@
 """End to end: the tally from a script, with the real program and no display at all (DISPLAY, WAYLAND_DISPLAY
 and QT_QPA_PLATFORM removed from its environment). On scratch copies of tests/e2e/fixture: the text and the
 JSON it prints, the results file it writes (the bytes the window's tally writes), the report it writes as a
-PDF, folders that fail beside one that does, and the message the window gives where there is no display.
+PDF, folders that fail beside one that does, a standard output that cannot be written (full, closed, a
+closed pipe), the report onto a named pipe, a link, a folder and a long name, and the message the window
+gives where there is no display.
 
 Usage: script_test.py PATH_TO_BINARY
 Exit codes: 0 passed, 1 failed.
@@ -10,9 +12,11 @@ Exit codes: 0 passed, 1 failed.
 import json
 import os
 import shutil
+import stat
 import subprocess
 import sys
 import tempfile
+import threading
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
@@ -116,6 +120,99 @@ def report(binary, scratch):
     print("--report writes the PDF without a display")
 
 
+def run_with_stdout(binary, args, cwd, stdout, restore_signals=True, preexec_fn=None, **extra_env):
+    """The program with standard output as given; its exit status and standard error."""
+    done = subprocess.run([binary, *args], cwd=cwd, env=headless_env(**extra_env), stdout=stdout,
+                          stderr=subprocess.PIPE, timeout=60, restore_signals=restore_signals, preexec_fn=preexec_fn)
+    return done.returncode, done.stderr.decode("utf-8")
+
+
+def closed_pipe():
+    """The write end of a pipe whose reader has gone."""
+    read_end, write_end = os.pipe()
+    os.close(read_end)
+    return write_end
+
+
+def check_files_complete(folder, pdf):
+    with open(os.path.join(folder, RESULTS), "rb") as f:
+        check(f.read() == expected_results(True), "the results file is not complete")
+    with open(pdf, "rb") as f:
+        whole = f.read()
+    check(whole.startswith(b"%PDF-") and b"%%EOF" in whole[-32:], "the report is not complete")
+    os.remove(pdf)
+
+
+def standard_output_fails(binary, scratch):
+    folder = survey_copy(scratch, "unread")
+    pdf = os.path.join(scratch, "unread.pdf")
+    args = ["--tally", "--report", pdf, folder]
+    english = "torivo3-syuukei: write error on standard output: "
+    cases = [
+        ("/dev/full", lambda: open("/dev/full", "wb"), {}, {}, english + "No space left on device\n"),
+        ("/dev/full, Japanese", lambda: open("/dev/full", "wb"), {}, {"LANG": "ja_JP.UTF-8"},
+         "torivo3-syuukei: 標準出力に書き込めませんでした: ディスクがいっぱいです\n"),
+        ("closed", lambda: None, {"preexec_fn": lambda: os.close(1)}, {}, english + "Bad file descriptor\n"),
+        ("a closed pipe, SIGPIPE at its default", closed_pipe, {}, {}, english + "Broken pipe\n"),
+        ("a closed pipe, SIGPIPE ignored", closed_pipe, {"restore_signals": False}, {}, english + "Broken pipe\n"),
+    ]
+    for name, make_stdout, how, env, message in cases:
+        stdout = make_stdout()
+        env = {"LANG": "C", "LC_ALL": "", "LC_MESSAGES": "", **env}
+        try:
+            code, err = run_with_stdout(binary, args, scratch, stdout, **how, **env)
+        finally:
+            if hasattr(stdout, "close"):
+                stdout.close()
+            elif isinstance(stdout, int):
+                os.close(stdout)
+        check((code, err) == (1, message), f"standard output {name}: exit {code}, stderr {err!r}")
+        check_files_complete(folder, pdf)
+    print("a standard output that cannot be written is told, exit 1; the results file and the report are whole")
+
+
+def report_targets(binary, scratch):
+    folder = survey_copy(scratch, "targets")
+
+    # A named pipe: written through to its reader, and still a named pipe.
+    fifo = os.path.join(scratch, "pipe.pdf")
+    os.mkfifo(fifo)
+    got = []
+    reader = threading.Thread(target=lambda: got.append(open(fifo, "rb").read()))
+    reader.start()
+    code, _, err = program(binary, "--tally", "--report", fifo, folder, cwd=scratch)
+    reader.join(timeout=60)
+    check((code, err) == (0, ""), f"--report onto a named pipe: exit {code}, stderr {err!r}")
+    check(got and got[0].startswith(b"%PDF-"), "the named pipe's reader got no PDF")
+    check(stat.S_ISFIFO(os.lstat(fifo).st_mode), "the named pipe was replaced")
+
+    # A link: its target replaced where it lies, the link kept.
+    os.mkdir(os.path.join(scratch, "kept"))
+    real = os.path.join(scratch, "kept", "real.pdf")
+    with open(real, "wb") as f:
+        f.write(b"earlier")
+    link = os.path.join(scratch, "link.pdf")
+    os.symlink(os.path.join("kept", "real.pdf"), link)
+    code, _, err = program(binary, "--tally", "--report", link, folder, cwd=scratch)
+    check((code, err) == (0, ""), f"--report onto a link: exit {code}, stderr {err!r}")
+    check(os.path.islink(link), "the link was replaced")
+    with open(real, "rb") as f:
+        check(f.read(5) == b"%PDF-", "the link's target holds no PDF")
+    check(os.listdir(os.path.join(scratch, "kept")) == ["real.pdf"], "a temporary file was left beside the target")
+
+    # A folder is told as one; a name of 250 bytes is written as a short one is.
+    for name in ("kept", "kept/"):
+        code, _, err = program(binary, "--tally", "--report", name, folder, cwd=scratch)
+        check((code, err) == (1, f"torivo3-syuukei: {name}: ファイルではなくフォルダーです.\n"),
+              f"--report {name}: exit {code}, stderr {err!r}")
+    long_name = "r" * 246 + ".pdf"
+    code, _, err = program(binary, "--tally", "--report", long_name, folder, cwd=scratch)
+    check((code, err) == (0, ""), f"--report of a 250-byte name: exit {code}, stderr {err!r}")
+    with open(os.path.join(scratch, long_name), "rb") as f:
+        check(f.read(5) == b"%PDF-", "the long-named report holds no PDF")
+    print("--report writes through a named pipe, replaces a link's target, tells a folder, takes a long name")
+
+
 def no_display(binary, scratch):
     folder = survey_copy(scratch, "window")
     for env in ({}, {"DISPLAY": "", "WAYLAND_DISPLAY": "", "QT_QPA_PLATFORM": ""}):
@@ -131,7 +228,7 @@ def main():
     binary = os.path.abspath(sys.argv[1])
     scratch = tempfile.mkdtemp(prefix="torivo-script-")
     try:
-        for part in (text_and_results, json_and_failures, report, no_display):
+        for part in (text_and_results, json_and_failures, report, standard_output_fails, report_targets, no_display):
             part(binary, scratch)
     except Failure as failure:
         print(f"FAILED: {failure}")
