@@ -6,6 +6,7 @@
 #include "base/encoding_guess.h"
 #include "base/file_name_text.h"
 #include "base/text.h"
+#include "program/utf8_pieces.h"
 #include "survey/survey.h"
 #include "tally/figures.h"
 
@@ -44,13 +45,6 @@ void AppendEscape(std::string& out, unsigned char byte) {
   out += escaped;
 }
 
-void AppendCp932String(std::string& out, std::string_view cp932) {
-  thread_local std::string utf8;  // reused: a line converts a text per answer
-  utf8.clear();
-  base::AppendUtf8FromCp932(utf8, cp932);
-  AppendJsonString(out, utf8);
-}
-
 // The line goes out in pieces as it is made: a tally of a million answers never holds its whole line.
 class Pieces {
  public:
@@ -73,6 +67,17 @@ class Pieces {
   std::string text_;
 };
 
+// The JSON string of a CP932 text, converted and escaped a piece at a time; after each piece `pieces`, where
+// given, hands on what was made, so that a text of any size is never held whole in UTF-8.
+void AppendCp932String(std::string& out, std::string_view cp932, Pieces* pieces = nullptr) {
+  out += '"';
+  ForEachUtf8Piece(cp932, [&](std::string_view utf8) {
+    AppendJsonEscaped(out, utf8);
+    if (pieces != nullptr) pieces->spill();
+  });
+  out += '"';
+}
+
 std::string Number(std::int64_t value) { return base::IntToStr(value); }
 
 void AppendRows(std::string& out, const tally::QuestionSummary& question) {
@@ -91,7 +96,7 @@ void AppendAnswers(Pieces& pieces, const tally::QuestionSummary& question) {
   pieces.text() += "\"answers\":[";
   for (std::size_t i = 0; i < question.answers.size(); ++i) {
     if (i > 0) pieces.text() += ',';
-    AppendCp932String(pieces.text(), question.answers[i]);
+    AppendCp932String(pieces.text(), question.answers[i], &pieces);
     pieces.spill();
   }
   pieces.text() += ']';
@@ -101,6 +106,11 @@ void AppendAnswers(Pieces& pieces, const tally::QuestionSummary& question) {
 
 void AppendJsonString(std::string& out, std::string_view utf8) {
   out += '"';
+  AppendJsonEscaped(out, utf8);
+  out += '"';
+}
+
+void AppendJsonEscaped(std::string& out, std::string_view utf8) {
   // Runs of bytes that stand as they are go out whole: an answer seldom holds anything to escape.
   std::size_t run = 0;
   for (std::size_t at = 0; at < utf8.size();) {
@@ -123,7 +133,6 @@ void AppendJsonString(std::string& out, std::string_view utf8) {
     run = ++at;
   }
   AppendRun(out, utf8, run, utf8.size());
-  out += '"';
 }
 
 std::string JsonString(std::string_view utf8) {

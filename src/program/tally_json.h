@@ -22,5 +22,7 @@ void WriteTallyJson(std::ostream& stream, std::string_view folder, const tally::
 std::string JsonString(std::string_view utf8);
 // The same, appended to `out`.
 void AppendJsonString(std::string& out, std::string_view utf8);
+// The string's characters alone, escaped, without its quotes: a piece of a longer string.
+void AppendJsonEscaped(std::string& out, std::string_view utf8);
 
 }  // namespace program

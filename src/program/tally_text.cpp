@@ -1,6 +1,7 @@
 #include "program/tally_text.h"
 
 #include "base/file_name_text.h"
+#include "program/utf8_pieces.h"
 #include "tally/figures.h"
 
 namespace program {
@@ -17,7 +18,6 @@ void WriteTallyText(std::ostream& stream, std::string_view folder, const tally::
          << utf8(summary.title) << '\n'
          << utf8(summary.description) << '\n'
          << utf8(tally::RespondentsText(summary.respondents)) << '\n';
-  std::string answer;  // reused: a text per answer
   for (const tally::QuestionSummary& question : summary.questions) {
     stream << '\n' << utf8(tally::QuestionNumberText(question.number) + " " + question.wording) << '\n';
     for (const tally::ChoiceRowSummary& row : question.rows) {
@@ -25,9 +25,10 @@ void WriteTallyText(std::ostream& stream, std::string_view folder, const tally::
              << '\n';
     }
     for (std::size_t i = 0; i < question.answers.size(); ++i) {
-      answer.clear();
-      base::AppendUtf8FromCp932(answer, question.answers[i]);
-      stream << kIndent << answer << '\n';
+      stream << kIndent;
+      // In pieces: an answer of any size goes out whole without a whole copy.
+      ForEachUtf8Piece(question.answers[i], [&stream](std::string_view piece) { stream << piece; });
+      stream << '\n';
     }
   }
   stream << '\n';

@@ -4,8 +4,10 @@
 #include <QTime>
 #include <algorithm>
 #include <iterator>
+#include <string_view>
 #include <utility>
 
+#include "base/text.h"
 #include "qt_text/cp932_text.h"
 #include "report/report_texts.h"
 #include "tally/bar_colors.h"
@@ -85,10 +87,37 @@ Columns ColumnsFor(const tally::TallySummary& summary, const Typography& type, q
   return c;
 }
 
+// At most this many characters of an answer are laid out per line of a page: more than a line of the
+// narrowest characters holds, so that an answer cut here is longer than its page all the same.
+constexpr std::size_t kMostCharsPerLine = 256;
+
+// "12,345"
+QString GroupedDigits(std::size_t number) {
+  QString digits = QString::number(number);
+  for (qsizetype at = digits.size() - 3; at > 0; at -= 3) digits.insert(at, QLatin1Char(','));
+  return digits;
+}
+
+// An answer's first characters, up to `most`, and how many characters follow them.
+struct AnswerStart {
+  std::string_view text;
+  std::size_t charsAfter = 0;
+};
+
+AnswerStart StartOf(std::string_view answer, std::size_t most) {
+  std::size_t end = 0;
+  for (std::size_t chars = 0; end < answer.size() && chars < most; ++chars) end = base::NextCharStart(answer, end);
+  return {answer.substr(0, end), base::CharCount(answer.substr(end))};
+}
+
 class BlockMaker {
  public:
-  BlockMaker(const tally::TallySummary& summary, const Typography& type, qreal width)
-      : summary_(summary), type_(type), width_(width), columns_(ColumnsFor(summary, type, width)) {}
+  BlockMaker(const tally::TallySummary& summary, const Typography& type, qreal width, qreal pageHeight)
+      : summary_(summary),
+        type_(type),
+        width_(width),
+        columns_(ColumnsFor(summary, type, width)),
+        answerLines_(AnswerLinesPerPage(type, pageHeight)) {}
 
   Block head(const QDateTime& talliedAt) const {
     std::vector<Line> lines = TextLines(type_, FromCp932(summary_.title), TextStyle::Title, 0, width_);
@@ -174,7 +203,36 @@ class BlockMaker {
     return groups;
   }
 
-  // Every answer whole, each after a mark and wrapped beside it.
+  // The lines of one answer that fit on a page below a line of its question's heading (the heading itself,
+  // or the "continued" line); at least two, for a line of the answer and its cut note.
+  static std::size_t AnswerLinesPerPage(const Typography& type, qreal pageHeight) {
+    const qreal room = pageHeight - type.lineHeight(TextStyle::Heading) - type.mm(std::max(kBodySpace, kItemSpace));
+    return std::max<std::size_t>(2,
+                                 static_cast<std::size_t>(std::max<qreal>(0, room / type.lineHeight(TextStyle::Body))));
+  }
+
+  // An answer wrapped into lines that start at `left`, within the width: whole where it fits a page,
+  // otherwise as many lines as leave room for the note of how many characters were left out. Only the
+  // answer's first characters are laid out, so that one of any size is cut at once.
+  std::vector<Line> answerLines(std::string_view answer, qreal left) const {
+    const AnswerStart start = StartOf(answer, answerLines_ * kMostCharsPerLine);
+    std::vector<Line> lines = TextLines(type_, FromCp932(start.text), TextStyle::Body, left, width_ - left);
+    std::size_t leftOut = start.charsAfter;
+    if (lines.size() > answerLines_) {
+      for (std::size_t i = answerLines_ - 1; i < lines.size(); ++i) {
+        leftOut += static_cast<std::size_t>(lines[i].texts.front().text.size());
+      }
+      lines.resize(answerLines_ - 1);
+    }
+    if (leftOut > 0) {
+      lines.push_back(TextLine(type_,
+                               FromCp932(texts::kCutPrefix) + GroupedDigits(leftOut) + FromCp932(texts::kCutSuffix),
+                               TextStyle::Body, left));
+    }
+    return lines;
+  }
+
+  // Every answer, each after a mark and wrapped beside it; one longer than a page cut at its foot.
   std::vector<Group> answers(const tally::QuestionSummary& question) const {
     std::vector<Group> groups;
     const qreal left = type_.mm(kIndent);
@@ -185,8 +243,7 @@ class BlockMaker {
     const QString mark = FromCp932(texts::kAnswerMark);
     const qreal textLeft = left + type_.width(TextStyle::Body, mark);
     for (std::size_t i = 0; i < question.answers.size(); ++i) {
-      std::vector<Line> lines =
-          TextLines(type_, FromCp932(question.answers[i]), TextStyle::Body, textLeft, width_ - textLeft);
+      std::vector<Line> lines = answerLines(question.answers[i], textLeft);
       lines.front().spaceAbove = type_.mm(kItemSpace);
       lines.front().texts.push_back({QPointF(left, type_.baseline(TextStyle::Body)), mark, TextStyle::Body});
       groups.push_back({std::move(lines)});
@@ -198,13 +255,14 @@ class BlockMaker {
   const Typography& type_;
   qreal width_;
   Columns columns_;
+  std::size_t answerLines_;
 };
 
 }  // namespace
 
 std::vector<Block> LayOutBlocks(const tally::TallySummary& summary, const QDateTime& talliedAt, const Typography& type,
-                                qreal width) {
-  const BlockMaker maker(summary, type, width);
+                                qreal width, qreal pageHeight) {
+  const BlockMaker maker(summary, type, width, pageHeight);
   std::vector<Block> blocks;
   blocks.push_back(maker.head(talliedAt));
   for (const tally::QuestionSummary& question : summary.questions) blocks.push_back(maker.question(question));

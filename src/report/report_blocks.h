@@ -1,7 +1,8 @@
 #pragma once
 // The summary of a tally laid out as the report's blocks, for a page of a given width: the head (title,
 // description, respondents, date and time of the tally), then each question with its number and wording,
-// and its choice rows (text, count, share and a bar) or its free-text answers.
+// and its choice rows (text, count, share and a bar) or its free-text answers. An answer longer than a page
+// of `pageHeight` is cut at its foot, with a note of how many characters were left out.
 #include <QDateTime>
 #include <vector>
 
@@ -12,6 +13,6 @@
 namespace report {
 
 std::vector<Block> LayOutBlocks(const tally::TallySummary& summary, const QDateTime& talliedAt, const Typography& type,
-                                qreal width);
+                                qreal width, qreal pageHeight);
 
 }  // namespace report

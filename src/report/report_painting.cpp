@@ -52,7 +52,7 @@ bool PaintReport(const tally::TallySummary& summary, const QDateTime& talliedAt,
   const qreal width = device.width();
   const qreal footer = type.lineHeight(TextStyle::Small) + type.mm(3);
   const qreal bodyHeight = device.height() - footer;
-  const std::vector<Block> blocks = LayOutBlocks(summary, talliedAt, type, width);
+  const std::vector<Block> blocks = LayOutBlocks(summary, talliedAt, type, width, bodyHeight);
   const std::vector<Page> pages = PlaceOnPages(blocks, bodyHeight);
 
   QPainter painter;

@@ -107,6 +107,26 @@ TEST(ScriptTally, AJsonLineLongerThanOnePieceStaysOneWholeLine) {
   EXPECT_EQ(answers, static_cast<std::size_t>(kFiles));
 }
 
+// An answer longer than several pieces of output goes out whole, in text and in JSON: every character,
+// escapes and two-byte characters where pieces meet included.
+TEST(ScriptTally, ALongAnswerIsWrittenWhole) {
+  ScratchFolder folder;
+  folder.write("data/data0.txt", std::string(kSurvey));
+  std::string answer;
+  for (int i = 0; i < 40000; ++i) answer += (i % 3 == 0 ? "\"\x01" : "") + std::string("a回答");  // odd byte lengths
+  folder.write("data/a.ans", "PC\nN\n[Q1R]\n1\n[Q2T]\n" + Sjis(answer) + "\n");
+  ASSERT_GT(answer.size(), 4 * 65536u);
+
+  const ScriptRun text = TallyScript({});
+  EXPECT_EQ(text.exitCode, 0);
+  EXPECT_NE(text.out.find("\n  " + answer + "\n"), std::string::npos);
+
+  const ScriptRun json = TallyScript({"--json"});
+  std::string escaped;
+  for (int i = 0; i < 40000; ++i) escaped += (i % 3 == 0 ? "\\\"\\u0001" : "") + std::string("a回答");
+  EXPECT_NE(json.out.find("\"answers\":[\"" + escaped + "\"]}"), std::string::npos);
+}
+
 TEST(ScriptTally, JsonStringReplacesBytesThatAreNoUtf8) {
   EXPECT_EQ(program::JsonString("a\xFF"
                                 "b\xE3\x81"),

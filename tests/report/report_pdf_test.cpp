@@ -7,6 +7,7 @@
 
 #include <QDate>
 #include <QTime>
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -136,8 +137,38 @@ TEST_F(ReportPdf, EmbedsItsFonts) {
   }
 }
 
+// An answer longer than a page is cut at the foot of its page, with a note of how many characters were left
+// out; the answers after it go on as before. Only its start is laid out, so an answer of megabytes is quick.
+TEST_F(ReportPdf, AnAnswerLongerThanAPageIsCutWithANoteOfWhatWasLeftOut) {
+  constexpr std::size_t kChars = 1000000;
+  std::string huge;
+  for (std::size_t i = 0; i < kChars; ++i) huge += "あ";
+  const tally::TallySummary summary = testing_support::SummarizeAnswers(
+      Sjis("題\n\n\n[T]感想\n"), {Sjis("PC\n1\n[Q1T]\n" + huge + "\n"), Sjis("PC\n2\n[Q1T]\nあとの回答\n")});
+  const std::vector<std::string> pages = testing_support::PdfPageTexts(write(summary));
+  const std::string note = "（以下";
+  // The answer, cut, stands on one page: its start and its note.
+  const auto cutPage = std::find_if(pages.begin(), pages.end(),
+                                    [&](const std::string& page) { return page.find(note) != std::string::npos; });
+  ASSERT_NE(cutPage, pages.end());
+  const std::string first = WithoutSpaces(*cutPage);
+  ASSERT_NE(first.find("・ああ"), std::string::npos);
+  const std::size_t noteAt = first.find(note);
+  const std::size_t numberAt = noteAt + note.size();
+  const std::size_t numberEnd = first.find("文字省略）", numberAt);
+  ASSERT_NE(numberEnd, std::string::npos) << first.substr(noteAt);
+  std::string leftOut = first.substr(numberAt, numberEnd - numberAt);
+  EXPECT_NE(leftOut.find(','), std::string::npos) << leftOut;  // "998,123": digits grouped
+  std::erase(leftOut, ',');
+  std::size_t shown = 0;
+  for (std::size_t at = 0; (at = first.find("あ", at)) != std::string::npos && at < noteAt; at += 3) ++shown;
+  EXPECT_GT(shown, 1000u);
+  EXPECT_EQ(shown + std::stoul(leftOut), kChars);
+  ExpectInOrder(Lines(pages), {"文字省略）", "第1問目（続き）", "・あとの回答"});
+}
+
 // Ten questions with long wordings and choices; five free-text questions answered by 400 respondents each,
-// 2,000 answers of many lengths, one of them longer than a page.
+// 2,000 answers of many lengths, one of them longer than a page (cut at its foot).
 std::string LongSurvey() {
   const std::string longer = "お昼の時間にみんなで食べる給食について、今年度の感想をくわしく教えてください。";
   std::string definition = "長いアンケート\n" + longer + longer + "\n\n";
@@ -211,6 +242,13 @@ TEST_F(ReportPdf, ALongSurveyGoesOnOverNumberedPagesWithNoLineCut) {
     ASSERT_NE(at, std::string::npos) << "question " << question.number;
     if (question.kind != survey::QuestionKind::FreeText) continue;
     for (int respondent = 0; respondent < 400; ++respondent) {
+      if (respondent == 7 && question.number == 4) {
+        at = text.find(WithoutSpaces(Answer(respondent, question.number).substr(0, 200)), at);
+        ASSERT_NE(at, std::string::npos) << "the start of the answer longer than a page";
+        at = text.find("文字省略）", at);
+        ASSERT_NE(at, std::string::npos) << "the note after the answer longer than a page";
+        continue;
+      }
       at = text.find(WithoutSpaces(Answer(respondent, question.number)), at);
       ASSERT_NE(at, std::string::npos) << "question " << question.number << ", respondent " << respondent;
     }
