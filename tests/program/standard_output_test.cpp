@@ -30,7 +30,8 @@ TEST(StandardOutput, EveryByteReachesItsReader) {
   std::string read;
   std::thread reader([&] {
     char piece[4096];
-    for (ssize_t n; (n = ::read(pipeEnds[0], piece, sizeof piece)) > 0;) read.append(piece, static_cast<std::size_t>(n));
+    for (ssize_t n; (n = ::read(pipeEnds[0], piece, sizeof piece)) > 0;)
+      read.append(piece, static_cast<std::size_t>(n));
     ::close(pipeEnds[0]);
   });
   EXPECT_EQ(WriteAndFinish(pipeEnds[1]), 0);  // closes the write end: the reader ends
@@ -51,25 +52,25 @@ TEST_P(StandardOutputFailure, KeepsTheFirstFailure) {
   EXPECT_EQ(WriteAndFinish(GetParam().open()), GetParam().error);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Outputs, StandardOutputFailure,
-    ::testing::Values(Failing{"Full", [] { return ::open("/dev/full", O_WRONLY | O_CLOEXEC); }, ENOSPC},
-                      Failing{"Closed",
-                              [] {
-                                const int fd = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
-                                ::close(fd);
-                                return fd;
-                              },
-                              EBADF},
-                      Failing{"ReaderGone",
-                              [] {
-                                int ends[2];
-                                if (::pipe2(ends, O_CLOEXEC) != 0) return -1;
-                                ::close(ends[0]);
-                                return ends[1];
-                              },
-                              EPIPE}),
-    [](const ::testing::TestParamInfo<Failing>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Outputs, StandardOutputFailure,
+                         ::testing::Values(Failing{"Full", [] { return ::open("/dev/full", O_WRONLY | O_CLOEXEC); },
+                                                   ENOSPC},
+                                           Failing{"Closed",
+                                                   [] {
+                                                     const int fd = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+                                                     ::close(fd);
+                                                     return fd;
+                                                   },
+                                                   EBADF},
+                                           Failing{"ReaderGone",
+                                                   [] {
+                                                     int ends[2];
+                                                     if (::pipe2(ends, O_CLOEXEC) != 0) return -1;
+                                                     ::close(ends[0]);
+                                                     return ends[1];
+                                                   },
+                                                   EPIPE}),
+                         [](const ::testing::TestParamInfo<Failing>& info) { return std::string(info.param.name); });
 
 TEST(StandardOutput, AClosedOutputThatTookNothingIsNoFailure) {
   const int fd = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
