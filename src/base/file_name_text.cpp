@@ -2,10 +2,12 @@
 
 #include <iconv.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <string>
 
+#include "base/encoding_guess.h"
 #include "base/text.h"
 
 namespace base {
@@ -143,6 +145,31 @@ Bytes Utf8FromCp932(std::string_view cp932) {
 }
 
 bool IsCp932Name(const DiskName& name) { return !DecodesAs(name.bytes(), "UTF-8") && DecodesAs(name.bytes(), "CP932"); }
+
+Bytes Utf8FromFileName(std::string_view path) {
+  Bytes out;
+  for (std::size_t start = 0; start <= path.size();) {
+    const std::size_t end = std::min(path.find('/', start), path.size());
+    const std::string_view part = path.substr(start, end - start);
+    if (IsCp932Name(DiskName(std::string(part)))) {
+      AppendUtf8FromCp932(out, part);
+    } else {
+      for (std::size_t at = 0; at < part.size();) {
+        const std::size_t length = static_cast<unsigned char>(part[at]) < 0x80 ? 1 : Utf8CharacterAt(part, at);
+        if (length == 0) {
+          out += "\xEF\xBF\xBD";  // U+FFFD
+          ++at;
+        } else {
+          out.append(part.substr(at, length));
+          at += length;
+        }
+      }
+    }
+    if (end < path.size()) out += '/';
+    start = end + 1;
+  }
+  return out;
+}
 
 Bytes FileNameForWindow(const DiskName& diskName) {
   if (IsCp932Name(diskName)) return diskName.bytes();

@@ -24,4 +24,10 @@ void AppendUtf8FromCp932(Bytes& out, std::string_view cp932);
 // Whether a name is no UTF-8 but whole CP932 characters, each one that CP932 defines.
 bool IsCp932Name(const DiskName& name);
 
+// A name from the disk, or a path of such names, as UTF-8 for what leaves the program as Unicode text (a
+// script's output, a terminal's message): each part between slashes read as the window reads a name. A
+// UTF-8 part stays as it is, a CP932 part (IsCp932Name) is decoded as CP932, and anything else is read as
+// UTF-8 as far as it goes, each byte that is no part of a UTF-8 character becoming U+FFFD.
+Bytes Utf8FromFileName(std::string_view path);
+
 }  // namespace base

@@ -77,3 +77,30 @@ TEST(Utf8FromCp932, EachCharacterConvertedAndEachNonCharacterReplaced) {
 }
 
 }  // namespace
+
+namespace {
+
+// What a script prints for a folder it was given: the characters the window shows for each part of the path.
+TEST(Utf8FromFileName, EachPartReadAsTheWindowReadsAName) {
+  const std::string replacement = "\xEF\xBF\xBD";
+  struct Case {
+    const char* what;
+    std::string onDisk;
+    std::string utf8;
+  };
+  const Case cases[] = {
+      {"UTF-8 as it is, even where CP932 lacks a character", "アンケート/a\xF0\x9F\x98\x80",
+       "アンケート/a\xF0\x9F\x98\x80"},
+      {"a CP932 name from a Windows zip, decoded", Sjis("回答①"), "回答①"},
+      {"a CP932 part below a UTF-8 one, and above one", "学年/" + Sjis("回答①") + "/data/", "学年/回答①/data/"},
+      {"a part that is neither: U+FFFD for each stray byte", "a\xFF/\x85\x40",
+       "a" + replacement + "/" + replacement + "@"},
+      {"slashes and dots as they are", "/./..//", "/./..//"},
+      {"empty", "", ""},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(base::Utf8FromFileName(c.onDisk), c.utf8) << c.what;
+  }
+}
+
+}  // namespace
