@@ -135,7 +135,7 @@ void BM_TallyScript(benchmark::State& state) {
   const program::CommandLine line = program::ParseCommandLine(arguments);
   std::ostream nowhere(nullptr);
   for (auto _ : state) {
-    if (program::RunScriptTally(line, nowhere, std::cerr, nullptr) != 0) {
+    if (program::RunScriptTally(line, nowhere, std::cerr, nullptr, program::Language::English) != 0) {
       throw std::runtime_error("the script's tally failed");
     }
   }

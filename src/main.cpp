@@ -1,4 +1,4 @@
-// Torivo 3 集計: the program entry. Answers the command line (the help in the user's language); a tally from
+// Torivo 3 集計: the program entry. Answers the command line (in the user's language); a tally from
 // a script runs without a window and ends there. Otherwise settles the start folder, then sets the
 // application title, creates the main window (which reads the survey definition; a failure is reported
 // before the window appears), shows it and runs the message loop. Qt's own dialogs speak the user's
@@ -10,6 +10,7 @@
 
 #include "app/program.h"
 #include "program/display_check.h"
+#include "program/message_texts.h"
 #include "program/script_tally.h"
 #include "program/standard_output.h"
 #include "program/start.h"
@@ -23,19 +24,19 @@
 
 int main(int argc, char** argv) {
   // Help, version and a wrong command line need no display.
-  const program::CommandLine line = program::ParseCommandLine({argv + 1, argv + argc});
   const program::Language language = program::MessagesLanguageOfEnvironment();
+  const program::CommandLine line = program::ParseCommandLine({argv + 1, argv + argc}, language);
   if (line.action == program::CommandLine::Action::Tally) {
     // Every file asked for is written whatever becomes of standard output, whose failure is told at the end.
     program::IgnoreBrokenPipes();
     program::DescriptorOutput out(STDOUT_FILENO);
-    const int exitCode = program::RunScriptTally(line, out.stream(), std::cerr, report_offscreen::WriteReportOffscreen);
+    const int exitCode = program::RunScriptTally(line, out.stream(), std::cerr, report_offscreen::WriteReportOffscreen, language);
     return program::FinishOutput(out, exitCode, std::cerr, language);
   }
   program::Start start = program::StartFromTerminal(line, language, std::cout, std::cerr);
   if (start.exitCode) return *start.exitCode;
   if (!program::DisplayNamedInEnvironment()) {
-    std::cerr << program::kNoDisplayMessage << std::flush;
+    std::cerr << program::NoDisplayText(language) << std::flush;
     return 1;
   }
 

@@ -1,34 +1,41 @@
 #include "program/command_line.h"
 
+#include "program/message_texts.h"
+
 namespace program {
 
 namespace {
 
 constexpr std::string_view kReportOption = "--report";
 
-CommandLine Wrong(std::string what) {
+CommandLine Wrong(WrongUse wrong, std::string_view subject, Language language) {
   CommandLine line;
   line.action = CommandLine::Action::Wrong;
-  line.wrong = std::move(what);
+  line.wrong = WrongUseText(wrong, subject, language);
   return line;
 }
 
+struct Misuse {
+  WrongUse wrong;
+  std::string subject;
+};
+
 // What is wrong with the options read together, or nothing.
-std::optional<std::string> Mismatch(const CommandLine& line, bool tally, const std::vector<std::string>& operands) {
+std::optional<Misuse> Mismatch(const CommandLine& line, bool tally, const std::vector<std::string>& operands) {
   if (!tally) {
-    if (line.json) return "option '--json' needs --tally";
-    if (line.report) return "option '--report' needs --tally";
-    if (operands.size() > 1) return "extra operand '" + operands[1] + "': only one folder can be given";
+    if (line.json) return Misuse{WrongUse::NeedsTally, "--json"};
+    if (line.report) return Misuse{WrongUse::NeedsTally, std::string(kReportOption)};
+    if (operands.size() > 1) return Misuse{WrongUse::ExtraOperand, operands[1]};
     return std::nullopt;
   }
-  if (line.fromDesktop) return "option '--desktop' cannot be used with --tally";
-  if (line.report && operands.size() > 1) return "option '--report' takes the report of one folder only";
+  if (line.fromDesktop) return Misuse{WrongUse::DesktopWithTally, "--desktop"};
+  if (line.report && operands.size() > 1) return Misuse{WrongUse::ReportOfOneFolder, std::string(kReportOption)};
   return std::nullopt;
 }
 
 }  // namespace
 
-CommandLine ParseCommandLine(std::span<const char* const> arguments) {
+CommandLine ParseCommandLine(std::span<const char* const> arguments, Language language) {
   CommandLine line;
   bool tally = false;
   std::vector<std::string> operands;
@@ -51,19 +58,21 @@ CommandLine ParseCommandLine(std::span<const char* const> arguments) {
       line.json = true;
     } else if (options && argument == kReportOption) {
       if (i + 1 == arguments.size() || *arguments[i + 1] == '\0') {
-        return Wrong("option '--report' requires a file name");
+        return Wrong(WrongUse::FileNameNeeded, kReportOption, language);
       }
       line.report = arguments[++i];
     } else if (options && argument.starts_with(std::string(kReportOption) + "=")) {
       line.report = std::string(argument.substr(kReportOption.size() + 1));
-      if (line.report->empty()) return Wrong("option '--report' requires a file name");
+      if (line.report->empty()) return Wrong(WrongUse::FileNameNeeded, kReportOption, language);
     } else if (options && argument.size() > 1 && argument.front() == '-') {
-      return Wrong("unrecognized option '" + std::string(argument) + "'");
+      return Wrong(WrongUse::UnknownOption, argument, language);
     } else {
       operands.emplace_back(argument);
     }
   }
-  if (const auto mismatch = Mismatch(line, tally, operands)) return Wrong(*mismatch);
+  if (const auto mismatch = Mismatch(line, tally, operands)) {
+    return Wrong(mismatch->wrong, mismatch->subject, language);
+  }
   if (tally) {
     line.action = CommandLine::Action::Tally;
     line.folders = std::move(operands);

@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "program/messages_language.h"
+
 namespace program {
 
 inline constexpr std::string_view kProgramName = "torivo3-syuukei";
@@ -24,13 +26,13 @@ struct CommandLine {
   std::vector<std::string> folders;
   bool json = false;                  // --json: one JSON object per folder instead of plain text
   std::optional<std::string> report;  // --report FILE: the report of the one folder as a PDF
-  std::string wrong;                  // for Action::Wrong: what is wrong, one line without the program's name
+  std::string wrong;  // for Action::Wrong: what is wrong, one line without the program's name, in the language asked
 };
 
 // Reads the arguments after the program's name, in order: the first of --help, --version or an unknown
 // option decides; "--" ends the options, so a folder may start with "-". Options that do not go together
-// are found once every argument is read.
-CommandLine ParseCommandLine(std::span<const char* const> arguments);
+// are found once every argument is read. What is wrong is told in `language`.
+CommandLine ParseCommandLine(std::span<const char* const> arguments, Language language = Language::English);
 
 std::string VersionText();
 

@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <string_view>
 
 #include "base/bytes.h"
 #include "base/file_name_text.h"
 #include "base/folder.h"
+#include "program/message_texts.h"
 #include "program/start_folder.h"
 #include "program/tally_json.h"
 #include "program/tally_text.h"
@@ -44,16 +46,24 @@ survey::SurveyFolder StartFolder(const std::string* named) {
 
 // Tallies one folder; false when it failed, which `err` has been told.
 bool TallyOne(const CommandLine& line, const std::string* named, std::ostream& out, std::ostream& err,
-              const ReportWriter& writeReport) {
-  const std::string_view shownName = named != nullptr ? std::string_view(*named) : kWorkingDirectory;
+              const ReportWriter& writeReport, Language language) {
+  // The folder as the user sees its name, and each failure naming what failed in it.
+  const std::string shownName = base::Utf8FromFileName(named != nullptr ? std::string_view(*named) : kWorkingDirectory);
+  std::optional<survey::SurveyFolder> folder;
+  if (const auto failed = toolkit::Application::ErrorMessageOf([&] { folder = StartFolder(named); })) {
+    Tell(err, shownName + ": " + std::string(FolderNotOpenedWords(language)),
+         toolkit::Application::ErrorBoxText(*failed));
+    return false;
+  }
   tally::FolderTally tallied;
   std::chrono::system_clock::time_point talliedAt;
+  base::Bytes failedFile;
   const auto failed = toolkit::Application::ErrorMessageOf([&] {
-    tallied = tally::TallyFolder(StartFolder(named));
+    tallied = tally::TallyFolder(*folder, &failedFile);
     talliedAt = std::chrono::system_clock::now();
   });
   if (failed) {
-    Tell(err, shownName, toolkit::Application::ErrorBoxText(*failed));
+    Tell(err, shownName + ": " + base::Utf8FromFileName(failedFile), toolkit::Application::ErrorBoxText(*failed));
     return false;
   }
   // In the order the window shows its boxes: the definition's after start-up, the tally's after the run.
@@ -74,19 +84,23 @@ bool TallyOne(const CommandLine& line, const std::string* named, std::ostream& o
   if (!line.report) return true;
   const auto reportFailed =
       toolkit::Application::ErrorMessageOf([&] { writeReport(*line.report, tallied.summary, talliedAt); });
-  if (reportFailed) Tell(err, *line.report, toolkit::Application::ErrorBoxText(*reportFailed));
+  if (reportFailed) {
+    Tell(err, base::Utf8FromFileName(*line.report) + ": " + std::string(ReportNotWrittenWords(language)),
+         toolkit::Application::ErrorBoxText(*reportFailed));
+  }
   return !reportFailed;
 }
 
 }  // namespace
 
-int RunScriptTally(const CommandLine& line, std::ostream& out, std::ostream& err, const ReportWriter& writeReport) {
+int RunScriptTally(const CommandLine& line, std::ostream& out, std::ostream& err, const ReportWriter& writeReport,
+                   Language language) {
   bool allTallied = true;
   if (line.folders.empty()) {
-    allTallied = TallyOne(line, nullptr, out, err, writeReport);
+    allTallied = TallyOne(line, nullptr, out, err, writeReport, language);
   } else {
     for (const std::string& folder : line.folders)
-      allTallied = TallyOne(line, &folder, out, err, writeReport) && allTallied;
+      allTallied = TallyOne(line, &folder, out, err, writeReport, language) && allTallied;
   }
   return allTallied ? 0 : kExitTallyFailed;
 }

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "program/command_line.h"
+#include "program/messages_language.h"
 #include "tally/tally_summary.h"
 
 namespace program {
@@ -21,9 +22,12 @@ using ReportWriter = std::function<void(const std::string& path, const tally::Ta
 // Tallies the command line's folders in order (none: the working directory), each named as the window's
 // start folder is (a survey folder, or its data folder itself). Prints each one's tally on `out` (plain
 // text, or a JSON line with --json) and writes the report with --report. A folder that fails is told of on
-// `err` as "torivo3-syuukei: FOLDER: message", the message as the window's error box words it, and the
-// other folders are still tallied; notices the window shows in a box are told the same way. Returns 0 when
-// every folder was tallied, kExitTallyFailed otherwise.
-int RunScriptTally(const CommandLine& line, std::ostream& out, std::ostream& err, const ReportWriter& writeReport);
+// `err` as "torivo3-syuukei: FOLDER: WHAT: message", WHAT the file that failed in it ("data/data0.txt") or
+// the words (in `language`) that the folder itself could not be opened, the message as the window's error
+// box words it; the other folders are still tallied. Notices the window shows in a box are told as
+// "torivo3-syuukei: FOLDER: message". FOLDER is the name as the user sees it (base::Utf8FromFileName).
+// Returns 0 when every folder was tallied, kExitTallyFailed otherwise.
+int RunScriptTally(const CommandLine& line, std::ostream& out, std::ostream& err, const ReportWriter& writeReport,
+                   Language language);
 
 }  // namespace program

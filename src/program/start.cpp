@@ -1,11 +1,16 @@
 #include "program/start.h"
 
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "base/errors.h"
+#include "base/file_name_text.h"
 #include "base/files.h"
 #include "program/help_text.h"
+#include "program/message_texts.h"
 #include "program/start_folder.h"
+#include "toolkit/application.h"
 
 namespace program {
 
@@ -15,6 +20,28 @@ namespace {
 Start GoOnIn(survey::SurveyFolder folder) {
   base::EnterFolder(folder.start());
   return {std::nullopt, std::move(folder)};
+}
+
+// A message of the error table as the error box words it, in UTF-8.
+std::string BoxWords(const base::Bytes& message) {
+  return base::Utf8FromCp932(toolkit::Application::ErrorBoxText(message));
+}
+
+// Why a folder cannot be opened: in English in the C library's words, in Japanese in the error box's.
+std::string Reason(const base::FileError& error, Language language) {
+  if (language == Language::Japanese) return BoxWords(error.message());
+  return std::strerror(error.systemError());
+}
+
+std::string Reason(const MissingSurvey& missing, Language language) {
+  if (language != Language::Japanese) return missing.reason();
+  if (missing.clashingNames.empty()) {
+    if (missing.error == 0) return std::string(NotRegularFileWords(language));
+    return Reason(base::FileErrorFromErrno(missing.error), language);
+  }
+  std::vector<base::DiskName> names;
+  for (const std::string& name : missing.clashingNames) names.emplace_back(name);
+  return BoxWords(base::NameClashError(std::move(names)).message());
 }
 
 }  // namespace
@@ -28,28 +55,24 @@ Start StartFromTerminal(const CommandLine& line, Language language, std::ostream
       out << VersionText() << std::flush;
       return {0};
     case CommandLine::Action::Wrong:
-      err << kProgramName << ": " << line.wrong << "\n"
-          << "Try '" << kProgramName << " --help' for more information.\n"
-          << std::flush;
+      err << kProgramName << ": " << line.wrong << "\n" << TryHelpText(language) << std::flush;
       return {kExitWrongStart};
     case CommandLine::Action::Run:
     case CommandLine::Action::Tally:  // main runs the script's tally before any start
       break;
   }
   if (line.fromDesktop || !line.folder) return {};
+  const std::string shown = base::Utf8FromFileName(*line.folder);
   try {
     survey::SurveyFolder folder = OpenStartFolder(*line.folder);
     if (const auto missing = MissingSurveyOf(folder)) {
-      err << kProgramName << ": '" << *line.folder << "' holds no survey: " << missing->file << ": "
-          << missing->reason() << "\n"
+      err << kProgramName << ": " << NoSurveyText(shown, missing->file, Reason(*missing, language), language) << "\n"
           << std::flush;
       return {kExitWrongStart};
     }
     return GoOnIn(std::move(folder));
   } catch (const base::FileError& error) {
-    err << kProgramName << ": cannot open folder '" << *line.folder << "': " << std::strerror(error.systemError())
-        << "\n"
-        << std::flush;
+    err << kProgramName << ": " << FolderNotOpenedText(shown, Reason(error, language), language) << "\n" << std::flush;
     return {kExitWrongStart};
   }
 }

@@ -6,6 +6,7 @@
 
 #include "base/errors.h"
 #include "base/folder.h"
+#include "program/message_texts.h"
 #include "survey/definition.h"
 
 namespace program {
@@ -61,7 +62,7 @@ std::string MissingSurvey::reason() const {
     for (const std::string& clashing : clashingNames) names += (names.empty() ? "" : ", ") + clashing;
     return "several names that differ only in letter case: " + names;
   }
-  return error != 0 ? std::strerror(error) : "not a regular file";
+  return error != 0 ? std::strerror(error) : std::string(NotRegularFileWords(Language::English));
 }
 
 std::optional<MissingSurvey> MissingSurveyOf(const survey::SurveyFolder& folder) {

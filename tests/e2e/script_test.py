@@ -38,8 +38,9 @@ def check(condition, message):
 
 
 def headless_env(**extra):
+    """No display, and the messages' language left to the caller (English unless told)."""
     env = {name: value for name, value in os.environ.items()
-           if name not in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM")}
+           if name not in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "LC_ALL", "LC_MESSAGES", "LANG")}
     env.update(extra)
     return env
 
@@ -79,8 +80,8 @@ def json_and_failures(binary, scratch):
         f.write(b"previous\r\n")
     code, out, err = program(binary, "--tally", "--json", "good", "bad", "missing", cwd=scratch)
     check(code == 1, f"--tally with failing folders: exit {code}")
-    check(err == "torivo3-syuukei: bad: '1.5' は整数ではありません.\n"
-                 "torivo3-syuukei: missing: ファイルが見つかりません.\n", f"stderr: {err!r}")
+    check(err == "torivo3-syuukei: bad: data/c04.ans: '1.5' は整数ではありません.\n"
+                 "torivo3-syuukei: missing: cannot open the folder: ファイルが見つかりません.\n", f"stderr: {err!r}")
     lines = out.splitlines()
     check(len(lines) == 1, f"one JSON line expected, got:\n{out}")
     tally = json.loads(lines[0])
@@ -221,6 +222,47 @@ def no_display(binary, scratch):
     print("the window without a display says so and exits 1")
 
 
+def cp932_folder(binary, scratch):
+    """A survey folder unzipped from Windows keeps its CP932 name: the output shows the characters."""
+    folder = survey_copy(scratch, os.fsdecode("回答①".encode("cp932")))
+    code, out, err = program(binary, "--tally", "--json", os.path.basename(folder), cwd=scratch)
+    check((code, err) == (0, ""), f"--json on a CP932 folder: exit {code}, stderr {err!r}")
+    check(json.loads(out)["folder"] == "回答①", f"the folder in the JSON: {out[:80]!r}")
+    code, out, err = program(binary, "--tally", os.path.basename(folder), cwd=scratch)
+    check((code, out.split("\n", 1)[0]) == (0, "回答①"), f"the folder in the text: exit {code}, {out[:80]!r}")
+    shutil.rmtree(os.path.join(folder, "data"))
+    code, out, err = program(binary, "--tally", os.path.basename(folder), cwd=scratch)
+    check((code, err) == (1, "torivo3-syuukei: 回答①: data: ファイルが見つかりません.\n"), f"exit {code}, {err!r}")
+    print("a CP932 folder name is shown in the JSON, the text and the errors as the window shows it")
+
+
+def japanese_messages(binary, scratch):
+    """The locale decides as it does for --help: Japanese under a Japanese one, English under C."""
+    folder = survey_copy(scratch, "japanese")
+    hint = {"ja": "詳しくは 'torivo3-syuukei --help' を実行して下さい。\n",
+            "en": "Try 'torivo3-syuukei --help' for more information.\n"}
+    cases = [
+        (["--bogus"], 2, {"ja": "torivo3-syuukei: 認識できないオプション '--bogus' です\n" + hint["ja"],
+                          "en": "torivo3-syuukei: unrecognized option '--bogus'\n" + hint["en"]}),
+        (["--json"], 2, {"ja": "torivo3-syuukei: オプション '--json' には --tally が必要です\n" + hint["ja"],
+                         "en": "torivo3-syuukei: option '--json' needs --tally\n" + hint["en"]}),
+        (["--tally", "missing"], 1, {"ja": "torivo3-syuukei: missing: フォルダーを開けません: ファイルが見つかりません.\n",
+                                     "en": "torivo3-syuukei: missing: cannot open the folder: ファイルが見つかりません.\n"}),
+        (["missing"], 2, {"ja": "torivo3-syuukei: フォルダー 'missing' を開けません: ファイルが見つかりません.\n",
+                          "en": "torivo3-syuukei: cannot open folder 'missing': No such file or directory\n"}),
+        ([], 1, {"ja": "torivo3-syuukei: ディスプレイがありません。ウィンドウなしで集計するには --tally を使って下さい\n",
+                 "en": "torivo3-syuukei: no display; use --tally to tally without a window\n"}),
+    ]
+    locales = [("ja", {"LANG": "ja_JP.UTF-8"}), ("ja", {"LC_MESSAGES": "ja_JP.UTF-8", "LANG": "C"}),
+               ("en", {"LC_ALL": "C", "LANG": "ja_JP.UTF-8"}), ("en", {})]
+    for arguments, expected_code, messages in cases:
+        for language, locale in locales:
+            code, out, err = program(binary, *arguments, cwd=folder, **locale)
+            check((code, out, err) == (expected_code, "", messages[language]),
+                  f"{arguments} under {locale}: exit {code}, stderr {err!r}")
+    print("every command-line message is Japanese under a Japanese locale, English otherwise")
+
+
 def main():
     if len(sys.argv) != 2:
         print(__doc__)
@@ -228,7 +270,8 @@ def main():
     binary = os.path.abspath(sys.argv[1])
     scratch = tempfile.mkdtemp(prefix="torivo-script-")
     try:
-        for part in (text_and_results, json_and_failures, report, standard_output_fails, report_targets, no_display):
+        for part in (text_and_results, json_and_failures, report, standard_output_fails, report_targets, no_display,
+                     cp932_folder, japanese_messages):
             part(binary, scratch)
     except Failure as failure:
         print(f"FAILED: {failure}")

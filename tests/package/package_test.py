@@ -120,7 +120,7 @@ def check_licence(metainfo):
 
 def check_terminal():
     """The installed command line, without a display: no window can open, and none is needed; the window says
-    so. The help is in Japanese under a Japanese locale."""
+    so. The help and the messages are in Japanese under a Japanese locale."""
     unset = ("DISPLAY", "WAYLAND_DISPLAY", "LC_ALL", "LC_MESSAGES", "LANG")
     env = {k: v for k, v in os.environ.items() if k not in unset}
     japanese = dict(env, LANG="ja_JP.UTF-8")
@@ -136,7 +136,11 @@ def check_terminal():
         (["/nonexistent-survey"], env, 2, "",
          "torivo3-syuukei: cannot open folder '/nonexistent-survey': No such file or directory\n"),
         (["--tally", "/nonexistent-survey"], env, 1, "",
-         "torivo3-syuukei: /nonexistent-survey: ファイルが見つかりません.\n"),
+         "torivo3-syuukei: /nonexistent-survey: cannot open the folder: ファイルが見つかりません.\n"),
+        (["--tally", "/nonexistent-survey"], japanese, 1, "",
+         "torivo3-syuukei: /nonexistent-survey: フォルダーを開けません: ファイルが見つかりません.\n"),
+        (["--bogus"], japanese, 2, "",
+         "torivo3-syuukei: 認識できないオプション '--bogus' です\n詳しくは 'torivo3-syuukei --help' を実行して下さい。\n"),
         (["--json"], env, 2, "", "torivo3-syuukei: option '--json' needs --tally\n" + hint),
         ([], no_display, 1, "", "torivo3-syuukei: no display; use --tally to tally without a window\n"),
     ]

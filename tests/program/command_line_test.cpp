@@ -102,6 +102,30 @@ TEST(CommandLine, ArgumentsReadIntoTheirAction) {
   }
 }
 
+// Under a Japanese locale each complaint is Japanese, worded as the GNU tools' translations word theirs; the
+// English ones stay as they are (above).
+TEST(CommandLine, AJapaneseLocaleGetsEachComplaintInJapanese) {
+  const struct {
+    std::vector<const char*> arguments;
+    std::string wrong;
+  } cases[] = {
+      {{"--bogus"}, "認識できないオプション '--bogus' です"},
+      {{"--tally", "--report"}, "オプション '--report' にはファイル名が必要です"},
+      {{"--json"}, "オプション '--json' には --tally が必要です"},
+      {{"--report=r.pdf"}, "オプション '--report' には --tally が必要です"},
+      {{"a", "b"}, "余分なオペランド 'b' があります: 指定できるフォルダーは一つだけです"},
+      {{"--desktop", "--tally"}, "オプション '--desktop' は --tally と一緒には使えません"},
+      {{"--tally", "--report", "r.pdf", "a", "b"},
+       "オプション '--report' で書き出せるのは一つのフォルダーのレポートだけです"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.wrong);
+    const program::CommandLine line = program::ParseCommandLine(c.arguments, program::Language::Japanese);
+    EXPECT_EQ(line.action, Action::Wrong);
+    EXPECT_EQ(line.wrong, c.wrong);
+  }
+}
+
 TEST(DisplayCheck, AnyOfTheThreeVariablesSetAndNotEmptyNamesADisplay) {
   EXPECT_FALSE(program::DisplayNamed(nullptr, nullptr, nullptr));
   EXPECT_FALSE(program::DisplayNamed("", "", ""));

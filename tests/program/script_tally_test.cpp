@@ -37,7 +37,8 @@ struct ScriptRun {
   std::vector<std::string> reports;  // the paths the report was written to
 };
 
-ScriptRun TallyScript(std::vector<const char*> arguments, const std::string& reportFailure = "") {
+ScriptRun TallyScript(std::vector<const char*> arguments, const std::string& reportFailure = "",
+                      program::Language language = program::Language::English) {
   arguments.insert(arguments.begin(), "--tally");
   ScriptRun run;
   std::ostringstream out, err;
@@ -46,7 +47,8 @@ ScriptRun TallyScript(std::vector<const char*> arguments, const std::string& rep
       [&](const std::string& path, const tally::TallySummary&, std::chrono::system_clock::time_point) {
         if (!reportFailure.empty()) throw base::AppError(reportFailure);
         run.reports.push_back(path);
-      });
+      },
+      language);
   run.out = out.str();
   run.err = err.str();
   return run;
@@ -146,7 +148,7 @@ TEST(ScriptTally, AFailingFolderIsToldAndTheOthersAreStillTallied) {
 
   const ScriptRun run = TallyScript({"--json", "good1", "bad", "good2"});
   EXPECT_EQ(run.exitCode, 1);
-  EXPECT_EQ(run.err, "torivo3-syuukei: bad: '1.0' は整数ではありません.\n");
+  EXPECT_EQ(run.err, "torivo3-syuukei: bad: data/b.ans: '1.0' は整数ではありません.\n");
   EXPECT_EQ(run.out.substr(0, 20), "{\"folder\":\"good1\",\"t");
   EXPECT_NE(run.out.find("\n{\"folder\":\"good2\""), std::string::npos);
   EXPECT_EQ(run.out.find("\"bad\""), std::string::npos);
@@ -155,21 +157,52 @@ TEST(ScriptTally, AFailingFolderIsToldAndTheOthersAreStillTallied) {
   EXPECT_EQ(folder.read("bad/" + std::string(tally::kResultsFileName)), "previous\r\n");
 }
 
-TEST(ScriptTally, FailuresAreToldAsTheErrorBoxWordsThem) {
+// Each failure names the folder and what failed in it, the file as the user knows it from the folder.
+TEST(ScriptTally, FailuresNameTheFolderAndTheFileAsTheErrorBoxWordsThem) {
   ScratchFolder folder;
   folder.write("nodata/keep.txt", "");
+  folder.write("nodefinition/data/a.ans", "PC\nN\n[Q1R]\n1\n");
   folder.write("locked/data/data0.txt", std::string(kSurvey));
   folder.write("locked/data/a.ans", "PC\nN\n[Q1R]\n1\n");
   fs::permissions(folder.path() / "locked/data/a.ans", fs::perms::none);
+  folder.write("readonly/data/data0.txt", std::string(kSurvey));
+  folder.write("readonly/data/a.ans", "PC\nN\n[Q1R]\n1\n");
+  fs::permissions(folder.path() / "readonly", fs::perms::owner_read | fs::perms::owner_exec);
+  folder.write(Sjis("回答①") + "/data/data0.txt", std::string(kSurvey));
+  folder.write(Sjis("回答①") + "/data/" + Sjis("山田①") + ".ans", "PC\nN\n[Q1R]\nx\n");
   testing_support::ObeyPermissions obey;  // root too
   ASSERT_TRUE(obey.active());
 
-  const ScriptRun run = TallyScript({"nodata", "locked", "missing"});
+  const std::string cp932Folder = Sjis("回答①");
+  const ScriptRun run = TallyScript({"nodata", "nodefinition", "locked", "readonly", "missing", cp932Folder.c_str()});
+  fs::permissions(folder.path() / "readonly", fs::perms::owner_all);
   EXPECT_EQ(run.exitCode, 1);
-  EXPECT_EQ(run.err, Told("nodata", texts::kErrorFileNotFound) + Told("locked", texts::kErrorAccessDenied) +
-                         Told("missing", texts::kErrorFileNotFound));
+  EXPECT_EQ(run.err, Told("nodata: data", texts::kErrorFileNotFound) +
+                         Told("nodefinition: data/data0.txt", texts::kErrorFileNotFound) +
+                         Told("locked: data/a.ans", texts::kErrorAccessDenied) +
+                         Told("readonly: 集計結果.csv", texts::kErrorAccessDenied) +
+                         Told("missing: cannot open the folder", texts::kErrorFileNotFound) +
+                         "torivo3-syuukei: 回答①: data/山田①.ans: 'x' は整数ではありません.\n");
   EXPECT_EQ(run.out, "");
   EXPECT_FALSE(folder.exists("locked/" + std::string(tally::kResultsFileName)));
+
+  const ScriptRun japanese = TallyScript({"missing"}, "", program::Language::Japanese);
+  EXPECT_EQ(japanese.err, Told("missing: フォルダーを開けません", texts::kErrorFileNotFound));
+}
+
+// A folder unzipped from Windows keeps its CP932 name: the output shows the name the window shows, in UTF-8.
+TEST(ScriptTally, AFolderNamedInCp932IsShownAsTheWindowShowsIt) {
+  ScratchFolder folder;
+  const std::string name = Sjis("回答①");
+  folder.write(name + "/data/data0.txt", std::string(kSurvey));
+  folder.write(name + "/data/a.ans", "PC\nN\n[Q1R]\n1\n");
+  const std::string named = "../" + folder.path().filename().string() + "/" + name;
+  const ScriptRun text = TallyScript({named.c_str()});
+  EXPECT_EQ(text.exitCode, 0);
+  EXPECT_TRUE(text.out.starts_with("../" + folder.path().filename().string() + "/回答①\nTitle\n")) << text.out;
+  const ScriptRun json = TallyScript({"--json", name.c_str()});
+  EXPECT_EQ(json.exitCode, 0);
+  EXPECT_TRUE(json.out.starts_with("{\"folder\":\"回答①\",\"title\":\"Title\"")) << json.out;
 }
 
 TEST(ScriptTally, NoticesGoToStandardErrorWithoutFailing) {
@@ -199,7 +232,10 @@ TEST(ScriptTally, TheReportIsWrittenAfterTheTallyAndItsFailureIsTold) {
 
   const ScriptRun failed = TallyScript({"--report", "r.pdf", "s"}, std::string(texts::kErrorAccessDenied));
   EXPECT_EQ(failed.exitCode, 1);
-  EXPECT_EQ(failed.err, Told("r.pdf", texts::kErrorAccessDenied));
+  EXPECT_EQ(failed.err, Told("r.pdf: cannot write the report", texts::kErrorAccessDenied));
+  const ScriptRun failedJapanese =
+      TallyScript({"--report", "r.pdf", "s"}, std::string(texts::kErrorAccessDenied), program::Language::Japanese);
+  EXPECT_EQ(failedJapanese.err, Told("r.pdf: レポートを書き出せません", texts::kErrorAccessDenied));
   EXPECT_NE(failed.out, "");  // the tally itself went through
 
   fs::remove_all(folder.path() / "s/data");

@@ -20,6 +20,7 @@
 #include "support/file_bytes.h"
 #include "support/form_fixture.h"
 #include "support/permissions.h"
+#include "support/sjis.h"
 #include "tally/results_file.h"
 
 namespace {
@@ -200,6 +201,44 @@ TEST(TerminalStart, EachCommandLineEndsOrStartsInItsFolder) {
     const std::string title = folders.startAndTally(std::move(start.folder));
     EXPECT_EQ(title, test.survey.empty() ? test.startFolder + "/data" : test.survey);
     EXPECT_EQ(folders.resultsFolders(), std::vector<std::string>{test.startFolder});
+  }
+}
+
+// Under a Japanese locale every message is Japanese, the reasons worded as the error box words them; the
+// folder as the user sees its name.
+TEST(TerminalStart, AJapaneseLocaleTellsEachFailureInJapanese) {
+  Folders folders;
+  folders.fixture.folder.write(testing_support::Sjis("回答①") + "/keep.txt", "");
+  const std::string hint = "詳しくは 'torivo3-syuukei --help' を実行して下さい。\n";
+  const struct {
+    std::vector<const char*> arguments;
+    std::string err;
+  } cases[] = {
+      {{"--verbose"}, "torivo3-syuukei: 認識できないオプション '--verbose' です\n" + hint},
+      {{"--json"}, "torivo3-syuukei: オプション '--json' には --tally が必要です\n" + hint},
+      {{"a", "b"}, "torivo3-syuukei: 余分なオペランド 'b' があります: 指定できるフォルダーは一つだけです\n" + hint},
+      {{"../missing"}, "torivo3-syuukei: フォルダー '../missing' を開けません: ファイルが見つかりません.\n"},
+      {{"../empty"},
+       "torivo3-syuukei: フォルダー '../empty' にはアンケートがありません: data/data0.txt: "
+       "ファイルが見つかりません.\n"},
+      {{"../clash"},
+       "torivo3-syuukei: フォルダー '../clash' にはアンケートがありません: data/data0.txt: "
+       "大文字と小文字だけが違う名前が複数あり、どれのことか決められません：DATA、Data.\n"},
+      {{"../回答①"},
+       "torivo3-syuukei: フォルダー '../回答①' にはアンケートがありません: data/data0.txt: "
+       "ファイルが見つかりません.\n"},
+  };
+  const std::string cp932Folder = "../" + testing_support::Sjis("回答①");
+  for (const auto& test : cases) {
+    std::vector<const char*> arguments = test.arguments;
+    // The last case names the folder by its CP932 bytes; the message shows the characters.
+    if (std::string_view(arguments.front()) == "../回答①") arguments = {cp932Folder.c_str()};
+    SCOPED_TRACE(arguments.front());
+    std::ostringstream out, err;
+    const program::Start start = program::StartFromTerminal(
+        program::ParseCommandLine(arguments, program::Language::Japanese), program::Language::Japanese, out, err);
+    EXPECT_EQ(start.exitCode, std::optional<int>(2));
+    EXPECT_EQ(err.str(), test.err);
   }
 }
 
