@@ -39,6 +39,12 @@ int main(int argc, char** argv) {
     std::cerr << program::NoDisplayText(language) << std::flush;
     return 1;
   }
+  // A display named but not there: Qt would abort.
+  if (const auto unreachable = program::UnreachableDisplays(program::DisplayEnvironmentOfProcess());
+      !unreachable.empty()) {
+    std::cerr << program::DisplaysNotOpenedText(unreachable, language) << std::flush;
+    return 1;
+  }
 
   // Qt sees only the program's name: the command line is the program's own.
   static int qtArgc = 1;

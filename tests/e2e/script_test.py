@@ -12,6 +12,7 @@ Exit codes: 0 passed, 1 failed.
 import json
 import os
 import shutil
+import socket
 import stat
 import subprocess
 import sys
@@ -263,6 +264,37 @@ def japanese_messages(binary, scratch):
     print("every command-line message is Japanese under a Japanese locale, English otherwise")
 
 
+def free_x11_display():
+    """A display number with no X server behind it: no socket, nothing on its TCP port. Above those that
+    `xvfb-run -a` of the tests running beside this one takes (from 99 up)."""
+    for number in range(240, 400):
+        if os.path.exists(f"/tmp/.X11-unix/X{number}"):
+            continue
+        with socket.socket(socket.AF_UNIX) as local, socket.socket() as tcp:
+            try:
+                local.bind(f"\0/tmp/.X11-unix/X{number}")
+                tcp.bind(("127.0.0.1", 6000 + number))
+            except OSError:
+                continue
+        return number
+    raise Failure("no free X display number")
+
+
+def unreachable_display(binary, scratch):
+    folder = survey_copy(scratch, "unreachable")
+    display = f":{free_x11_display()}"
+    for env, message in (({"DISPLAY": display}, f"cannot open display '{display}'"),
+                         ({"WAYLAND_DISPLAY": "wayland-torivo", "XDG_RUNTIME_DIR": scratch},
+                          "cannot open display 'wayland-torivo'")):
+        code, out, err = program(binary, cwd=folder, **env)
+        check((code, out, err) == (1, "", f"torivo3-syuukei: {message}; use --tally to tally without a window\n"),
+              f"the window on {env}: exit {code}, stderr {err!r}")
+    code, out, err = program(binary, cwd=folder, DISPLAY=display, LANG="ja_JP.UTF-8")
+    check((code, err) == (1, f"torivo3-syuukei: ディスプレイ '{display}' を開けません。"
+                             "ウィンドウなしで集計するには --tally を使って下さい\n"), f"exit {code}, {err!r}")
+    print("a display named but not there is told in one line, exit 1")
+
+
 def main():
     if len(sys.argv) != 2:
         print(__doc__)
@@ -271,7 +303,7 @@ def main():
     scratch = tempfile.mkdtemp(prefix="torivo-script-")
     try:
         for part in (text_and_results, json_and_failures, report, standard_output_fails, report_targets, no_display,
-                     cp932_folder, japanese_messages):
+                     cp932_folder, japanese_messages, unreachable_display):
             part(binary, scratch)
     except Failure as failure:
         print(f"FAILED: {failure}")

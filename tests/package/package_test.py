@@ -22,6 +22,7 @@ import time
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "e2e"))
 import e2e_test as e2e  # noqa: E402  (the helpers that drive the program under Xvfb)
+from script_test import free_x11_display  # noqa: E402
 
 PROGRAM = "/usr/bin/torivo3-syuukei"
 DESKTOP_FILE = "/usr/share/applications/torivo3-syuukei.desktop"
@@ -120,12 +121,14 @@ def check_licence(metainfo):
 
 def check_terminal():
     """The installed command line, without a display: no window can open, and none is needed; the window says
-    so. The help and the messages are in Japanese under a Japanese locale."""
+    so, and so does a display named that is not there. The help and the messages are in Japanese under a
+    Japanese locale."""
     unset = ("DISPLAY", "WAYLAND_DISPLAY", "LC_ALL", "LC_MESSAGES", "LANG")
     env = {k: v for k, v in os.environ.items() if k not in unset}
     japanese = dict(env, LANG="ja_JP.UTF-8")
     no_display = {k: v for k, v in env.items() if k != "QT_QPA_PLATFORM"}
     hint = "Try 'torivo3-syuukei --help' for more information.\n"
+    absent_display = f":{free_x11_display()}"
     cases = [
         (["--help"], env, 0, "Usage: torivo3-syuukei [OPTION]... [FOLDER]\n", None),
         (["--help"], japanese, 0, "使い方: torivo3-syuukei [OPTION]... [FOLDER]\n", None),
@@ -143,6 +146,8 @@ def check_terminal():
          "torivo3-syuukei: 認識できないオプション '--bogus' です\n詳しくは 'torivo3-syuukei --help' を実行して下さい。\n"),
         (["--json"], env, 2, "", "torivo3-syuukei: option '--json' needs --tally\n" + hint),
         ([], no_display, 1, "", "torivo3-syuukei: no display; use --tally to tally without a window\n"),
+        ([], dict(no_display, DISPLAY=absent_display), 1, "",
+         f"torivo3-syuukei: cannot open display '{absent_display}'; use --tally to tally without a window\n"),
     ]
     for arguments, locale, code, out, err in cases:
         result = subprocess.run([PROGRAM, *arguments], capture_output=True, env=locale, timeout=30)
