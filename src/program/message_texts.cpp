@@ -33,11 +33,11 @@ constexpr Bilingual kDesktopWithTally = {"option '%1' cannot be used with --tall
 constexpr Bilingual kReportOfOneFolder = {"option '%1' takes the report of one folder only",
                                           "オプション '%1' で書き出せるのは一つのフォルダーのレポートだけです"};
 
-constexpr Bilingual kTryHelp = {"Try '%1 --help' for more information.\n",
-                                "詳しくは '%1 --help' を実行して下さい。\n"};
+constexpr Bilingual kTryHelp = {"Try '%1 --help' for more information.\n", "詳しくは '%1 --help' を実行して下さい。\n"};
 
-constexpr Bilingual kNoDisplay = {"%1: no display; use --tally to tally without a window\n",
-                                  "%1: ディスプレイがありません。ウィンドウなしで集計するには --tally を使って下さい\n"};
+constexpr Bilingual kNoDisplay = {
+    "%1: no display; use --tally to tally without a window\n",
+    "%1: ディスプレイがありません。ウィンドウなしで集計するには --tally を使って下さい\n"};
 constexpr Bilingual kDisplayNotOpened = {
     "%1: cannot open display '%2'; use --tally to tally without a window\n",
     "%1: ディスプレイ '%2' を開けません。ウィンドウなしで集計するには --tally を使って下さい\n"};

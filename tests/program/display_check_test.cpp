@@ -2,12 +2,11 @@
 // the check cannot tell about, is left to Qt. Displays of the test's own: sockets that listen, or none.
 #include "program/display_check.h"
 
+#include <gtest/gtest.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
-
-#include <gtest/gtest.h>
 
 #include <cstddef>
 #include <cstring>
