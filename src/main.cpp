@@ -30,7 +30,8 @@ int main(int argc, char** argv) {
     // Every file asked for is written whatever becomes of standard output, whose failure is told at the end.
     program::IgnoreBrokenPipes();
     program::DescriptorOutput out(STDOUT_FILENO);
-    const int exitCode = program::RunScriptTally(line, out.stream(), std::cerr, report_offscreen::WriteReportOffscreen, language);
+    const int exitCode =
+        program::RunScriptTally(line, out.stream(), std::cerr, report_offscreen::WriteReportOffscreen, language);
     return program::FinishOutput(out, exitCode, std::cerr, language);
   }
   program::Start start = program::StartFromTerminal(line, language, std::cout, std::cerr);

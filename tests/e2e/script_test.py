@@ -205,7 +205,7 @@ def report_targets(binary, scratch):
     # A folder is told as one; a name of 250 bytes is written as a short one is.
     for name in ("kept", "kept/"):
         code, _, err = program(binary, "--tally", "--report", name, folder, cwd=scratch)
-        check((code, err) == (1, f"torivo3-syuukei: {name}: ファイルではなくフォルダーです.\n"),
+        check((code, err) == (1, f"torivo3-syuukei: {name}: cannot write the report: ファイルではなくフォルダーです.\n"),
               f"--report {name}: exit {code}, stderr {err!r}")
     long_name = "r" * 246 + ".pdf"
     code, _, err = program(binary, "--tally", "--report", long_name, folder, cwd=scratch)
