@@ -31,7 +31,7 @@ void TForm1::Button1Click() {
 
   state.RespondentTable.clear(files);
   tally::TallyRun run(state.RespondentTable);
-  tally::TalliedFiles read(files);
+  tally::TalliedFiles read(FileListBox1->directory()->identity(), files);
   Utf8Notice savedAsUtf8;  // answer files saved as UTF-8, told of once the run is through
   std::size_t r = 0;
   try {

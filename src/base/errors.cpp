@@ -105,4 +105,6 @@ void ThrowErrno(int err) { throw FileErrorFromErrno(err); }
 
 void ThrowStartFolderUnknown() { throw AppError(Bytes(texts::kErrorStartFolder)); }
 
+void ThrowNoTrash() { throw AppError(Bytes(texts::kErrorNoTrash)); }
+
 }  // namespace base

@@ -86,4 +86,8 @@ FileError FileErrorFromErrno(int err);
 // command that would touch the data folder raises it again rather than act on some other folder.
 [[noreturn]] void ThrowStartFolderUnknown();
 
+// The error of a file no trash can take, which therefore stays where it is: its disk has no trash that is a
+// plain folder of the user's, and the home trash is on another disk.
+[[noreturn]] void ThrowNoTrash();
+
 }  // namespace base

@@ -1,6 +1,7 @@
 #include "base/folder.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -36,5 +37,11 @@ Folder::Folder(const Folder& parent, const Bytes& name)
 }
 
 Folder::~Folder() { ::close(fd_); }
+
+FolderIdentity Folder::identity() const {
+  struct stat info {};
+  if (::fstat(fd_, &info) != 0) ThrowErrno(errno);
+  return FolderIdentity{static_cast<std::uint64_t>(info.st_dev), static_cast<std::uint64_t>(info.st_ino)};
+}
 
 }  // namespace base

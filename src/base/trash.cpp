@@ -17,6 +17,8 @@
 #include <string_view>
 #include <vector>
 
+#include "base/errors.h"
+#include "base/file_replace.h"
 #include "base/files.h"
 
 namespace base {
@@ -47,20 +49,21 @@ class Descriptor {
   int fd_;
 };
 
-// The disk a path is on, and the mount it is seen through: a bind mount shows a folder of a disk elsewhere
-// under the same device number, yet a rename across the two fails all the same.
+// The disk something is on, and the mount it is seen through: a bind mount shows a folder of a disk
+// elsewhere under the same device number, yet a rename across the two fails all the same.
 struct Place {
   dev_t device = 0;
+  ino_t inode = 0;
   std::uint64_t mount = 0;
   bool mountKnown = false;
 };
 
-std::optional<Place> PlaceOf(int folderFd, const char* path, int flags, mode_t* type = nullptr) {
+std::optional<Place> PlaceOf(int folderFd, const char* path, int flags) {
   struct statx info {};
-  if (::statx(folderFd, path, flags, STATX_TYPE | STATX_MNT_ID, &info) != 0) return std::nullopt;
-  if (type != nullptr) *type = info.stx_mode & S_IFMT;
+  if (::statx(folderFd, path, flags, STATX_INO | STATX_MNT_ID, &info) != 0) return std::nullopt;
   Place place;
   place.device = makedev(info.stx_dev_major, info.stx_dev_minor);
+  place.inode = info.stx_ino;
   place.mountKnown = (info.stx_mask & STATX_MNT_ID) != 0;
   place.mount = info.stx_mnt_id;
   return place;
@@ -69,6 +72,23 @@ std::optional<Place> PlaceOf(int folderFd, const char* path, int flags, mode_t* 
 // Older kernels report no mount ids; then the device number alone tells.
 bool SameMount(const Place& a, const Place& b) {
   return a.device == b.device && (!a.mountKnown || !b.mountKnown || a.mount == b.mount);
+}
+
+// Why a file cannot go to the trash: the system's reason where it says something to the user (a full disk,
+// a folder that may not be written), else that there is no trash to take it (a link or someone else's
+// folder where a trash should be, another disk, a trash folder gone meanwhile). Never "file not found",
+// which would say the file itself is gone.
+[[noreturn]] void Refuse(int err) {
+  switch (err) {
+    case 0:
+    case ENOENT:
+    case ENOTDIR:
+    case ELOOP:
+    case EXDEV:
+      ThrowNoTrash();
+    default:
+      ThrowErrno(err);
+  }
 }
 
 Bytes ParentOf(Bytes path) {
@@ -100,22 +120,24 @@ std::optional<Bytes> DataHome() {
   return JoinPath(home, ".local/share");
 }
 
-// The disk a folder not yet made will be on: that of the nearest folder above it that exists.
+// The disk a folder not yet made will be on: that of the nearest entry above it that exists. The entry
+// itself, not where a link there points: a link is no trash, and the file's disk does not make it one.
 std::optional<Place> PlaceToBe(Bytes path) {
   for (;;) {
-    if (auto place = PlaceOf(AT_FDCWD, path.c_str(), 0)) return place;
+    if (auto place = PlaceOf(AT_FDCWD, path.c_str(), AT_SYMLINK_NOFOLLOW)) return place;
     if (errno != ENOENT || path == "/") return std::nullopt;
     path = ParentOf(path);
   }
 }
 
 // Makes the folder and the missing ones above it, private to the user as the data home should be.
-bool MakeFolders(const Bytes& path) {
+// Returns 0 or the errno.
+int MakeFolders(const Bytes& path) {
   struct stat info {};
-  if (::stat(path.c_str(), &info) == 0) return S_ISDIR(info.st_mode);
-  if (errno != ENOENT || path == "/") return false;
-  if (!MakeFolders(ParentOf(path))) return false;
-  return ::mkdir(path.c_str(), 0700) == 0 || errno == EEXIST;
+  if (::stat(path.c_str(), &info) == 0) return S_ISDIR(info.st_mode) ? 0 : ENOTDIR;
+  if (errno != ENOENT || path == "/") return errno;
+  if (const int err = MakeFolders(ParentOf(path)); err != 0) return err;
+  return ::mkdir(path.c_str(), 0700) == 0 || errno == EEXIST ? 0 : errno;
 }
 
 Descriptor OpenFolderNoLink(int parentFd, const char* name) {
@@ -127,62 +149,118 @@ Descriptor OpenFolderNoLink(int parentFd, const char* name) {
 // or remove them.
 Descriptor OpenOwnFolder(int parentFd, const char* name) {
   Descriptor folder = OpenFolderNoLink(parentFd, name);
-  if (!folder.valid() && errno == ENOENT && ::mkdirat(parentFd, name, 0700) == 0) {
+  if (!folder.valid() && errno == ENOENT) {
+    if (::mkdirat(parentFd, name, 0700) != 0 && errno != EEXIST) Refuse(errno);
     folder = OpenFolderNoLink(parentFd, name);
   }
+  if (!folder.valid()) Refuse(errno);
   struct stat info {};
-  if (!folder.valid() || ::fstat(folder.get(), &info) != 0 || !S_ISDIR(info.st_mode) || info.st_uid != ::geteuid()) {
-    return Descriptor();
-  }
+  if (::fstat(folder.get(), &info) != 0) Refuse(errno);
+  if (!S_ISDIR(info.st_mode) || info.st_uid != ::geteuid()) Refuse(0);
   return folder;
 }
 
-struct Trash {
+}  // namespace
+
+struct FolderTrash::Opened {
   Descriptor files;
   Descriptor info;
-  // The folder the recorded paths are relative to: the top of the disk for a trash there; empty for the
-  // home trash, whose paths are absolute.
-  Bytes top;
+  // The top of the disk for a trash there, which the recorded paths are relative to; none for the home
+  // trash, whose paths are absolute.
+  Descriptor top;
 };
 
-std::optional<Trash> OpenTrash(int parentFd, const char* name, Bytes top) {
+namespace {
+
+using Trash = std::unique_ptr<FolderTrash::Opened>;
+
+Trash OpenTrash(int parentFd, const char* name, Descriptor top) {
   const Descriptor folder = OpenOwnFolder(parentFd, name);
-  if (!folder.valid()) return std::nullopt;
-  Trash trash{OpenOwnFolder(folder.get(), "files"), OpenOwnFolder(folder.get(), "info"), std::move(top)};
-  if (!trash.files.valid() || !trash.info.valid()) return std::nullopt;
-  return trash;
+  return Trash(new FolderTrash::Opened{OpenOwnFolder(folder.get(), "files"), OpenOwnFolder(folder.get(), "info"),
+                                       std::move(top)});
 }
 
-std::optional<Trash> OpenHomeTrash(const Bytes& dataHome) {
-  if (!MakeFolders(dataHome)) return std::nullopt;
+Trash OpenHomeTrash(const Bytes& dataHome) {
+  if (const int err = MakeFolders(dataHome); err != 0) Refuse(err);
   const Descriptor folder(::open(dataHome.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  if (!folder.valid()) return std::nullopt;
-  return OpenTrash(folder.get(), "Trash", Bytes());
+  if (!folder.valid()) Refuse(errno);
+  return OpenTrash(folder.get(), "Trash", Descriptor());
 }
 
-std::optional<Trash> OpenDiskTrash(const Bytes& top) {
-  const Descriptor topFolder(::open(top.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  if (!topFolder.valid()) return std::nullopt;
+Trash OpenDiskTrash(Descriptor top) {
   const std::string uid = std::to_string(::geteuid());
   // A .Trash an administrator set up for everyone: usable only when sticky, or any user could take away
   // another's folder in it.
-  const Descriptor shared = OpenFolderNoLink(topFolder.get(), ".Trash");
+  const Descriptor shared = OpenFolderNoLink(top.get(), ".Trash");
   struct stat info {};
   if (shared.valid() && ::fstat(shared.get(), &info) == 0 && (info.st_mode & S_ISVTX) != 0) {
-    if (auto trash = OpenTrash(shared.get(), uid.c_str(), top)) return trash;
+    try {
+      Descriptor sharedTop(::fcntl(top.get(), F_DUPFD_CLOEXEC, 0));
+      if (!sharedTop.valid()) Refuse(errno);
+      return OpenTrash(shared.get(), uid.c_str(), std::move(sharedTop));
+    } catch (const AppError&) {
+      // the user's own trash at the top may still do
+    }
   }
-  return OpenTrash(topFolder.get(), (".Trash-" + uid).c_str(), top);
+  const int topFd = top.get();
+  return OpenTrash(topFd, (".Trash-" + uid).c_str(), std::move(top));
 }
 
-// The top of the disk the folder is on: the highest folder above it on the same mount.
-Bytes TopOf(Bytes folder, const Place& place) {
-  while (folder != "/") {
-    const Bytes parent = ParentOf(folder);
-    const auto parentPlace = PlaceOf(AT_FDCWD, parent.c_str(), 0);
-    if (!parentPlace || !SameMount(*parentPlace, place)) break;
-    folder = parent;
+// The top of the disk the open folder is on: the highest folder above it on the same mount, reached by going
+// up from the folder itself (".."), so that it is the top of the folder's disk whatever its path says now.
+Descriptor TopOf(int folder, const Place& place) {
+  constexpr int kFlags = O_PATH | O_DIRECTORY | O_CLOEXEC;
+  Descriptor current(::openat(folder, ".", kFlags));
+  if (!current.valid()) Refuse(errno);
+  Place here = place;
+  for (;;) {
+    // A folder above that may not be passed leaves no top to be sure of.
+    Descriptor parent(::openat(current.get(), "..", kFlags));
+    if (!parent.valid()) Refuse(0);
+    const auto above = PlaceOf(parent.get(), "", AT_EMPTY_PATH);
+    if (!above) Refuse(0);
+    if (!SameMount(*above, place) || (above->device == here.device && above->inode == here.inode)) break;
+    current = std::move(parent);
+    here = *above;
   }
-  return folder;
+  return current;
+}
+
+// Where an open folder is now, as the system knows it: a path it was once opened by may name another folder
+// by now, or none.
+Bytes PathOf(int folder) {
+  struct stat info {};
+  if (::fstat(folder, &info) != 0) Refuse(errno);
+  if (info.st_nlink == 0) Refuse(0);  // removed: it is nowhere to be put back to
+  const std::string link = "/proc/self/fd/" + std::to_string(folder);
+  std::string path(PATH_MAX, '\0');
+  const ssize_t size = ::readlink(link.c_str(), path.data(), path.size());
+  // A folder deeper than PATH_MAX has a path no file manager can put a file back to: it stays.
+  if (size < 0 && errno == ENAMETOOLONG) ThrowErrno(ENAMETOOLONG);
+  if (size >= static_cast<ssize_t>(path.size())) ThrowErrno(ENAMETOOLONG);
+  if (size <= 0) Refuse(0);  // no /proc: no path to record
+  path.resize(static_cast<std::size_t>(size));
+  if (path[0] != '/') Refuse(0);  // out of this process's reach (another root)
+  return path;
+}
+
+// The path the record holds for the file `name` of the open folder: absolute for the home trash, relative
+// to the top of the disk for a trash there.
+Bytes RecordedPath(const FolderTrash::Opened& trash, int folder, const Bytes& name) {
+  Bytes path = PathOf(folder);
+  if (trash.top.valid()) {
+    const Bytes top = PathOf(trash.top.get());
+    if (top == "/") {
+      path.erase(0, 1);
+    } else if (path == top) {
+      path.clear();
+    } else if (path.starts_with(top) && path[top.size()] == '/') {
+      path.erase(0, top.size() + 1);
+    } else {
+      Refuse(0);  // moved meanwhile where the two no longer agree
+    }
+  }
+  return path.empty() ? name : JoinPath(path, name);
 }
 
 // Path= holds the path as a URL does: every byte but RFC 2396's unreserved characters and '/' as %XX, so
@@ -222,14 +300,16 @@ Bytes TrashName(std::string_view name, unsigned number) {
   return Bytes(name.substr(0, room)) + suffix;
 }
 
-bool WriteAll(int fd, std::string_view contents) {
+// Returns 0 or the errno.
+int WriteAll(FileCalls& calls, int fd, std::string_view contents) {
   while (!contents.empty()) {
-    const ssize_t written = ::write(fd, contents.data(), contents.size());
+    const ssize_t written = calls.write(fd, contents.data(), contents.size());
     if (written < 0 && errno == EINTR) continue;
-    if (written <= 0) return false;
+    if (written < 0) return errno;
+    if (written == 0) return EIO;
     contents.remove_prefix(static_cast<std::size_t>(written));
   }
-  return true;
+  return 0;
 }
 
 // Renames without replacing whatever is at the target. Returns 0 or the errno.
@@ -243,68 +323,89 @@ int RenameNoReplace(int fromFolder, const char* from, int toFolder, const char* 
   return ::renameat(fromFolder, from, toFolder, to) == 0 ? 0 : errno;
 }
 
-enum class Outcome { Moved, Failed, OtherDisk };
+// Raises FileNotFound when the file `name` of the folder is gone: there is nothing of it to move.
+void ThrowWhenGone(int folder, const Bytes& name) {
+  struct stat info {};
+  if (::fstatat(folder, name.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0 && errno == ENOENT) {
+    throw FileError(ErrorCode::FileNotFound);
+  }
+}
 
-Outcome MoveInto(const Trash& trash, int folder, const Bytes& name, const Bytes& original) {
-  const Bytes recorded = trash.top.empty() ? original : original.substr(trash.top == "/" ? 1 : trash.top.size() + 1);
-  const Bytes info = "[Trash Info]\nPath=" + EncodePath(recorded) + "\nDeletionDate=" + LocalNow() + "\n";
+void MoveInto(const FolderTrash::Opened& trash, int folder, const Bytes& name) {
+  FileCalls& calls = CurrentFileCalls();
   // The record comes first, made exclusively: a name another program is trashing under at this moment is
   // never shared, and the file is never in the trash without its record.
   for (unsigned number = 1; number < 100000; ++number) {
     const Bytes trashName = TrashName(name, number);
     const Bytes infoName = trashName + Bytes(kInfoSuffix);
     const int fd =
-        ::openat(trash.info.get(), infoName.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        calls.open(trash.info.get(), infoName.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (fd < 0) {
       if (errno == EEXIST) continue;
-      return Outcome::Failed;
+      Refuse(errno);
     }
-    const bool written = WriteAll(fd, info);
-    const bool closed = ::close(fd) == 0;
-    const int err =
-        written && closed ? RenameNoReplace(folder, name.c_str(), trash.files.get(), trashName.c_str()) : EIO;
-    if (err == 0) return Outcome::Moved;
+    int err = 0;
+    try {
+      // The folder's path as it is now, just before the move.
+      const Bytes path = RecordedPath(trash, folder, name);
+      err = WriteAll(calls, fd, "[Trash Info]\nPath=" + EncodePath(path) + "\nDeletionDate=" + LocalNow() + "\n");
+    } catch (...) {
+      calls.close(fd);
+      ::unlinkat(trash.info.get(), infoName.c_str(), 0);
+      throw;
+    }
+    if (calls.close(fd) != 0 && err == 0) err = errno;
+    if (err == 0) err = RenameNoReplace(folder, name.c_str(), trash.files.get(), trashName.c_str());
+    if (err == 0) return;
     ::unlinkat(trash.info.get(), infoName.c_str(), 0);
     if (err == EEXIST) continue;  // a file in the trash without a record: left alone, under its name
-    return err == EXDEV ? Outcome::OtherDisk : Outcome::Failed;
+    if (err == ENOENT) ThrowWhenGone(folder, name);
+    Refuse(err);
   }
-  return Outcome::Failed;
+  Refuse(0);
 }
 
 }  // namespace
 
-bool MoveToTrash(const Bytes& path) {
-  const std::size_t slash = path.rfind('/');
-  const Bytes name = slash == Bytes::npos ? path : path.substr(slash + 1);
-  if (name.empty() || name == "." || name == "..") return false;
-  // The recorded path is the real one: a folder link the user went through may be gone when the file is
-  // put back.
-  const Bytes given = slash == Bytes::npos ? Bytes(".") : slash == 0 ? Bytes("/") : path.substr(0, slash);
-  char* resolved = ::realpath(given.c_str(), nullptr);
-  if (resolved == nullptr) return false;
-  const Bytes folderPath(resolved);
-  ::free(resolved);
-  const Descriptor folder(::open(folderPath.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  if (!folder.valid()) return false;
-  mode_t type = 0;
-  const auto place = PlaceOf(folder.get(), name.c_str(), AT_SYMLINK_NOFOLLOW, &type);
-  if (!place || type != S_IFREG) return false;
-  const Bytes original = JoinPath(folderPath, name);
+FolderTrash::FolderTrash(const Folder& folder) : folder_(folder) {}
 
-  if (const auto dataHome = DataHome()) {
-    const auto homePlace = PlaceToBe(JoinPath(*dataHome, "Trash"));
-    if (homePlace && homePlace->device == place->device) {
-      // A home trash that cannot be used is the end: the top of the home disk is the system's, no place to
-      // make a trash in.
-      const auto trash = OpenHomeTrash(*dataHome);
-      if (!trash) return false;
-      const Outcome outcome = MoveInto(*trash, folder.get(), name, original);
-      // Another mount of the same disk: the disk's own trash may still take it.
-      if (outcome != Outcome::OtherDisk) return outcome == Outcome::Moved;
+FolderTrash::~FolderTrash() = default;
+
+void FolderTrash::open() {
+  try {
+    const auto place = PlaceOf(folder_.descriptor(), "", AT_EMPTY_PATH);
+    if (!place) Refuse(errno);
+    if (const auto dataHome = DataHome()) {
+      const auto homePlace = PlaceToBe(JoinPath(*dataHome, "Trash"));
+      if (homePlace && SameMount(*homePlace, *place)) {
+        // A home trash that cannot be used is the end: the top of the home disk is the system's, no place to
+        // make a trash in.
+        trash_ = OpenHomeTrash(*dataHome);
+        return;
+      }
     }
+    try {
+      trash_ = OpenDiskTrash(TopOf(folder_.descriptor(), *place));
+    } catch (const FileError& error) {
+      // A disk whose top the user may not write has no trash of theirs; a full one is told as such.
+      if (error.code() == ErrorCode::DiskFull || error.code() == ErrorCode::TooManyOpenFiles) throw;
+      ThrowNoTrash();
+    }
+  } catch (const AppError&) {
+    refused_ = std::current_exception();
   }
-  const auto trash = OpenDiskTrash(TopOf(folderPath, *place));
-  return trash && MoveInto(*trash, folder.get(), name, original) == Outcome::Moved;
 }
+
+void FolderTrash::take(const Bytes& name) {
+  // Only a regular file goes, as it is now; one gone is nothing to move.
+  struct stat info {};
+  if (::fstatat(folder_.descriptor(), name.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0) ThrowErrno(errno);
+  if (!S_ISREG(info.st_mode)) throw FileError(ErrorCode::AccessDenied);
+  if (!trash_ && !refused_) open();
+  if (refused_) std::rethrow_exception(refused_);
+  MoveInto(*trash_, folder_.descriptor(), name);
+}
+
+void MoveToTrash(const Folder& folder, const Bytes& name) { FolderTrash(folder).take(name); }
 
 }  // namespace base

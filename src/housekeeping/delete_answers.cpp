@@ -1,9 +1,9 @@
 // Deleting the answer files of the data folder after a confirmation, so that the next survey starts
 // without old answers. Only the answer files whose answers are in the results file go: those the last
 // completed tally read, still as it read them, as long as the results file is still the one it wrote. They
-// go to the desktop's trash, from where they can be restored; only a file no trash can take is deleted for
-// good. The survey definition, other files and the results file stay; whatever answer file stays, cannot
-// go or is gone for good is told in one box afterwards.
+// go to the desktop's trash, from where they can be restored; a file no trash can take stays where it is.
+// The survey definition, other files and the results file stay; whatever answer file stays is told in one
+// box afterwards, with the reason.
 #include "app/answer_listing.h"
 #include "app/form1.h"
 #include "app/window_texts.h"
@@ -27,11 +27,6 @@ Bytes OutcomeMessage(const tally::DeletionOutcome& outcome) {
     if (!message.empty()) message += '\r';
     message += Bytes(texts::kDeleteFailedPrefix) + base::IntToStr(static_cast<std::int64_t>(outcome.failed)) +
                Bytes(texts::kDeleteFailedMiddle) + outcome.firstReason + Bytes(texts::kDeleteFailedSuffix);
-  }
-  if (outcome.forGood > 0) {
-    if (!message.empty()) message += '\r';
-    message += Bytes(texts::kDeleteForGoodPrefix) + base::IntToStr(static_cast<std::int64_t>(outcome.forGood)) +
-               Bytes(texts::kDeleteForGoodSuffix);
   }
   return message;
 }

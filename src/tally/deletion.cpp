@@ -11,6 +11,15 @@ namespace tally {
 DeletionOutcome DeleteTalliedFiles(const base::Folder& data, std::span<const base::DiskName> names,
                                    const TalliedFiles& tallied) {
   DeletionOutcome outcome;
+  if (!tallied.readFrom(data)) {
+    // Another folder at the data folder's name: none of its files is in the results file.
+    outcome.notTallied = names.size();
+    return outcome;
+  }
+  base::FolderTrash trash(data);
+  const auto fail = [&outcome](const base::AppError& error) {
+    if (outcome.failed++ == 0) outcome.firstReason = error.message();
+  };
   for (const base::DiskName& name : names) {
     try {
       const std::optional<base::FileStamp> now = base::StampOfPlainFile(data, name.bytes());
@@ -18,14 +27,11 @@ DeletionOutcome DeleteTalliedFiles(const base::Folder& data, std::span<const bas
         ++outcome.notTallied;
         continue;
       }
-      // The trash goes by path: it finds the trash of the file's own disk from the folder's path, and records
-      // that path so that the file can be put back.
-      if (base::MoveToTrash(base::JoinPath(data.path(), name.bytes()))) continue;
-      base::RemoveFile(data, name.bytes());
-      ++outcome.forGood;
+      trash.take(name.bytes());
     } catch (const base::FileError& error) {
-      if (error.code() == base::ErrorCode::FileNotFound) continue;  // gone already: nothing of it stays
-      if (outcome.failed++ == 0) outcome.firstReason = error.message();
+      if (error.code() != base::ErrorCode::FileNotFound) fail(error);  // gone already: nothing of it stays
+    } catch (const base::AppError& error) {
+      fail(error);
     }
   }
   return outcome;

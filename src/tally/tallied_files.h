@@ -1,6 +1,7 @@
 #pragma once
-// The answer files a tally read, each as the read saw it (name and stamp), and the results file the tally
-// left: as long as that file is still the one at its name, the files whose answers it holds.
+// The answer files a tally read, each as the read saw it (name and stamp), the data folder they were read
+// from, and the results file the tally left: as long as that file is still the one at its name, the files
+// whose answers it holds.
 #include <cstdint>
 #include <string_view>
 #include <vector>
@@ -15,8 +16,14 @@ namespace tally {
 
 class TalliedFiles {
  public:
-  // Room for the files a run listed, so that a run of many files does not re-grow the table.
-  explicit TalliedFiles(std::size_t files = 0) { stamps_.reserve(files); }
+  // The files a tally of the data folder `dataFolder` read; room for the files the run listed, so that a run
+  // of many files does not re-grow the table.
+  explicit TalliedFiles(const base::FolderIdentity& dataFolder, std::size_t files = 0) : dataFolder_(dataFolder) {
+    stamps_.reserve(files);
+  }
+  // Whether `folder` is the data folder the tally read: that very folder, renamed or moved or not, and not
+  // another one put at its name (or a link there pointed elsewhere) since.
+  bool readFrom(const base::Folder& folder) const { return folder.identity() == dataFolder_; }
   // A file read; a name added again takes the later stamp.
   void add(const base::DiskName& name, const base::FileStamp& stamp);
   // Whether the file `name` was read and, as `now` tells, has not changed since.
@@ -35,6 +42,7 @@ class TalliedFiles {
   // The places in name order, made at the first question (the deletion's, not the tally's time).
   mutable std::vector<std::uint32_t> byName_;
   base::FileStamp resultsFile_;
+  base::FolderIdentity dataFolder_;
 };
 
 }  // namespace tally

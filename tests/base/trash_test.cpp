@@ -16,11 +16,17 @@
 #include <string_view>
 #include <vector>
 
+#include "base/errors.h"
+#include "base/file_replace.h"
+#include "base/folder.h"
 #include "robustness/small_disk.h"
+#include "support/deep_folder.h"
+#include "support/faulty_file_calls.h"
 #include "support/file_bytes.h"
 #include "support/permissions.h"
 #include "support/scoped_variable.h"
 #include "support/scratch_folder.h"
+#include "support/sjis.h"
 
 namespace {
 
@@ -28,8 +34,32 @@ namespace fs = std::filesystem;
 using testing_support::ReadBytes;
 using testing_support::ScopedVariable;
 using testing_support::ScratchFolder;
+using testing_support::Sjis;
 using testing_support::WriteBytes;
 using Names = std::vector<std::string>;
+
+// Why a file stayed where it was, as the box after deleting words it.
+const std::string kNoTrash = Sjis("移動できるごみ箱がありません");
+const std::string kAccessDenied = Sjis("ファイルへのアクセスが拒否されました");
+const std::string kDiskFull = Sjis("ディスクがいっぱいです");
+const std::string kNotFound = Sjis("ファイルが見つかりません");
+const std::string kPathTooLong = Sjis("ファイル名の指定が間違っています");
+
+// Moves the file `name` of the open folder to the trash, as deleting does: "" when a trash took it, else
+// the message of why it stayed.
+std::string Trashed(const base::Folder& folder, const std::string& name) {
+  try {
+    base::MoveToTrash(folder, name);
+    return "";
+  } catch (const base::AppError& error) {
+    return error.message();
+  }
+}
+
+// The same for the file at `file`, its folder opened first.
+std::string Trashed(const fs::path& file) {
+  return Trashed(base::Folder(file.parent_path().string()), file.filename().string());
+}
 
 std::string LocalNow() {
   const std::time_t now = std::time(nullptr);
@@ -86,6 +116,7 @@ Names Entries(const fs::path& folder) {
 // The regular files below a folder, links not followed: what landed where.
 Names FilesBelow(const fs::path& folder) {
   Names files;
+  if (!fs::exists(folder)) return files;
   for (const auto& entry : fs::recursive_directory_iterator(folder)) {
     if (entry.is_regular_file() && !entry.is_symlink()) files.push_back(fs::relative(entry.path(), folder));
   }
@@ -149,7 +180,7 @@ class TrashHome : public ::testing::Test {
 TEST_F(TrashHome, TheHomeTrashTakesTheFileAndGivesItBack) {
   const fs::path file = answer("1.ans", "PC1\r\nN1\r\n[Q1R]\r\n2\r\n");
   const std::string before = LocalNow();
-  ASSERT_TRUE(base::MoveToTrash(file));
+  ASSERT_EQ(Trashed(file), "");
   const std::string after = LocalNow();
 
   EXPECT_FALSE(fs::exists(fs::symlink_status(file)));
@@ -172,8 +203,8 @@ TEST_F(TrashHome, TheHomeTrashTakesTheFileAndGivesItBack) {
 }
 
 TEST_F(TrashHome, TakenNamesInTheTrashAreNeverReplaced) {
-  ASSERT_TRUE(base::MoveToTrash(answer("a.ans", "first")));
-  ASSERT_TRUE(base::MoveToTrash(answer("a.ans", "second")));
+  ASSERT_EQ(Trashed(answer("a.ans", "first")), "");
+  ASSERT_EQ(Trashed(answer("a.ans", "second")), "");
   EXPECT_EQ(Entries(trash / "files"), (Names{"a.ans", "a.ans.2"}));
   EXPECT_EQ(ReadInfo(trash / "info" / "a.ans.2.trashinfo").path, (data / "a.ans").string());
 
@@ -191,7 +222,7 @@ TEST_F(TrashHome, TakenNamesInTheTrashAreNeverReplaced) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.planted);
     WriteBytes(trash / c.planted, "planted");
-    ASSERT_TRUE(base::MoveToTrash(answer(c.name, "answer")));
+    ASSERT_EQ(Trashed(answer(c.name, "answer")), "");
     EXPECT_EQ(ReadBytes(trash / c.planted), "planted");
     EXPECT_EQ(ReadBytes(Restore(trash, c.name + ".2")), "answer");
   }
@@ -210,7 +241,7 @@ class TrashNames : public TrashHome, public ::testing::WithParamInterface<NameCa
 TEST_P(TrashNames, RoundTripThroughTheRecord) {
   const NameCase& c = GetParam();
   const fs::path file = answer(c.name, "bytes of " + c.name);
-  ASSERT_TRUE(base::MoveToTrash(file));
+  ASSERT_EQ(Trashed(file), "");
   const Names records = Entries(trash / "info");
   ASSERT_EQ(records.size(), 1u);
   const std::string trashName = records[0].substr(0, records[0].size() - std::string_view(".trashinfo").size());
@@ -265,7 +296,7 @@ TEST_P(TrashRefusesPlanted, TrashFolders) {
   }
   const fs::path file = answer("1.ans", "answer");
 
-  EXPECT_FALSE(base::MoveToTrash(file));
+  EXPECT_EQ(Trashed(file), kNoTrash);
   EXPECT_EQ(ReadBytes(file), "answer");
   EXPECT_EQ(FilesBelow(elsewhere), Names{});
   EXPECT_EQ(FilesBelow(dataHome), Names{});
@@ -280,7 +311,7 @@ INSTANTIATE_TEST_SUITE_P(TrashPlanted, TrashRefusesPlanted,
                          [](const auto& info) { return CaseName(info.param.what); });
 
 // The home trash is on the file's disk but will not take it. The disk's own trash is no way out there: its
-// top is the top of the home disk, the system's.
+// top is the top of the home disk, the system's. The file stays, and the reason is the trash folder's.
 TEST_F(TrashHome, WithoutATrashTheFileStaysAndNoRecordIsLeft) {
   const struct {
     const char* what;
@@ -290,18 +321,19 @@ TEST_F(TrashHome, WithoutATrashTheFileStaysAndNoRecordIsLeft) {
       {"files/ cannot be written", trash / "files", true},
       {"info/ cannot be written", trash / "info", true},
       {"the data home cannot be written and has no trash yet", dataHome, false},
+      {"the data folder cannot be written", data, true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     fs::remove_all(dataHome);
     fs::create_directories(c.trashMade ? trash / "files" : dataHome);
     fs::create_directories(c.trashMade ? trash / "info" : dataHome);
-    fs::permissions(c.locked, fs::perms(0500));
     const fs::path file = answer("1.ans", "answer");
+    fs::permissions(c.locked, fs::perms(0500));
     {
       testing_support::ObeyPermissions obey;  // root too
       ASSERT_TRUE(obey.active());
-      EXPECT_FALSE(base::MoveToTrash(file));
+      EXPECT_EQ(Trashed(file), kAccessDenied);
     }
     fs::permissions(c.locked, fs::perms(0700));
     EXPECT_EQ(ReadBytes(file), "answer");
@@ -313,13 +345,93 @@ TEST_F(TrashHome, OnlyARegularFileIsMoved) {
   WriteBytes(data / "target.ans", "target");
   fs::create_directory(data / "folder.ans");
   fs::create_symlink(data / "target.ans", data / "link.ans");
-  for (const char* name : {"missing.ans", "folder.ans", "link.ans"}) {
+  const base::Folder folder(data.string());
+  EXPECT_EQ(Trashed(folder, "missing.ans"), kNotFound);
+  for (const char* name : {"folder.ans", "link.ans"}) {
     SCOPED_TRACE(name);
-    EXPECT_FALSE(base::MoveToTrash((data / name).string()));
+    EXPECT_EQ(Trashed(folder, name), kAccessDenied);
   }
   EXPECT_EQ(Entries(data), (Names{"folder.ans", "link.ans", "target.ans"}));
   EXPECT_EQ(ReadBytes(data / "link.ans"), "target");
   EXPECT_EQ(Entries(trash / "files"), Names{});
+}
+
+// A folder removed after it was opened holds nothing to move, and nothing is recorded of it.
+TEST_F(TrashHome, ARemovedFolderMovesNothing) {
+  const fs::path file = answer("1.ans", "answer");
+  const base::Folder folder(data.string());
+  fs::remove_all(data);
+  EXPECT_EQ(Trashed(folder, "1.ans"), kNotFound);
+  EXPECT_EQ(FilesBelow(root), Names{});
+}
+
+// Renames the folder `from` to `to` as the record of the first file is made, that is after the file was
+// looked at and before it is moved, and puts another folder with a file of the same name at the old name.
+class RenameOnRecord : public base::FileCalls {
+ public:
+  RenameOnRecord(fs::path from, fs::path to) : from_(std::move(from)), to_(std::move(to)) {}
+  int open(int folder, const char* name, int flags, mode_t mode) override {
+    if (!renamed_ && std::string_view(name).ends_with(".trashinfo")) {
+      renamed_ = true;
+      fs::rename(from_, to_);
+      WriteBytes(from_ / "1.ans", "newcomer");
+    }
+    return FileCalls::open(folder, name, flags, mode);
+  }
+
+ private:
+  fs::path from_, to_;
+  bool renamed_ = false;
+};
+
+// The file goes from the folder that was looked at, whatever its path names now, and is put back to where
+// that folder is now.
+TEST_F(TrashHome, AFolderRenamedBeforeTheMoveIsFollowed) {
+  answer("1.ans", "answer");
+  const base::Folder folder(data.string());
+  RenameOnRecord rename(data, root / "renamed");
+  {
+    const base::ScopedFileCalls calls(rename);
+    ASSERT_EQ(Trashed(folder, "1.ans"), "");
+  }
+  EXPECT_EQ(ReadBytes(data / "1.ans"), "newcomer");
+  EXPECT_EQ(ReadInfo(trash / "info/1.ans.trashinfo").path, (root / "renamed/1.ans").string());
+  EXPECT_EQ(Restore(trash, "1.ans"), root / "renamed/1.ans");
+  EXPECT_EQ(ReadBytes(root / "renamed/1.ans"), "answer");
+}
+
+// A disk that is full: the record cannot be written, so the file stays. Made through the file calls, and
+// as a real small disk that holds the data folder and the home trash.
+TEST_F(TrashHome, OnAFullDiskTheFileStaysAndNoRecordIsLeft) {
+  {
+    const fs::path file = answer("1.ans", "answer");
+    auto full = testing_support::FaultyFileCalls::DiskWithRoom(0);
+    const base::ScopedFileCalls calls(full);
+    EXPECT_EQ(Trashed(file), kDiskFull);
+    EXPECT_EQ(ReadBytes(file), "answer");
+    EXPECT_EQ(FilesBelow(dataHome), Names{});
+  }
+  const fs::path top = MadeFolder(root / "disk");
+  robustness::SmallDisk disk(top, 1 << 20);
+  if (!disk.mounted()) GTEST_SKIP() << "cannot mount a disk here";
+  const ScopedVariable xdg("XDG_DATA_HOME", (top / "share").c_str());
+  WriteBytes(top / "data/1.ans", "answer");
+  disk.fillLeaving(0);
+  EXPECT_EQ(Trashed(top / "data/1.ans"), kDiskFull);
+  EXPECT_EQ(ReadBytes(top / "data/1.ans"), "answer");
+  EXPECT_EQ(FilesBelow(top / "share"), Names{});
+}
+
+// A folder deeper than the longest path the system gives out has no path to be put back to: its files
+// stay, however it was opened.
+TEST_F(TrashHome, AFolderDeeperThanAnyPathKeepsItsFiles) {
+  fs::current_path(root);
+  const testing_support::DeepFolder deep(5200);
+  WriteBytes("1.ans", "answer");
+  const base::Folder folder(".");
+  EXPECT_EQ(Trashed(folder, "1.ans"), kPathTooLong);
+  EXPECT_EQ(ReadBytes("1.ans"), "answer");
+  EXPECT_EQ(FilesBelow(dataHome), Names{});
 }
 
 TEST_F(TrashHome, WithoutAnAbsoluteDataHomeTheTrashIsInTheHomeFolder) {
@@ -330,7 +442,7 @@ TEST_F(TrashHome, WithoutAnAbsoluteDataHomeTheTrashIsInTheHomeFolder) {
     SCOPED_TRACE(value == nullptr ? "unset" : value);
     const ScopedVariable xdg("XDG_DATA_HOME", value);
     const fs::path file = answer("1.ans", "answer");
-    ASSERT_TRUE(base::MoveToTrash(file));
+    ASSERT_EQ(Trashed(file), "");
     EXPECT_EQ(Entries(homeTrash / "files"), Names{"1.ans"});
     EXPECT_TRUE(PrivateFolder(home / ".local"));
     EXPECT_EQ(Restore(homeTrash, "1.ans"), file);
@@ -377,7 +489,7 @@ TEST_P(TrashDiskLayouts, TakesTheFileAtTheTopOfItsDisk) {
   const fs::path file = answer();
   const fs::path trash = top / (c.sharedTrash ? ".Trash/" + Uid() : ".Trash-" + Uid());
 
-  ASSERT_TRUE(base::MoveToTrash(file));
+  ASSERT_EQ(Trashed(file), "");
   EXPECT_FALSE(fs::exists(file));
   // Nothing anywhere else on the disk, and no home trash made for a file it cannot take.
   const fs::path inTrash = fs::relative(trash, top);
@@ -434,13 +546,30 @@ INSTANTIATE_TEST_SUITE_P(
                                false, true}),
     [](const auto& info) { return CaseName(info.param.what); });
 
+// The path recorded at the top of a disk is the folder's path there as it is at the move.
+TEST_F(TrashDisk, AFolderRenamedBeforeTheMoveIsRecordedWhereItIsNow) {
+  answer();
+  const base::Folder folder((top / "data").string());
+  RenameOnRecord rename(top / "data", top / "moved");
+  {
+    const base::ScopedFileCalls calls(rename);
+    ASSERT_EQ(Trashed(folder, "x.ans"), "");
+  }
+  const fs::path trash = top / (".Trash-" + Uid());
+  EXPECT_EQ(ReadInfo(trash / "info/x.ans.trashinfo").path, "moved/x.ans");
+  EXPECT_EQ(Restore(trash, "x.ans", top), top / "moved/x.ans");
+  EXPECT_EQ(ReadBytes(top / "moved/x.ans"), "answer");
+  EXPECT_EQ(ReadBytes(top / "data/1.ans"), "newcomer");
+}
+
+// The home trash is on another disk, and this disk has no trash of the user's: the file stays.
 TEST_F(TrashDisk, WithoutATrashOnTheDiskTheFileStays) {
   const fs::path file = answer();
   // A link planted where the user's trash would be.
   fs::create_directories(top / "elsewhere" / "files");
   fs::create_directories(top / "elsewhere" / "info");
   fs::create_directory_symlink(top / "elsewhere", top / (".Trash-" + Uid()));
-  EXPECT_FALSE(base::MoveToTrash(file));
+  EXPECT_EQ(Trashed(file), kNoTrash);
   EXPECT_EQ(FilesBelow(top), Names{"data/x.ans"});
 
   // A disk whose top cannot be written.
@@ -449,7 +578,7 @@ TEST_F(TrashDisk, WithoutATrashOnTheDiskTheFileStays) {
   {
     testing_support::ObeyPermissions obey;  // root too
     ASSERT_TRUE(obey.active());
-    EXPECT_FALSE(base::MoveToTrash(file));
+    EXPECT_EQ(Trashed(file), kNoTrash);
   }
   fs::permissions(top, fs::perms(0755));
   EXPECT_EQ(FilesBelow(top), Names{"data/x.ans"});
@@ -480,7 +609,7 @@ TEST(TrashOnBindMount, AnotherMountOfTheHomeDiskUsesItsOwnTop) {
   const ScopedVariable xdg("XDG_DATA_HOME", (root / "share").c_str());
   const fs::path file = shown / "data" / "x.ans";
 
-  ASSERT_TRUE(base::MoveToTrash(file));
+  ASSERT_EQ(Trashed(file), "");
   const fs::path trash = shown / (".Trash-" + Uid());
   EXPECT_EQ(Entries(trash / "files"), Names{"x.ans"});
   EXPECT_EQ(ReadInfo(trash / "info/x.ans.trashinfo").path, "data/x.ans");

@@ -184,23 +184,111 @@ TEST_F(DeleteAnswers, DeletedFilesGoToTheTrashAndComeBackFromIt) {
   EXPECT_EQ(results, tallied);
 }
 
-// Where no trash can take the files, they are deleted as before, and the box says they are gone for good.
-TEST_F(DeleteAnswers, WithoutATrashTheFilesAreDeletedForGoodAndTold) {
+// Where no trash can take the files, they stay where they are, and the box says how many and why.
+TEST_F(DeleteAnswers, WithoutATrashTheFilesStayAndTheBoxSaysWhy) {
   tally();
   const fs::path share = fx.trash.files().parent_path().parent_path();
-  fs::create_directories(share);
-  fs::permissions(share, fs::perms(0555));
-  {
-    testing_support::ObeyPermissions obey;  // root too
-    ASSERT_TRUE(obey.active());
-    deleteWithYes();
+  const struct {
+    const char* what;
+    void (*make)(const fs::path& share);
+    const char* reason;
+  } cases[] = {
+      {"the data home cannot be written", [](const fs::path& share) { fs::permissions(share, fs::perms(0555)); },
+       "ファイルへのアクセスが拒否されました"},
+      {"the trash is a link to a folder of the user's",
+       [](const fs::path& share) {
+         fs::create_directories(share / "elsewhere/files");
+         fs::create_directories(share / "elsewhere/info");
+         fs::create_directory_symlink(share / "elsewhere", share / "Trash");
+       },
+       "移動できるごみ箱がありません"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove_all(share);
+    fs::create_directories(share);
+    c.make(share);
+    fx.dialogs.informations.clear();
+    {
+      testing_support::ObeyPermissions obey;  // root too
+      ASSERT_TRUE(obey.active());
+      deleteWithYes();
+    }
+    fs::permissions(share, fs::perms(0755));
+    EXPECT_EQ(fx.folder.read("data/a.ans"), "PC01\nN1\n");
+    EXPECT_EQ(fx.folder.read("data/B.ANS"), "PC02\nN2\n");
+    expectKeptFilesStay();
+    expectBox(Sjis("個人データファイル2個を消去できませんでした：") + Sjis(c.reason) + Sjis("。"));
+    for (const auto& entry : fs::recursive_directory_iterator(share)) {
+      EXPECT_FALSE(entry.is_regular_file()) << entry.path();  // nothing moved, no record left
+    }
   }
-  fs::permissions(share, fs::perms(0755));
+}
+
+// The survey folder renamed after the tally is still the folder the tally read: its answer files go to the
+// trash, each recorded where it is now, so that it comes back there.
+TEST_F(DeleteAnswers, ASurveyFolderRenamedAfterTheTallyGoesToTheTrashFromWhereItIsNow) {
+  tally();
+  const fs::path start = fs::canonical(fx.folder.path());
+  const fs::path renamed = start.string() + "-renamed";
+  fs::rename(start, renamed);
+  deleteWithYes();
+  const std::string record = testing_support::ReadBytes(fx.trash.info() / "a.ans.trashinfo");
+  fs::rename(renamed, start);
+  EXPECT_TRUE(fx.dialogs.informations.empty());
   EXPECT_FALSE(fx.folder.exists("data/a.ans"));
   EXPECT_FALSE(fx.folder.exists("data/B.ANS"));
   expectKeptFilesStay();
-  expectBox(Sjis("ごみ箱に移せなかった個人データファイル2個は完全に消去しました。"));
+  EXPECT_NE(record.find("\nPath=" + (renamed / "data/a.ans").string() + "\n"), std::string::npos) << record;
 }
+
+// Another data folder at the survey's "data" since the tally (the folder replaced, or the link the user
+// made to it pointed elsewhere): none of its answers is in the results file, and none is touched; nor are
+// the tallied ones, wherever they are now.
+struct DataFolderChange {
+  const char* name;
+  void (*beforeTally)(const fs::path& start);
+  void (*afterTally)(const fs::path& start);
+};
+
+class DeleteAfterDataFolderChanged : public DeleteAnswers, public ::testing::WithParamInterface<DataFolderChange> {};
+
+TEST_P(DeleteAfterDataFolderChanged, NothingIsTouchedAndTheBoxSaysWhatStayed) {
+  const fs::path start = fx.folder.path();
+  GetParam().beforeTally(start);
+  tally();
+  fs::create_directory(start / "other");
+  testing_support::WriteBytes(start / "other/a.ans", "PC08\nN8\n");
+  testing_support::WriteBytes(start / "other/c.ans", "PC09\nN9\n");
+  GetParam().afterTally(start);
+
+  deleteWithYes();
+  EXPECT_EQ(fx.folder.read("data/a.ans"), "PC08\nN8\n");
+  EXPECT_EQ(fx.folder.read("data/c.ans"), "PC09\nN9\n");
+  EXPECT_EQ(fx.folder.read("tallied/a.ans"), "PC01\nN1\n");
+  EXPECT_EQ(fx.folder.read("tallied/B.ANS"), "PC02\nN2\n");
+  EXPECT_FALSE(fs::exists(fx.trash.files()));
+  expectBox(Sjis("集計結果.csvにない個人データファイル2個は残しました。"));
+}
+
+INSTANTIATE_TEST_SUITE_P(By, DeleteAfterDataFolderChanged,
+                         ::testing::Values(DataFolderChange{"Replaced", [](const fs::path&) {},
+                                                            [](const fs::path& start) {
+                                                              fs::rename(start / "data", start / "tallied");
+                                                              fs::rename(start / "other", start / "data");
+                                                            }},
+                                           DataFolderChange{"LinkPointedElsewhere",
+                                                            [](const fs::path& start) {
+                                                              fs::rename(start / "data", start / "tallied");
+                                                              fs::create_directory_symlink("tallied", start / "data");
+                                                            },
+                                                            [](const fs::path& start) {
+                                                              fs::remove(start / "data");
+                                                              fs::create_directory_symlink("other", start / "data");
+                                                            }}),
+                         [](const ::testing::TestParamInfo<DataFolderChange>& info) {
+                           return std::string(info.param.name);
+                         });
 
 // The results file on disk must be the one this window's tally wrote: another window's tally on the same
 // survey may have replaced it with one that lacks some of these answers, or it may be gone. Then nothing

@@ -13,7 +13,7 @@ namespace {
 
 TEST(TalliedFiles, KnowsEachNameWithItsLatestStamp) {
   const base::FileStamp first{10, 1, 2}, second{11, 1, 2}, other{10, 1, 3};
-  tally::TalliedFiles files;
+  tally::TalliedFiles files(base::FolderIdentity{});
   files.add(base::DiskName("b.ans"), first);
   files.add(base::DiskName("a.ans"), first);
   files.add(base::DiskName("B.ans"), other);
@@ -32,7 +32,7 @@ TEST(TalliedFiles, KnowWhetherTheResultsFileIsStillTheirs) {
   testing_support::ScratchFolder folder;
   const base::Folder start(folder.path().string());
   const base::Bytes name = "results.csv";
-  tally::TalliedFiles files;
+  tally::TalliedFiles files(start.identity());
   EXPECT_FALSE(files.resultsFileUnchanged(start, name));  // none yet
   files.setResultsFile(base::ReplaceFile(start, name, "results"));
   EXPECT_TRUE(files.resultsFileUnchanged(start, name));
@@ -41,6 +41,20 @@ TEST(TalliedFiles, KnowWhetherTheResultsFileIsStillTheirs) {
   files.setResultsFile(*base::StampOfPlainFile(start, name));
   std::filesystem::remove(folder.path() / name);
   EXPECT_FALSE(files.resultsFileUnchanged(start, name));
+}
+
+// The data folder read is known by what it is, not by its name: renamed it is still that folder, and
+// another folder put at its name is not.
+TEST(TalliedFiles, KnowTheFolderTheyWereReadFrom) {
+  testing_support::ScratchFolder scratch;
+  std::filesystem::create_directory(scratch.path() / "data");
+  const base::Folder data((scratch.path() / "data").string());
+  const tally::TalliedFiles files(data.identity());
+  EXPECT_TRUE(files.readFrom(data));
+  std::filesystem::rename(scratch.path() / "data", scratch.path() / "renamed");
+  std::filesystem::create_directory(scratch.path() / "data");
+  EXPECT_TRUE(files.readFrom(base::Folder((scratch.path() / "renamed").string())));
+  EXPECT_FALSE(files.readFrom(base::Folder((scratch.path() / "data").string())));
 }
 
 }  // namespace
