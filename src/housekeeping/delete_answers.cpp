@@ -71,6 +71,11 @@ void TForm1::Button2Click() {
   FileListBox1->update();
   const Bytes message = OutcomeMessage(outcome);
   if (!message.empty()) application.dialogs().showInformation(application.title(), message);
+  if (outcome.moved > 0) {
+    application.dialogs().showDone(Bytes(texts::kDeleteMovedPrefix) +
+                                   base::IntToStr(static_cast<std::int64_t>(outcome.moved)) +
+                                   Bytes(texts::kDeleteMovedSuffix));
+  }
 }
 
 }  // namespace window

@@ -28,6 +28,7 @@ DeletionOutcome DeleteTalliedFiles(const base::Folder& data, std::span<const bas
         continue;
       }
       trash.take(name.bytes());
+      ++outcome.moved;
     } catch (const base::FileError& error) {
       if (error.code() != base::ErrorCode::FileNotFound) fail(error);  // gone already: nothing of it stays
     } catch (const base::AppError& error) {

@@ -14,6 +14,7 @@
 namespace tally {
 
 struct DeletionOutcome {
+  std::size_t moved = 0;       // now in the trash
   std::size_t notTallied = 0;  // stayed: in no results file (arrived or changed since the tally, or of a
                                // folder that is not the one tallied)
   std::size_t failed = 0;      // stayed: no trash could take them, or they could not be moved

@@ -105,6 +105,9 @@ TEST_F(DeleteAnswers, YesDeletesTheTalliedAnswerFilesOnly) {
   expectKeptFilesStay();
   EXPECT_TRUE(fx.dialogs.errors.empty());
   EXPECT_TRUE(fx.dialogs.informations.empty());
+  // No box, but a sign that asks for nothing says how many went to the trash.
+  ASSERT_EQ(fx.dialogs.done.size(), 1u);
+  EXPECT_EQ(fx.dialogs.done[0], Sjis("個人データファイル2個をごみ箱に移しました。"));
   // The data folder stays the working directory; the window keeps showing the last tally.
   EXPECT_EQ(fs::current_path(), fx.folder.path() / "data");
   EXPECT_EQ(form->FileListBox1->count(), 0u);
@@ -219,6 +222,7 @@ TEST_F(DeleteAnswers, WithoutATrashTheFilesStayAndTheBoxSaysWhy) {
     EXPECT_EQ(fx.folder.read("data/B.ANS"), "PC02\nN2\n");
     expectKeptFilesStay();
     expectBox(Sjis("個人データファイル2個を消去できませんでした：") + Sjis(c.reason) + Sjis("。"));
+    EXPECT_TRUE(fx.dialogs.done.empty()) << "nothing went to the trash";
     for (const auto& entry : fs::recursive_directory_iterator(share)) {
       EXPECT_FALSE(entry.is_regular_file()) << entry.path();  // nothing moved, no record left
     }
