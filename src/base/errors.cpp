@@ -107,4 +107,6 @@ void ThrowStartFolderUnknown() { throw AppError(Bytes(texts::kErrorStartFolder))
 
 void ThrowNoTrash() { throw AppError(Bytes(texts::kErrorNoTrash)); }
 
+void ThrowTooDeepForTrash() { throw AppError(Bytes(texts::kErrorTooDeepForTrash)); }
+
 }  // namespace base

@@ -89,5 +89,8 @@ FileError FileErrorFromErrno(int err);
 // The error of a file no trash can take, which therefore stays where it is: its disk has no trash that is a
 // plain folder of the user's, and the home trash is on another disk.
 [[noreturn]] void ThrowNoTrash();
+// The error of a file in a folder deeper than any path the system gives out: no file manager could put it
+// back from the trash, so it stays where it is.
+[[noreturn]] void ThrowTooDeepForTrash();
 
 }  // namespace base

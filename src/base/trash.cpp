@@ -236,8 +236,8 @@ Bytes PathOf(int folder) {
   std::string path(PATH_MAX, '\0');
   const ssize_t size = ::readlink(link.c_str(), path.data(), path.size());
   // A folder deeper than PATH_MAX has a path no file manager can put a file back to: it stays.
-  if (size < 0 && errno == ENAMETOOLONG) ThrowErrno(ENAMETOOLONG);
-  if (size >= static_cast<ssize_t>(path.size())) ThrowErrno(ENAMETOOLONG);
+  if (size < 0 && errno == ENAMETOOLONG) ThrowTooDeepForTrash();
+  if (size >= static_cast<ssize_t>(path.size())) ThrowTooDeepForTrash();
   if (size <= 0) Refuse(0);  // no /proc: no path to record
   path.resize(static_cast<std::size_t>(size));
   if (path[0] != '/') Refuse(0);  // out of this process's reach (another root)

@@ -43,7 +43,7 @@ const std::string kNoTrash = Sjis("移動できるごみ箱がありません");
 const std::string kAccessDenied = Sjis("ファイルへのアクセスが拒否されました");
 const std::string kDiskFull = Sjis("ディスクがいっぱいです");
 const std::string kNotFound = Sjis("ファイルが見つかりません");
-const std::string kPathTooLong = Sjis("ファイル名の指定が間違っています");
+const std::string kTooDeep = Sjis("フォルダーの場所が深すぎて、ごみ箱から元に戻せません");
 
 // Moves the file `name` of the open folder to the trash, as deleting does: "" when a trash took it, else
 // the message of why it stayed.
@@ -429,7 +429,7 @@ TEST_F(TrashHome, AFolderDeeperThanAnyPathKeepsItsFiles) {
   const testing_support::DeepFolder deep(5200);
   WriteBytes("1.ans", "answer");
   const base::Folder folder(".");
-  EXPECT_EQ(Trashed(folder, "1.ans"), kPathTooLong);
+  EXPECT_EQ(Trashed(folder, "1.ans"), kTooDeep);
   EXPECT_EQ(ReadBytes("1.ans"), "answer");
   EXPECT_EQ(FilesBelow(dataHome), Names{});
 }
