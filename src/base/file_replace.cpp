@@ -39,6 +39,8 @@ FileCalls& Calls() {
   return calls != nullptr ? *calls : SystemCalls();
 }
 
+}  // namespace
+
 void WriteAll(FileCalls& calls, int fd, std::string_view contents) {
   while (!contents.empty()) {
     const ssize_t written = calls.write(fd, contents.data(), contents.size());
@@ -50,8 +52,6 @@ void WriteAll(FileCalls& calls, int fd, std::string_view contents) {
     contents.remove_prefix(static_cast<std::size_t>(written));
   }
 }
-
-}  // namespace
 
 FileCalls& CurrentFileCalls() { return Calls(); }
 

@@ -47,6 +47,10 @@ class FileCalls {
 // The calls in place: the system's, or a test's. Reading threads take them too, so the switch is atomic.
 FileCalls& CurrentFileCalls();
 
+// Writes all of `contents` to `fd` through `calls`, again after an interrupted write. Raises FileError when
+// a write fails (one that writes nothing, as a full disk).
+void WriteAll(FileCalls& calls, int fd, std::string_view contents);
+
 // Puts `calls` in place of the system's for its lifetime.
 class ScopedFileCalls {
  public:

@@ -46,18 +46,6 @@ Bytes ReadLinkAt(int folder, const Bytes& name) {
   }
 }
 
-void WriteAll(int fd, std::string_view contents) {
-  while (!contents.empty()) {
-    const ssize_t written = ::write(fd, contents.data(), contents.size());
-    if (written < 0) {
-      if (errno == EINTR) continue;
-      ThrowErrno(errno);
-    }
-    if (written == 0) ThrowErrno(ENOSPC);
-    contents.remove_prefix(static_cast<std::size_t>(written));
-  }
-}
-
 // Writes into what is at `path` as it is (the links followed), unless that has become a regular file since
 // it was looked at: none then. No O_TRUNC: a device or a pipe has nothing to cut, and a file that took its
 // place is never cut in place.
@@ -71,7 +59,7 @@ std::optional<FileStamp> WriteThrough(const Bytes& path, std::string_view conten
       ::close(fd);
       return std::nullopt;
     }
-    WriteAll(fd, contents);
+    WriteAll(CurrentFileCalls(), fd, contents);
   } catch (...) {
     ::close(fd);
     throw;

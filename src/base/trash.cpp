@@ -300,18 +300,6 @@ Bytes TrashName(std::string_view name, unsigned number) {
   return Bytes(name.substr(0, room)) + suffix;
 }
 
-// Returns 0 or the errno.
-int WriteAll(FileCalls& calls, int fd, std::string_view contents) {
-  while (!contents.empty()) {
-    const ssize_t written = calls.write(fd, contents.data(), contents.size());
-    if (written < 0 && errno == EINTR) continue;
-    if (written < 0) return errno;
-    if (written == 0) return EIO;
-    contents.remove_prefix(static_cast<std::size_t>(written));
-  }
-  return 0;
-}
-
 // Renames without replacing whatever is at the target. Returns 0 or the errno.
 int RenameNoReplace(int fromFolder, const char* from, int toFolder, const char* to) {
   if (::renameat2(fromFolder, from, toFolder, to, RENAME_NOREPLACE) == 0) return 0;
@@ -344,17 +332,16 @@ void MoveInto(const FolderTrash::Opened& trash, int folder, const Bytes& name) {
       if (errno == EEXIST) continue;
       Refuse(errno);
     }
-    int err = 0;
     try {
       // The folder's path as it is now, just before the move.
       const Bytes path = RecordedPath(trash, folder, name);
-      err = WriteAll(calls, fd, "[Trash Info]\nPath=" + EncodePath(path) + "\nDeletionDate=" + LocalNow() + "\n");
+      WriteAll(calls, fd, "[Trash Info]\nPath=" + EncodePath(path) + "\nDeletionDate=" + LocalNow() + "\n");
     } catch (...) {
       calls.close(fd);
       ::unlinkat(trash.info.get(), infoName.c_str(), 0);
       throw;
     }
-    if (calls.close(fd) != 0 && err == 0) err = errno;
+    int err = calls.close(fd) == 0 ? 0 : errno;
     if (err == 0) err = RenameNoReplace(folder, name.c_str(), trash.files.get(), trashName.c_str());
     if (err == 0) return;
     ::unlinkat(trash.info.get(), infoName.c_str(), 0);
