@@ -11,19 +11,33 @@ constexpr std::size_t kBlockSize = std::size_t{64} << 10;
 
 }  // namespace
 
+TextList::Shared& TextList::own() {
+  if (!shared_) {
+    shared_ = std::make_shared<Shared>();
+  } else if (shared_.use_count() > 1) {
+    shared_ = std::make_shared<Shared>(*shared_);
+  }
+  return *shared_;
+}
+
+std::vector<Bytes> TextList::toVector() const {
+  if (!shared_) return {};
+  return std::vector<Bytes>(shared_->texts.begin(), shared_->texts.end());
+}
+
 void TextList::push_back(std::string_view text) {
   if (text.empty()) {
-    texts_.emplace_back();
+    own().texts.emplace_back();
     return;
   }
   char* copy = roomFor(text.size());
   std::memcpy(copy, text.data(), text.size());
-  texts_.emplace_back(copy, text.size());
+  own().texts.emplace_back(copy, text.size());
 }
 
 void TextList::push_back(std::string_view text, Holder holder) {
   hold(std::move(holder));
-  texts_.push_back(text);
+  own().texts.push_back(text);
 }
 
 char* TextList::roomFor(std::size_t size) {
@@ -43,7 +57,8 @@ char* TextList::roomFor(std::size_t size) {
 }
 
 void TextList::hold(Holder holder) {
-  if (holders_.empty() || holders_.back() != holder) holders_.push_back(std::move(holder));
+  std::vector<Holder>& holders = own().holders;
+  if (holders.empty() || holders.back() != holder) holders.push_back(std::move(holder));
 }
 
 }  // namespace base
