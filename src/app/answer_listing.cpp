@@ -10,6 +10,12 @@ const survey::SurveyFolder& StartFolderOf(const AppState& state) {
   return *state.StartDir;
 }
 
+void ShowAnswerFiles(toolkit::FileList& list, const std::shared_ptr<const base::Folder>& data,
+                     const std::vector<base::DiskName>& names) {
+  list.setMask(base::Bytes(tally::kAnswerFileMask));
+  list.setListing(data, names);
+}
+
 std::size_t ListAnswerFiles(toolkit::FileList& list, const survey::SurveyFolder& folder) {
   list.setMask(base::Bytes(tally::kAnswerFileMask));
   list.setDirectory(folder.openData());

@@ -21,6 +21,7 @@
 #include "app/utf8_notice.h"
 #include "base/numbered.h"
 #include "survey/survey.h"
+#include "tally/tally_summary.h"
 #include "toolkit/application.h"
 #include "toolkit/controls.h"
 #include "toolkit/menu.h"
@@ -44,9 +45,9 @@ struct QuestionPanel {
   std::array<Label*, survey::kChoices> count{};   // Lbln<p>1..: "<count>人", hidden for a count below 1
   std::array<Label*, survey::kChoices> bar{};     // Lblg<p>1..: one space per unit of count, coloured
   ListBox* answers = nullptr;                     // ListBox1..ListBox10, ListBox11: free-text answers in file order
-  // The totals the count labels show, 0 where a row shows none: what a row's tooltip and name tell are
-  // built from these numbers, never read back from the labels' texts.
-  std::array<std::int64_t, survey::kChoices> shownTotals{};
+  // The figures the count labels show, a count of 0 where a row shows none: what a row's tooltip and name
+  // tell are built from the tally's result, never read back from the labels' texts.
+  std::array<tally::RowFigures, survey::kChoices> shownRows{};
 
   // Row 1 to 5.
   Label& choiceOf(int row) const { return *base::Numbered(choice, row); }

@@ -15,7 +15,7 @@ void TForm1::showSurvey(const survey::Survey& survey) {
       p.countOf(row).setText({});
       p.barOf(row).setText({});
     }
-    p.shownTotals = {};
+    p.shownRows = {};
     p.box->show();
     if (p.question != nullptr) {
       p.question->setText(question.text);

@@ -35,35 +35,35 @@ TallyDisplay::TallyDisplay(TForm1& form) : form_(form) {
       panel.barOf(row).setText({});
       panel.barOf(row).hide();
     }
-    panel.shownTotals = {};
+    panel.shownRows = {};
     panel.answers->clear();
   }
 }
 
-void TallyDisplay::show(tally::TallyRun& run) {
+void TallyDisplay::show(const tally::TallySummary& result) {
   for (int q = 1; q <= survey::kQuestions; ++q) {
-    tally::QuestionOutcome& outcome = run.outcome(q);
+    const tally::PanelFigures& figures = base::Numbered(result.panels, q);
     QuestionPanel& panel = form_.panel(q);
-    if (outcome.counted) {
+    if (figures.counted) {
       for (int row = 1; row <= survey::kChoices; ++row) {
         toolkit::Label& count = panel.countOf(row);
         toolkit::Label& bar = panel.barOf(row);
-        const std::int64_t total = base::Numbered(outcome.totals, row);
-        base::Numbered(panel.shownTotals, row) = std::max<std::int64_t>(total, 0);
-        if (total < 1) {
+        const tally::RowFigures& shown = base::Numbered(figures.rows, row);
+        base::Numbered(panel.shownRows, row) = shown;
+        if (!tally::ShowsCount(shown.count)) {
           count.hide();
           bar.hide();
           count.setText({});
           bar.setText({});
           continue;
         }
-        count.setText(tally::CountText(total));
-        bar.setText(base::Bytes(BarText(total)));
+        count.setText(tally::CountText(shown.count));
+        bar.setText(base::Bytes(BarText(shown.count)));
         count.show();
         bar.show();
       }
     }
-    panel.answers->setItems(run.answers(q));
+    panel.answers->setItems(figures.answers);
   }
 }
 

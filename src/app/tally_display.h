@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "base/bytes.h"
-#include "tally/tally_run.h"
+#include "tally/tally_summary.h"
 
 namespace window {
 
@@ -27,11 +27,10 @@ class TallyDisplay {
   // with it) and every bar hidden, then every count label shown, and every answer list emptied.
   explicit TallyDisplay(TForm1& form);
 
-  // Shows what the run gathered: on each panel that had a choice section, a row with a total of at least 1
-  // shows its count and bar, a lower one hides both and empties their texts (the panel keeps each total
-  // shown, 0 for none); each answer list gets its
-  // question's answers (shared with the respondent rows, not copied).
-  void show(tally::TallyRun& run);
+  // Shows a tally's result: on each panel that had a choice section, a row that shows a count shows its
+  // count and bar, another hides both and empties their texts (the panel keeps each row's figures); each
+  // answer list gets its question's answers (shared with the respondent rows, not copied).
+  void show(const tally::TallySummary& result);
 
  private:
   TForm1& form_;

@@ -42,15 +42,15 @@ Bytes ToolTipOf(const TForm1& form, const toolkit::Control& control) {
 
 Bytes ChoiceRowText(const TForm1& form, const QuestionPanel& panel, int row, RowTelling telling) {
   Bytes text = panel.choiceOf(row).text();
-  const std::int64_t total = base::Numbered(panel.shownTotals, row);
-  if (total < 1) return text;
+  const tally::RowFigures& shown = base::Numbered(panel.shownRows, row);
+  if (!tally::ShowsCount(shown.count)) return text;
   if (!text.empty()) text += telling == RowTelling::Name ? std::string_view(" ") : texts::kTipChoiceSeparator;
-  text += tally::CountText(total);
+  text += tally::CountText(shown.count);
   const std::size_t respondents = form.offeredReport() ? form.offeredReport()->summary.respondents : 0;
   if (telling == RowTelling::Tip && respondents > 0) {
     text += texts::kTipOutOf;
     text += tally::CountText(static_cast<std::int64_t>(respondents));
-    text += tally::ShareText(tally::ShareTenths(total, respondents));
+    text += tally::ShareText(shown.shareTenths);
   }
   return text;
 }

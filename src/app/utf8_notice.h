@@ -3,6 +3,8 @@
 // user is told in one information box, after start-up for the survey definition or after a tally for the
 // answer files, which file came first and how many there are. Nothing else changes: the texts are shown
 // and written as they are.
+#include <utility>
+
 #include "base/disk_name.h"
 #include "tally/utf8_files.h"
 #include "toolkit/application.h"
@@ -11,6 +13,9 @@ namespace window {
 
 class Utf8Notice {
  public:
+  Utf8Notice() = default;
+  // The files a tally noted.
+  explicit Utf8Notice(tally::Utf8Files files) : files_(std::move(files)) {}
   // Notes a file whose bytes base::IsUtf8RatherThanCp932 took for UTF-8.
   void add(const base::DiskName& name) { files_.add(name); }
   // The box, captioned with the application's title; none when no file was noted.

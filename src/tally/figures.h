@@ -8,6 +8,9 @@
 
 namespace tally {
 
+// Whether a row shows its count and bar: a total of at least 1. A lower one shows neither.
+constexpr bool ShowsCount(std::int64_t total) { return total >= 1; }
+
 // The count in decimal followed by "人".
 base::Bytes CountText(std::int64_t count);
 

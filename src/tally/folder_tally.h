@@ -1,16 +1,20 @@
 #pragma once
-// A survey folder tallied without a window, as the window's tally does it: the same answer files, read in
-// the same order, the same results file. For a script; the window keeps its own run, which also shows
-// each step on its controls.
+// The one way a survey folder is tallied, for the window and a script alike: the data folder opened, its
+// answer files listed, read on threads of their own and walked in order into the run's totals, respondent
+// rows and answers, the result summed up and the results file written. Each step is handed to an observer,
+// so that a front end shows what it shows of it (the window its file list and panels) without naming the
+// reader, the walk or the run.
 #include <cstddef>
 #include <memory>
 #include <vector>
 
 #include "base/bytes.h"
 #include "base/disk_name.h"
+#include "base/files.h"
 #include "base/folder.h"
+#include "survey/survey.h"
 #include "survey/survey_folder.h"
-#include "tally/tally_run.h"
+#include "tally/respondent_rows.h"
 #include "tally/tally_summary.h"
 #include "tally/utf8_files.h"
 
@@ -20,26 +24,55 @@ namespace tally {
 // the answer-file mask, hidden ones left out, in ascending order without regard to letter case.
 std::vector<base::DiskName> AnswerFileNames(const base::Folder& data);
 
-// Reads the named files of `data` in order and walks each into `run`, a row per file. Returns the files
-// that were saved as UTF-8. Raises what reading or walking raises; the files before it stay walked, and
-// `at` (when given) holds the index of the file that failed.
-Utf8Files WalkAnswerFiles(const std::shared_ptr<const base::Folder>& data, const std::vector<base::DiskName>& names,
-                          TallyRun& run, std::size_t* at = nullptr);
+// Where a tally stopped: the step, and the file as the user knows it from the start folder ("data",
+// "data/data0.txt", "data/a.ans", "集計結果.csv"), so that a message can name it.
+struct TallyStop {
+  enum class Step { DataFolder, Definition, AnswerFile, ResultsFile };
+  Step step = Step::DataFolder;
+  base::Bytes file;
+  std::size_t answerFile = 0;  // with Step::AnswerFile: the index, in the listing, of the file that stopped it
+};
+
+// The steps of one tally, in order; each is handled before the tally goes on, and one that raises stops the
+// tally with its error. Every step is optional.
+class TallyObserver {
+ public:
+  virtual ~TallyObserver() = default;
+  // The data folder's answer files, listed in the order they are tallied.
+  virtual void listed(const std::shared_ptr<const base::Folder>& /*data*/,
+                      const std::vector<base::DiskName>& /*names*/) {}
+  // File `index` of the listing is read next.
+  virtual void reading(std::size_t /*index*/) {}
+  // File `index` was read, as `stamp` tells of it, and is walked next.
+  virtual void read(std::size_t /*index*/, const base::FileStamp& /*stamp*/) {}
+  // Every file walked: the result, before the results file is written.
+  virtual void walked(const TallySummary& /*result*/) {}
+  // The tally stops on an error, raised again once this returns. After an answer file, `soFar` holds what
+  // the files before it gave (each panel's totals as of its last complete section, the answers before the
+  // error), after the results file the whole result; before the answer files it is empty.
+  virtual void stopped(const TallySummary& /*soFar*/, const TallyStop& /*where*/) {}
+};
 
 struct FolderTally {
   TallySummary summary;
   bool definitionSavedAsUtf8 = false;
-  // No answer files, and a results file was there already: it was kept rather than emptied.
+  // The results file as the tally left it: its stamp, and whether it is the previous one, kept (no answer
+  // files, and a results file was there already).
+  base::FileStamp resultsFile;
   bool resultsKept = false;
   Utf8Files answersSavedAsUtf8;
 };
 
-// Reads the survey, tallies every answer file and writes the results file into the start folder. The
-// first error ends it before the results file is written (a bad value, a file that cannot be read, no
-// data folder), as it ends the window's tally; a results file that cannot be written leaves the previous
-// one as it was. The working directory plays no part. When it raises, `failedFile` (when given) holds the
-// file that failed as the user knows it from the start folder ("data/data0.txt", "data", "data/a.ans",
-// "集計結果.csv"), so that a message can name it.
+// Tallies the folder's answer files against `survey`, the rows going into `rows` (cleared first), and writes
+// the results file into the start folder. The first error ends it before the results file is written (a
+// bad value, a file that cannot be read, no data folder); a results file that cannot be written leaves the
+// previous one as it was. The working directory plays no part.
+FolderTally TallyFolder(const survey::SurveyFolder& folder, const survey::Survey& survey, RespondentRows& rows,
+                        TallyObserver& observer);
+
+// The same with the survey read from the folder once its data folder is open: for a script, which reads
+// the definition anew with every tally. When it raises, `failedFile` (when given) holds the file that failed
+// (see TallyStop).
 FolderTally TallyFolder(const survey::SurveyFolder& folder, base::Bytes* failedFile = nullptr);
 
 }  // namespace tally

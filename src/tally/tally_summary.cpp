@@ -9,16 +9,30 @@ namespace tally {
 
 namespace {
 
-// The rows a choice question's panel shows: each row has its choice text, and its count where the total is
-// at least 1; a row with neither shows nothing. Totals of a question no answer file had a section for are 0.
-std::vector<ChoiceRowSummary> ChoiceRows(const survey::Question& question, const QuestionOutcome& outcome,
-                                         std::size_t respondents) {
+// A panel's figures: a row's count is its total as of the question's last complete choice section, where
+// that is at least 1. Totals of a question no answer file had a section for are 0.
+PanelFigures FiguresOf(TallyRun& run, int question, std::size_t respondents) {
+  const QuestionOutcome& outcome = run.outcome(question);
+  PanelFigures panel;
+  panel.counted = outcome.counted;
+  for (int row = 1; row <= survey::kChoices; ++row) {
+    const std::int64_t total = base::Numbered(outcome.totals, row);
+    const std::int64_t count = ShowsCount(total) ? total : 0;
+    base::Numbered(panel.rows, row) = {count, ShareTenths(count, respondents)};
+  }
+  panel.answers = run.answers(question);
+  return panel;
+}
+
+// The rows a choice question's panel shows: each row has its choice text, and its count where it shows one;
+// a row with neither shows nothing.
+std::vector<ChoiceRowSummary> ChoiceRows(const survey::Question& question, const PanelFigures& panel) {
   std::vector<ChoiceRowSummary> rows;
   for (int row = 1; row <= survey::kChoices; ++row) {
-    const std::int64_t count = std::max<std::int64_t>(base::Numbered(outcome.totals, row), 0);
+    const RowFigures& figures = base::Numbered(panel.rows, row);
     const base::Bytes& text = question.choice(row);
-    if (text.empty() && count == 0) continue;
-    rows.push_back({row, text, count, ShareTenths(count, respondents)});
+    if (text.empty() && !ShowsCount(figures.count)) continue;
+    rows.push_back({row, text, figures.count, figures.shareTenths});
   }
   return rows;
 }
@@ -26,20 +40,22 @@ std::vector<ChoiceRowSummary> ChoiceRows(const survey::Question& question, const
 }  // namespace
 
 TallySummary SummarizeTally(const survey::Survey& survey, TallyRun& run, std::size_t respondents) {
-  TallySummary summary{survey.title, survey.description, respondents, {}};
+  TallySummary summary{survey.title, survey.description, respondents, {}, {}};
+  for (int q = 1; q <= survey::kQuestions; ++q) base::Numbered(summary.panels, q) = FiguresOf(run, q, respondents);
   for (int q = 1; q <= survey::kQuestions; ++q) {
     const survey::Question& question = survey.questions[q];
     if (!question.defined()) continue;
+    const PanelFigures& panel = base::Numbered(summary.panels, q);
     QuestionSummary& shown = summary.questions.emplace_back();
     shown.number = q;
     shown.kind = question.kind;
     shown.wording = question.text;
-    // A panel shows its answer list or its rows, by the kind the definition gives, whatever the answer
-    // files' sections said.
+    // The outputs give a question its answer list or its rows, by the kind the definition gives, whatever
+    // the answer files' sections said.
     if (question.isFreeText()) {
-      shown.answers = run.answers(q);
+      shown.answers = panel.answers;
     } else {
-      shown.rows = ChoiceRows(question, run.outcome(q), respondents);
+      shown.rows = ChoiceRows(question, panel);
     }
   }
   return summary;

@@ -1,7 +1,9 @@
 #pragma once
-// A finished tally as a plain value: for every question the survey defines, in order, what the window shows
-// of it, with each count's share of the respondents. The report and a script's output are made from it, not
-// from the controls. Texts stay CP932 bytes.
+// A tally's result as a plain value: what every question number's panel shows of it, and for every question
+// the survey defines, in order, its rows with each count's share of the respondents, or its answers. The
+// window's panels, tooltips and names, the report and a script's output are all written from it, never from
+// the controls or the run. Texts stay CP932 bytes.
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -12,6 +14,23 @@
 #include "tally/tally_run.h"
 
 namespace tally {
+
+// One choice row's figures: its count and that count's share of the respondents (see ShareTenths in
+// tally/figures.h). A total below 1 is a count of 0, which shows nothing (see ShowsCount).
+struct RowFigures {
+  std::int64_t count = 0;
+  std::int64_t shareTenths = 0;
+};
+
+// What one question number's panel shows, whatever kind the definition gives it: the answer files' sections
+// decide, as they feed the panel.
+struct PanelFigures {
+  // Whether any answer file had a choice section for the question; only then its counts are shown.
+  bool counted = false;
+  std::array<RowFigures, survey::kChoices> rows{};  // rows 1 to 5 (see base::Numbered)
+  // The question's free-text answers that are not empty, in file order.
+  base::TextList answers;
+};
 
 struct ChoiceRowSummary {
   int row = 0;                   // 1 to 5
@@ -35,10 +54,13 @@ struct TallySummary {
   base::Bytes description;
   std::size_t respondents = 0;             // the answer files tallied
   std::vector<QuestionSummary> questions;  // the defined questions, by number
+  // Every question number's panel, 1 to 10 (see base::Numbered), defined or not.
+  std::array<PanelFigures, survey::kQuestions> panels{};
 };
 
-// The summary of a run that went through all of its `respondents` answer files. The answers share the run's
-// respondent rows rather than copying them, and keep them after the rows are cleared.
+// The summary of a run that went through `respondents` answer files: all of them, or those before the one
+// that stopped it. The answers share the run's respondent rows rather than copying them, and keep them after
+// the rows are cleared.
 TallySummary SummarizeTally(const survey::Survey& survey, TallyRun& run, std::size_t respondents);
 
 }  // namespace tally

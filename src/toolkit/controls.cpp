@@ -152,6 +152,13 @@ void FileList::setDirectory(std::shared_ptr<const base::Folder> folder) {
   update();
 }
 
+void FileList::setListing(std::shared_ptr<const base::Folder> folder, std::vector<base::DiskName> items) {
+  base::EnterFolder(*folder);
+  directory_ = std::move(folder);
+  items_ = std::move(items);
+  selected_ = -1;
+}
+
 void FileList::update() {
   items_ = base::ListPlainFiles(*directory_, mask_);
   selected_ = -1;

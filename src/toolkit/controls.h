@@ -213,6 +213,9 @@ class FileList : public Control {
   void setDirectory(std::shared_ptr<const base::Folder> folder);
   // The folder listed; none before the first listing.
   const std::shared_ptr<const base::Folder>& directory() const { return directory_; }
+  // Enters the open folder, as setDirectory does, and takes `items` as its listing: names listed from it
+  // elsewhere with this list's mask, so that a folder of many files is not listed twice.
+  void setListing(std::shared_ptr<const base::Folder> folder, std::vector<base::DiskName> items);
   void update();  // reads the folder again
   std::size_t count() const { return items_.size(); }
   // The names as the file system gives them; a window shows one only through base::FileNameForWindow.

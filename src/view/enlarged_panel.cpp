@@ -25,7 +25,7 @@ void TForm1::Button6Click() {
         enlarged.countOf(row).setText(source.countOf(row).text());
         enlarged.barOf(row).setText(source.barOf(row).text());
       }
-      enlarged.shownTotals = source.shownTotals;
+      enlarged.shownRows = source.shownRows;
     }
   }
 

@@ -1,37 +1,30 @@
 #include "support/folder_summary.h"
 
+#include <cstdio>
 #include <memory>
 
 #include "base/folder.h"
-#include "survey/definition.h"
+#include "support/scratch_folder.h"
 #include "survey/survey_folder.h"
-#include "tally/answer_walk.h"
 #include "tally/folder_tally.h"
-#include "tally/respondent_rows.h"
-#include "tally/tally_run.h"
 
 namespace testing_support {
 
 tally::TallySummary SummarizeFolder(const std::filesystem::path& startFolder) {
   const survey::SurveyFolder folder(std::make_shared<const base::Folder>(startFolder.string()));
-  const survey::Survey survey = survey::ReadSurvey(folder);
-  const std::shared_ptr<const base::Folder> data = folder.openData();
-  const std::vector<base::DiskName> names = tally::AnswerFileNames(*data);
-  tally::RespondentRows rows;
-  tally::TallyRun run(rows);
-  tally::WalkAnswerFiles(data, names, run);
-  return tally::SummarizeTally(survey, run, names.size());
+  return tally::TallyFolder(folder).summary;
 }
 
 tally::TallySummary SummarizeAnswers(std::string definition, const std::vector<std::string>& files) {
-  const survey::Survey survey = survey::ParseSurvey(definition);
-  tally::RespondentRows rows;
-  tally::TallyRun run(rows);
-  for (std::string contents : files) {
-    run.startRow();
-    tally::WalkAnswerContents(contents, run);
+  // A survey folder of its own, its answer files named so that they sort in the order given.
+  const ScratchFolder scratch;
+  scratch.write("data/data0.txt", definition);
+  for (std::size_t i = 0; i < files.size(); ++i) {
+    char name[32];
+    std::snprintf(name, sizeof name, "data/%08zu.ans", i);
+    scratch.write(name, files[i]);
   }
-  return tally::SummarizeTally(survey, run, files.size());
+  return SummarizeFolder(scratch.path());
 }
 
 }  // namespace testing_support

@@ -1,6 +1,7 @@
 #pragma once
-// Test helper: answer files tallied without a window into the tally's summary: a survey folder's, read in the
-// same order as the window's tally reads them, or answer files' contents given in memory.
+// Test helper: answer files tallied without a window into the tally's summary, through the tally the program
+// uses: a survey folder's (its results file written as a tally writes it), or answer files' contents given
+// in memory, tallied in a scratch folder of their own.
 #include <filesystem>
 #include <string>
 #include <vector>
