@@ -1,7 +1,7 @@
 #include "app/answer_listing.h"
 
 #include "base/errors.h"
-#include "tally/answer_files.h"
+#include "tally/folder_tally.h"
 
 namespace window {
 

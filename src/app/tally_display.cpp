@@ -14,7 +14,7 @@ namespace {
 constexpr int kChoiceLabelWidth = 80;
 
 std::size_t BarCells(std::int64_t count) {
-  return count < 1 ? 0 : static_cast<std::size_t>(std::min<std::int64_t>(count, kMaxBarCells));
+  return !tally::ShowsCount(count) ? 0 : static_cast<std::size_t>(std::min<std::int64_t>(count, kMaxBarCells));
 }
 
 }  // namespace

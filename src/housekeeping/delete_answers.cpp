@@ -8,7 +8,6 @@
 #include "app/form1.h"
 #include "app/window_texts.h"
 #include "base/text.h"
-#include "tally/answer_files.h"
 #include "tally/deletion.h"
 #include "tally/results_file.h"
 

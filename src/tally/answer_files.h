@@ -21,8 +21,6 @@
 
 namespace tally {
 
-inline constexpr std::string_view kAnswerFileMask = "*.ans";
-
 // Reads the named answer files whole, in order, ahead of the walk on threads of their own: the time of
 // opening and reading the files (most of a tally) overlaps the walk, and on a machine with more than one
 // processor the files are read side by side, each thread ("lane") taking every n-th file. The tally walks

@@ -6,6 +6,7 @@
 // reader, the walk or the run.
 #include <cstddef>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "base/bytes.h"
@@ -19,6 +20,8 @@
 #include "tally/utf8_files.h"
 
 namespace tally {
+
+inline constexpr std::string_view kAnswerFileMask = "*.ans";
 
 // The answer files of the data folder as the window's file list lists them: the plain files that match
 // the answer-file mask, hidden ones left out, in ascending order without regard to letter case.

@@ -17,7 +17,9 @@
 #include "support/lunch_survey.h"
 #include "support/scratch_folder.h"
 #include "support/sjis.h"
+#include "survey/definition.h"
 #include "tally/figures.h"
+#include "tally/results_file.h"
 #include "toolkit/application.h"
 
 namespace {
@@ -184,6 +186,85 @@ TEST(ScriptTally, FilesSavedAsUtf8AreNotedAsTheWindowTellsOfThem) {
   EXPECT_TRUE(outcome.definitionSavedAsUtf8);
   EXPECT_EQ(outcome.answersSavedAsUtf8.count(), 2u);
   EXPECT_EQ(outcome.answersSavedAsUtf8.noticeText(), window.dialogs().informations[0].message);
+}
+
+// What an observer of a tally is told, step by step, as a readable log.
+class StepLog final : public tally::TallyObserver {
+ public:
+  explicit StepLog(fs::path results) : results_(std::move(results)) {}
+  std::vector<std::string> steps;
+  tally::TallySummary last;
+
+  void listed(const std::shared_ptr<const base::Folder>&, const std::vector<base::DiskName>& names) override {
+    std::string step = "listed";
+    for (const base::DiskName& name : names) step += " " + name.bytes();
+    steps.push_back(step);
+  }
+  void reading(std::size_t index) override { steps.push_back("reading " + std::to_string(index)); }
+  void read(std::size_t index, const base::FileStamp&) override { steps.push_back("read " + std::to_string(index)); }
+  void walked(const tally::TallySummary& result) override {
+    // The results file comes after this step, so that a window can show the panels first.
+    steps.push_back(std::string("walked") + (fs::exists(results_) ? " after the results file" : ""));
+    last = result;
+  }
+  void stopped(const tally::TallySummary& soFar, const tally::TallyStop& where) override {
+    steps.push_back("stopped at " + where.file + " (" + std::to_string(where.answerFile) + ")");
+    last = soFar;
+  }
+
+ private:
+  fs::path results_;
+};
+
+struct ObservedTally {
+  std::vector<std::string> steps;
+  tally::TallySummary last;
+  std::string error;
+};
+
+ObservedTally Observe(const fs::path& start) {
+  const survey::SurveyFolder folder = SurveyFolderAt(start);
+  const survey::Survey survey = survey::ReadSurvey(folder);
+  tally::RespondentRows rows;
+  StepLog log(start / tally::kResultsFileName);
+  const auto message = toolkit::Application::ErrorMessageOf([&] { tally::TallyFolder(folder, survey, rows, log); });
+  return {log.steps, log.last, message ? toolkit::Application::ErrorBoxText(*message) : std::string()};
+}
+
+TEST(TallyObserver, IsToldEachStepInOrderAndTheResultBeforeTheResultsFile) {
+  testing_support::ScratchFolder folder;
+  ProgramInFolder window(folder.path(), kLunch);
+  window.answer("b.ans", testing_support::LunchAnswers(2, "おかわり"));
+  window.answer("a.ans", testing_support::LunchAnswers(1, ""));
+  const ObservedTally tally = Observe(folder.path());
+  EXPECT_EQ(tally.error, "");
+  EXPECT_EQ(tally.steps,
+            (std::vector<std::string>{"listed a.ans b.ans", "reading 0", "read 0", "reading 1", "read 1", "walked"}));
+  EXPECT_TRUE(fs::exists(window.resultsPath()));
+  EXPECT_EQ(tally.last.respondents, 2u);
+  const tally::PanelFigures& first = tally.last.panels[0];
+  EXPECT_TRUE(first.counted);
+  EXPECT_EQ(first.rows[0].count, 1);
+  EXPECT_EQ(first.rows[0].shareTenths, 500);
+  EXPECT_EQ(tally.last.panels[1].answers.toVector(), (std::vector<std::string>{Sjis("おかわり")}));
+}
+
+// A bad value stops the tally at its file: the observer learns which, with the result of the files before.
+TEST(TallyObserver, IsToldWhereItStoppedWithWhatTheFilesBeforeGave) {
+  testing_support::ScratchFolder folder;
+  ProgramInFolder window(folder.path(), kLunch);
+  window.answer("a.ans", testing_support::LunchAnswers(1, "はい"));
+  window.answer("b.ans", Sjis("PC\n名前\n[Q1R]\n0\n1\n[Q2T]\nいいえ\n[Q3C]\nx\n"));
+  window.answer("c.ans", testing_support::LunchAnswers(1, ""));
+  const ObservedTally tally = Observe(folder.path());
+  EXPECT_NE(tally.error, "");
+  EXPECT_EQ(tally.steps, (std::vector<std::string>{"listed a.ans b.ans c.ans", "reading 0", "read 0", "reading 1",
+                                                   "read 1", "stopped at data/b.ans (1)"}));
+  EXPECT_FALSE(fs::exists(window.resultsPath()));
+  // b.ans's question 1 section was complete and its answer given before its question 3 stopped the run.
+  EXPECT_EQ(tally.last.panels[0].rows[0].count, 1);
+  EXPECT_EQ(tally.last.panels[0].rows[1].count, 1);
+  EXPECT_EQ(tally.last.panels[1].answers.toVector(), (std::vector<std::string>{Sjis("はい"), Sjis("いいえ")}));
 }
 
 }  // namespace
