@@ -1,6 +1,7 @@
 #include "base/errors.h"
 
 #include <cerrno>
+#include <new>
 #include <stdexcept>
 
 #include "base/error_texts.h"
@@ -108,5 +109,27 @@ void ThrowStartFolderUnknown() { throw AppError(Bytes(texts::kErrorStartFolder))
 void ThrowNoTrash() { throw AppError(Bytes(texts::kErrorNoTrash)); }
 
 void ThrowTooDeepForTrash() { throw AppError(Bytes(texts::kErrorTooDeepForTrash)); }
+
+Bytes ErrorBoxText(const Bytes& message) {
+  if (message.empty()) return message;
+  // The last character starts at the last character boundary; compare its first byte.
+  std::size_t last = 0;
+  for (std::size_t i = 0; i < message.size(); i = NextCharStart(message, i)) last = i;
+  if (static_cast<unsigned char>(message[last]) > static_cast<unsigned char>('.')) return message + ".";
+  return message;
+}
+
+std::optional<Bytes> ErrorMessageOf(const std::function<void()>& call) {
+  try {
+    call();
+    return std::nullopt;
+  } catch (const AppError& error) {
+    return error.message();
+  } catch (const std::bad_alloc&) {
+    return IoErrorMessage(8);  // not enough memory: "I/O エラー (8)", as the system's code 8
+  } catch (const std::exception& error) {
+    return Bytes(error.what());
+  }
+}
 
 }  // namespace base

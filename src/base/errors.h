@@ -2,6 +2,8 @@
 // Errors that end a command. The application object reports them in the standard error box.
 #include <cstddef>
 #include <exception>
+#include <functional>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -92,5 +94,12 @@ FileError FileErrorFromErrno(int err);
 // The error of a file in a folder deeper than any path the system gives out: no file manager could put it
 // back from the trash, so it stays where it is.
 [[noreturn]] void ThrowTooDeepForTrash();
+
+// How an error reads to the user, in the window's error box and from a script alike.
+// The error box's text: the message, with "." appended when its last character sorts after ".".
+Bytes ErrorBoxText(const Bytes& message);
+// Runs the call; the message of the error it raises, as a window reports a handler's error, or nothing
+// when it returns. Not enough memory reads as the system's code 8.
+std::optional<Bytes> ErrorMessageOf(const std::function<void()>& call);
 
 }  // namespace base

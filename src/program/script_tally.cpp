@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "base/bytes.h"
+#include "base/errors.h"
 #include "base/file_name_text.h"
 #include "base/folder.h"
 #include "program/message_texts.h"
@@ -16,7 +17,6 @@
 #include "survey/survey_folder.h"
 #include "tally/folder_tally.h"
 #include "tally/notice_texts.h"
-#include "toolkit/application.h"
 
 namespace program {
 
@@ -50,20 +50,19 @@ bool TallyOne(const CommandLine& line, const std::string* named, std::ostream& o
   // The folder as the user sees its name, and each failure naming what failed in it.
   const std::string shownName = base::Utf8FromFileName(named != nullptr ? std::string_view(*named) : kWorkingDirectory);
   std::optional<survey::SurveyFolder> folder;
-  if (const auto failed = toolkit::Application::ErrorMessageOf([&] { folder = StartFolder(named); })) {
-    Tell(err, shownName + ": " + std::string(FolderNotOpenedWords(language)),
-         toolkit::Application::ErrorBoxText(*failed));
+  if (const auto failed = base::ErrorMessageOf([&] { folder = StartFolder(named); })) {
+    Tell(err, shownName + ": " + std::string(FolderNotOpenedWords(language)), base::ErrorBoxText(*failed));
     return false;
   }
   tally::FolderTally tallied;
   std::chrono::system_clock::time_point talliedAt;
   base::Bytes failedFile;
-  const auto failed = toolkit::Application::ErrorMessageOf([&] {
+  const auto failed = base::ErrorMessageOf([&] {
     tallied = tally::TallyFolder(*folder, &failedFile);
     talliedAt = std::chrono::system_clock::now();
   });
   if (failed) {
-    Tell(err, shownName + ": " + base::Utf8FromFileName(failedFile), toolkit::Application::ErrorBoxText(*failed));
+    Tell(err, shownName + ": " + base::Utf8FromFileName(failedFile), base::ErrorBoxText(*failed));
     return false;
   }
   // In the order the window shows its boxes: the definition's after start-up, the tally's after the run.
@@ -82,11 +81,10 @@ bool TallyOne(const CommandLine& line, const std::string* named, std::ostream& o
   }
   out << std::flush;
   if (!line.report) return true;
-  const auto reportFailed =
-      toolkit::Application::ErrorMessageOf([&] { writeReport(*line.report, tallied.summary, talliedAt); });
+  const auto reportFailed = base::ErrorMessageOf([&] { writeReport(*line.report, tallied.summary, talliedAt); });
   if (reportFailed) {
     Tell(err, base::Utf8FromFileName(*line.report) + ": " + std::string(ReportNotWrittenWords(language)),
-         toolkit::Application::ErrorBoxText(*reportFailed));
+         base::ErrorBoxText(*reportFailed));
   }
   return !reportFailed;
 }

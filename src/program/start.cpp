@@ -10,7 +10,6 @@
 #include "program/help_text.h"
 #include "program/message_texts.h"
 #include "program/start_folder.h"
-#include "toolkit/application.h"
 
 namespace program {
 
@@ -23,9 +22,7 @@ Start GoOnIn(survey::SurveyFolder folder) {
 }
 
 // A message of the error table as the error box words it, in UTF-8.
-std::string BoxWords(const base::Bytes& message) {
-  return base::Utf8FromCp932(toolkit::Application::ErrorBoxText(message));
-}
+std::string BoxWords(const base::Bytes& message) { return base::Utf8FromCp932(base::ErrorBoxText(message)); }
 
 // Why a folder cannot be opened: in English in the C library's words, in Japanese in the error box's.
 std::string Reason(const base::FileError& error, Language language) {

@@ -1,9 +1,8 @@
 #include "toolkit/application.h"
 
-#include <new>
+#include <optional>
 
 #include "base/errors.h"
-#include "base/text.h"
 
 namespace toolkit {
 
@@ -27,41 +26,19 @@ class BusySpan {
 
 }  // namespace
 
-std::optional<base::Bytes> Application::ErrorMessageOf(const std::function<void()>& call) {
-  try {
-    call();
-    return std::nullopt;
-  } catch (const base::AppError& error) {
-    return error.message();
-  } catch (const std::bad_alloc&) {
-    return base::IoErrorMessage(8);  // not enough memory: "I/O エラー (8)", as the system's code 8
-  } catch (const std::exception& error) {
-    return base::Bytes(error.what());
-  }
-}
-
 bool Application::dispatch(const std::function<void()>& handler) {
   std::optional<base::Bytes> message;
   {
     const BusySpan busy(busy_);  // ends before the error box opens
-    message = ErrorMessageOf(handler);
+    message = base::ErrorMessageOf(handler);
     if (onCommandEnded_) {
-      std::optional<base::Bytes> ended = ErrorMessageOf(onCommandEnded_);
+      std::optional<base::Bytes> ended = base::ErrorMessageOf(onCommandEnded_);
       if (!message) message = std::move(ended);
     }
   }
   if (!message) return true;
-  dialogs_.showError(title_, ErrorBoxText(*message));
+  dialogs_.showError(title_, base::ErrorBoxText(*message));
   return false;
-}
-
-base::Bytes Application::ErrorBoxText(const base::Bytes& message) {
-  if (message.empty()) return message;
-  // The last character starts at the last character boundary; compare its first byte.
-  std::size_t last = 0;
-  for (std::size_t i = 0; i < message.size(); i = base::NextCharStart(message, i)) last = i;
-  if (static_cast<unsigned char>(message[last]) > static_cast<unsigned char>('.')) return message + ".";
-  return message;
 }
 
 }  // namespace toolkit

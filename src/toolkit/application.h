@@ -2,7 +2,6 @@
 // The application object: its title, and the dispatcher that runs an event handler and reports an error
 // it raises in the standard error box, after which the program carries on.
 #include <functional>
-#include <optional>
 
 #include "base/bytes.h"
 #include "toolkit/dialogs.h"
@@ -33,12 +32,6 @@ class Application {
   // Runs the handler; an error it raises ends it and is shown in the error box captioned with the title.
   // Returns false when the handler ended on an error.
   bool dispatch(const std::function<void()>& handler);
-
-  // The error box's text: the message, with "." appended when its last character sorts after ".".
-  static base::Bytes ErrorBoxText(const base::Bytes& message);
-  // Runs the call; the message of the error it raises, as a handler's error is reported, or nothing when
-  // it returns. For work done outside a window (a script) that reports its errors as the window would.
-  static std::optional<base::Bytes> ErrorMessageOf(const std::function<void()>& call);
 
  private:
   Dialogs& dialogs_;

@@ -9,6 +9,7 @@
 
 #include "app/window_texts.h"
 #include "base/error_texts.h"
+#include "base/errors.h"
 #include "support/form_fixture.h"
 #include "support/lunch_survey.h"
 #include "support/scripted_outputs.h"
@@ -194,8 +195,7 @@ TEST(WindowMenu, APdfThatCannotBeWrittenIsToldInTheErrorBox) {
   f.menu.choose(TForm1::kSavePdfItem);
   ASSERT_EQ(f.fixture.dialogs.errors.size(), 1u);
   EXPECT_EQ(f.fixture.dialogs.errors[0].caption, texts::kAppTitle);
-  EXPECT_EQ(f.fixture.dialogs.errors[0].message,
-            toolkit::Application::ErrorBoxText(base::Bytes(texts::kErrorDiskFull)));
+  EXPECT_EQ(f.fixture.dialogs.errors[0].message, base::ErrorBoxText(base::Bytes(texts::kErrorDiskFull)));
   // The report stays offered: the user may save it elsewhere.
   EXPECT_TRUE(f.reportOffered());
 }

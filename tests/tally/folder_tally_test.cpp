@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "base/error_texts.h"
+#include "base/errors.h"
 #include "base/folder.h"
 #include "robustness/program_in_folder.h"
 #include "support/lunch_survey.h"
@@ -46,9 +47,8 @@ survey::SurveyFolder SurveyFolderAt(const fs::path& start) {
 
 // What the folder tally ended with: the error box's text, or empty.
 std::string TallyOrError(const fs::path& start, tally::FolderTally& outcome) {
-  const auto message =
-      toolkit::Application::ErrorMessageOf([&] { outcome = tally::TallyFolder(SurveyFolderAt(start)); });
-  return message ? toolkit::Application::ErrorBoxText(*message) : std::string();
+  const auto message = base::ErrorMessageOf([&] { outcome = tally::TallyFolder(SurveyFolderAt(start)); });
+  return message ? base::ErrorBoxText(*message) : std::string();
 }
 
 // The summary's counts and answers are those the window's panels show: a choice question's counts, a free-text
@@ -227,8 +227,8 @@ ObservedTally Observe(const fs::path& start) {
   const survey::Survey survey = survey::ReadSurvey(folder);
   tally::RespondentRows rows;
   StepLog log(start / tally::kResultsFileName);
-  const auto message = toolkit::Application::ErrorMessageOf([&] { tally::TallyFolder(folder, survey, rows, log); });
-  return {log.steps, log.last, message ? toolkit::Application::ErrorBoxText(*message) : std::string()};
+  const auto message = base::ErrorMessageOf([&] { tally::TallyFolder(folder, survey, rows, log); });
+  return {log.steps, log.last, message ? base::ErrorBoxText(*message) : std::string()};
 }
 
 TEST(TallyObserver, IsToldEachStepInOrderAndTheResultBeforeTheResultsFile) {

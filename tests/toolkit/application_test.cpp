@@ -15,14 +15,14 @@ using testing_support::Sjis;
 namespace {
 
 TEST(ErrorBox, FullStopOnlyAfterACharacterThatSortsAfterIt) {
-  EXPECT_EQ(toolkit::Application::ErrorBoxText(Sjis("ファイルが見つかりません")), Sjis("ファイルが見つかりません."));
-  EXPECT_EQ(toolkit::Application::ErrorBoxText(Sjis("I/O エラー (32)")), Sjis("I/O エラー (32)"));
-  EXPECT_EQ(toolkit::Application::ErrorBoxText("ends in 9"), "ends in 9.");
-  EXPECT_EQ(toolkit::Application::ErrorBoxText("dot."), "dot.");
-  EXPECT_EQ(toolkit::Application::ErrorBoxText("dash-"), "dash-");
-  EXPECT_EQ(toolkit::Application::ErrorBoxText(""), "");
+  EXPECT_EQ(base::ErrorBoxText(Sjis("ファイルが見つかりません")), Sjis("ファイルが見つかりません."));
+  EXPECT_EQ(base::ErrorBoxText(Sjis("I/O エラー (32)")), Sjis("I/O エラー (32)"));
+  EXPECT_EQ(base::ErrorBoxText("ends in 9"), "ends in 9.");
+  EXPECT_EQ(base::ErrorBoxText("dot."), "dot.");
+  EXPECT_EQ(base::ErrorBoxText("dash-"), "dash-");
+  EXPECT_EQ(base::ErrorBoxText(""), "");
   // The last character is double-byte even though its second byte (0x29 would be ")") is low.
-  EXPECT_EQ(toolkit::Application::ErrorBoxText("\x81\x29"), "\x81\x29.");
+  EXPECT_EQ(base::ErrorBoxText("\x81\x29"), "\x81\x29.");
 }
 
 TEST(Dispatch, ReportsAnErrorInTheBoxAndCarriesOn) {
