@@ -28,6 +28,7 @@
 #include "app/window_texts.h"
 #include "base/encoding_guess.h"
 #include "base/error_texts.h"
+#include "base/file_calls.h"
 #include "base/file_replace.h"
 #include "support/faulty_file_calls.h"
 #include "support/file_bytes.h"

@@ -4,59 +4,15 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <cerrno>
 
 #include "base/errors.h"
+#include "base/file_calls.h"
 #include "base/files.h"
 #include "base/folder.h"
 #include "base/temporary_file.h"
 
 namespace base {
-
-int FileCalls::open(int folder, const char* name, int flags, mode_t mode) {
-  return ::openat(folder, name, flags, mode);
-}
-ssize_t FileCalls::read(int fd, void* data, std::size_t size) { return ::read(fd, data, size); }
-ssize_t FileCalls::write(int fd, const void* data, std::size_t size) { return ::write(fd, data, size); }
-int FileCalls::fsync(int fd) { return ::fsync(fd); }
-int FileCalls::close(int fd) { return ::close(fd); }
-int FileCalls::rename(int folder, const char* from, const char* to) { return ::renameat(folder, from, folder, to); }
-int FileCalls::unlink(int folder, const char* name) { return ::unlinkat(folder, name, 0); }
-int FileCalls::mayWrite(int folder, const char* name) { return ::faccessat(folder, name, W_OK, AT_EACCESS); }
-
-namespace {
-
-FileCalls& SystemCalls() {
-  static FileCalls calls;
-  return calls;
-}
-
-std::atomic<FileCalls*> current{nullptr};
-
-FileCalls& Calls() {
-  FileCalls* const calls = current.load();
-  return calls != nullptr ? *calls : SystemCalls();
-}
-
-}  // namespace
-
-void WriteAll(FileCalls& calls, int fd, std::string_view contents) {
-  while (!contents.empty()) {
-    const ssize_t written = calls.write(fd, contents.data(), contents.size());
-    if (written < 0) {
-      if (errno == EINTR) continue;
-      ThrowErrno(errno);
-    }
-    if (written == 0) ThrowErrno(ENOSPC);
-    contents.remove_prefix(static_cast<std::size_t>(written));
-  }
-}
-
-FileCalls& CurrentFileCalls() { return Calls(); }
-
-ScopedFileCalls::ScopedFileCalls(FileCalls& calls) : previous_(current.exchange(&calls)) {}
-ScopedFileCalls::~ScopedFileCalls() { current = previous_; }
 
 FileStamp ReplaceFile(const Folder& folder, const Bytes& name, std::string_view contents) {
   return ReplaceFile(folder, name, [contents](const PieceWriter& write) { write(contents); });
@@ -70,7 +26,7 @@ FileStamp ReplaceFile(const Bytes& path, std::string_view contents) {
 
 FileStamp ReplaceFile(const Folder& folder, const Bytes& name,
                       const std::function<void(const PieceWriter& write)>& produce) {
-  FileCalls& calls = Calls();
+  FileCalls& calls = CurrentFileCalls();
   const int at = folder.descriptor();
 
   // A file that may not be written is not replaced either, as when it would be overwritten in place.

@@ -13,6 +13,7 @@
 #include <memory>
 
 #include "base/errors.h"
+#include "base/file_calls.h"
 #include "base/file_replace.h"
 #include "base/folder.h"
 

@@ -10,6 +10,7 @@
 
 #include "base/error_texts.h"
 #include "base/errors.h"
+#include "base/file_calls.h"
 #include "base/file_replace.h"
 #include "base/folder.h"
 

@@ -9,6 +9,7 @@
 #include <cstddef>
 
 #include "base/bytes.h"
+#include "base/file_calls.h"
 #include "base/file_replace.h"
 
 namespace base {

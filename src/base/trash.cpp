@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "base/errors.h"
+#include "base/file_calls.h"
 #include "base/file_replace.h"
 #include "base/files.h"
 

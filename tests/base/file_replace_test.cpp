@@ -11,6 +11,7 @@
 
 #include "base/error_texts.h"
 #include "base/errors.h"
+#include "base/file_calls.h"
 #include "base/files.h"
 #include "support/faulty_file_calls.h"
 #include "support/permissions.h"

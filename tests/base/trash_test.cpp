@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "base/errors.h"
+#include "base/file_calls.h"
 #include "base/file_replace.h"
 #include "base/folder.h"
 #include "robustness/small_disk.h"

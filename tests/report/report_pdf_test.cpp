@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "base/errors.h"
+#include "base/file_calls.h"
 #include "base/file_replace.h"
 #include "report/pdf_tools.h"
 #include "support/faulty_file_calls.h"

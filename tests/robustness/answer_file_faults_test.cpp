@@ -12,6 +12,7 @@
 
 #include "app/window_texts.h"
 #include "base/error_texts.h"
+#include "base/file_calls.h"
 #include "base/file_replace.h"
 #include "robustness/program_in_folder.h"
 #include "support/change_hook.h"

@@ -13,6 +13,7 @@
 
 #include "app/window_texts.h"
 #include "base/error_texts.h"
+#include "base/file_calls.h"
 #include "base/file_replace.h"
 #include "robustness/program_in_folder.h"
 #include "robustness/small_disk.h"

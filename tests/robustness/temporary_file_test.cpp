@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <string>
 
+#include "base/file_calls.h"
 #include "base/file_replace.h"
 #include "robustness/program_in_folder.h"
 #include "support/child_process.h"

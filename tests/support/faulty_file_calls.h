@@ -19,6 +19,7 @@
 #include <system_error>
 #include <thread>
 
+#include "base/file_calls.h"
 #include "base/file_replace.h"
 
 namespace testing_support {

@@ -14,6 +14,7 @@
 
 #include "app/answer_listing.h"
 #include "base/errors.h"
+#include "base/file_calls.h"
 #include "base/file_replace.h"
 #include "base/folder.h"
 #include "support/child_process.h"

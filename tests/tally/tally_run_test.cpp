@@ -10,6 +10,7 @@
 #include "app/form1.h"
 #include "app/window_texts.h"
 #include "base/error_texts.h"
+#include "base/file_calls.h"
 #include "base/file_replace.h"
 #include "support/faulty_file_calls.h"
 #include "support/form_fixture.h"
