@@ -1,7 +1,7 @@
 #pragma once
 // File names on disk are in the file system's encoding (UTF-8), or in whatever bytes another machine left
 // (a zip made on Windows leaves CP932); a window shows CP932 texts. This is the one way from the one to the
-// other, and from a CP932 text to UTF-8.
+// other; CP932 itself is decoded by base/cp932.h.
 #include <string_view>
 
 #include "base/bytes.h"
@@ -15,13 +15,7 @@ namespace base {
 // a UTF-8 character shows as "?".
 Bytes FileNameForWindow(const DiskName& name);
 
-// A CP932 text as UTF-8, for what leaves the program as Unicode text (a script's output). A character CP932
-// does not define becomes U+FFFD: a lead byte with its trail byte as one, any other byte on its own.
-Bytes Utf8FromCp932(std::string_view cp932);
-// The same, appended to `out`.
-void AppendUtf8FromCp932(Bytes& out, std::string_view cp932);
-
-// Whether a name is no UTF-8 but whole CP932 characters, each one that CP932 defines.
+// Whether a name is no UTF-8 but whole CP932 characters, each one that CP932 defines (IsWholeCp932).
 bool IsCp932Name(const DiskName& name);
 
 // A name from the disk, or a path of such names, as UTF-8 for what leaves the program as Unicode text (a

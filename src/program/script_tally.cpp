@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "base/bytes.h"
+#include "base/cp932.h"
 #include "base/errors.h"
 #include "base/file_name_text.h"
 #include "base/folder.h"

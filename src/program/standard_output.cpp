@@ -7,8 +7,8 @@
 #include <cstring>
 #include <string_view>
 
+#include "base/cp932.h"
 #include "base/errors.h"
-#include "base/file_name_text.h"
 #include "program/command_line.h"
 #include "program/output_texts.h"
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "base/cp932.h"
 #include "base/errors.h"
 #include "base/file_name_text.h"
 #include "base/files.h"

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "base/cp932.h"
 #include "base/encoding_guess.h"
-#include "base/file_name_text.h"
 #include "base/text.h"
 #include "program/utf8_pieces.h"
 #include "survey/survey.h"

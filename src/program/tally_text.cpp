@@ -1,6 +1,6 @@
 #include "program/tally_text.h"
 
-#include "base/file_name_text.h"
+#include "base/cp932.h"
 #include "program/utf8_pieces.h"
 #include "tally/figures.h"
 

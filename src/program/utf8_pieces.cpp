@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "base/file_name_text.h"
+#include "base/cp932.h"
 #include "base/text.h"
 
 namespace program {

@@ -47,10 +47,14 @@ MadeFont& Made(const toolkit::Font& font) {
 
 QString DisplayText(std::string_view cp932, std::size_t maxChars) {
   std::size_t end = 0;
+  std::size_t last = 0;  // where the last character kept starts
   for (std::size_t chars = 0; end < cp932.size() && chars < maxChars; ++chars) {
+    last = end;
     end = base::NextCharStart(cp932, end);
   }
-  return qt_text::FromCp932(cp932.substr(0, std::min(end, cp932.size())));
+  end = std::min(end, cp932.size());
+  if (end == last + 1 && base::IsLeadByte(static_cast<unsigned char>(cp932[last]))) end = last;
+  return qt_text::FromCp932(cp932.substr(0, end));
 }
 
 QString WithLineBreaks(QString text) {

@@ -16,7 +16,8 @@ namespace qt {
 inline constexpr int kMaxLabelWidth = 8192;
 inline constexpr std::size_t kMaxDisplayChars = 8192;
 
-// Decodes CP932 for display, keeping at most maxChars characters of the text.
+// Decodes CP932 for display, keeping at most maxChars whole characters of the text: a lead byte at its very
+// end is half of a character cut off, and shows as nothing, as the window has always shown it.
 QString DisplayText(std::string_view cp932, std::size_t maxChars = kMaxDisplayChars);
 
 // A text as a message box shows it: CR LF and a lone CR become line breaks.

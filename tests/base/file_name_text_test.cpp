@@ -50,36 +50,6 @@ TEST(FileNameForWindow, Utf8ConvertedCp932AsItIsAnythingElseWithQuestionMarks) {
 
 namespace {
 
-TEST(Utf8FromCp932, EachCharacterConvertedAndEachNonCharacterReplaced) {
-  const std::string replacement = "\xEF\xBF\xBD";
-  struct Case {
-    const char* what;
-    std::string cp932;
-    std::string utf8;
-  };
-  const Case cases[] = {
-      {"ASCII, backslash and tilde as they are", "a\\b~c\t\"", "a\\b~c\t\""},
-      {"double-byte characters", Sjis("給食はおいしい①"), "給食はおいしい①"},
-      {"half-width katakana", Sjis("ｱﾝｹｰﾄ"), "ｱﾝｹｰﾄ"},
-      {"empty", "", ""},
-      {"a byte that starts no character",
-       "a\x80"
-       "b\xA0"
-       "c\xFD\xFE\xFF",
-       "a" + replacement + "b" + replacement + "c" + replacement + replacement + replacement},
-      {"a pair that names no character is one", "\x85\x40x", replacement + "x"},
-      {"a lead byte before a byte that is no trail stands alone", "\x82\n" + Sjis("あ"), replacement + "\nあ"},
-      {"a lead byte at the end", Sjis("あ") + "\x82", "あ" + replacement},
-  };
-  for (const Case& c : cases) {
-    EXPECT_EQ(base::Utf8FromCp932(c.cp932), c.utf8) << c.what;
-  }
-}
-
-}  // namespace
-
-namespace {
-
 // What a script prints for a folder it was given: the characters the window shows for each part of the path.
 TEST(Utf8FromFileName, EachPartReadAsTheWindowReadsAName) {
   const std::string replacement = "\xEF\xBF\xBD";

@@ -16,7 +16,8 @@ using testing_support::Utf8FromSjis;
 namespace {
 
 TEST(DisplayText, DecodesCp932AsWindowsDoes) {
-  EXPECT_NE(qt_text::Cp932DecoderName(), nullptr);
+  // A decoder of double-byte characters is there, not only one of ASCII.
+  EXPECT_EQ(qt_text::FromCp932("\x82\xA0"), QString::fromUtf8("あ"));
   // Backslash and tilde stay ASCII; NEC and IBM extensions, the CP932 forms of ＼ ～ − and half-width
   // katakana.
   const char* samples[] = {"a\\b~c", "①②Ⅲ㈱", "ⅰⅱ纊", "＼～－∥￢", "ｱｲｳｴｵﾞ", "表示ソ能", "Torivo 3　集計の表示"};
