@@ -18,6 +18,7 @@
 #include "support/permissions.h"
 #include "support/scratch_folder.h"
 #include "support/sjis.h"
+#include "support/windows_cp932.h"
 #include "tally/notice_texts.h"
 #include "tally/results_file.h"
 
@@ -135,6 +136,31 @@ TEST(ScriptTally, JsonStringReplacesBytesThatAreNoUtf8) {
             "\"a\xEF\xBF\xBD"
             "b\xEF\xBF\xBD\xEF\xBF\xBD\"");
   EXPECT_EQ(program::JsonString("\x7F\n\r\b"), "\"\\u007f\\n\\r\\u0008\"");
+}
+
+// Where Windows' code page 932 differs from other CP932 and Shift_JIS mappings, the JSON holds what Windows
+// shows: from the answer files, and for the control bytes that a file cannot carry inside a line, from a
+// summary made in memory.
+TEST(ScriptTally, JsonDecodesTextsAsWindowsDoes) {
+  ScratchFolder folder;
+  folder.write("data/data0.txt", std::string(kSurvey));
+  int file = 0;
+  for (const testing_support::WindowsCp932Case& c : testing_support::kWindowsCp932Cases) {
+    folder.write("data/" + std::to_string(++file) + ".ans",
+                 "PC\nN\n[Q1R]\n1\n[Q2T]\n" + testing_support::Framed(c.cp932) + "\n");
+  }
+  const ScriptRun run = TallyScript({"--json"});
+  EXPECT_EQ(run.exitCode, 0);
+  std::ostringstream fromSummary;
+  program::WriteTallyJson(fromSummary, ".", testing_support::WindowsCp932Summary());
+  for (const testing_support::WindowsCp932Case& c : testing_support::kWindowsCp932Cases) {
+    SCOPED_TRACE(c.what);
+    const std::string expected = program::JsonString(testing_support::Framed(c.utf8));
+    if (c.cp932 != "\x1A") {
+      EXPECT_NE(run.out.find(expected), std::string::npos) << run.out;
+    }
+    EXPECT_NE(fromSummary.str().find(expected), std::string::npos) << fromSummary.str();
+  }
 }
 
 TEST(ScriptTally, AFailingFolderIsToldAndTheOthersAreStillTallied) {

@@ -11,6 +11,7 @@
 #include "qt/display.h"
 #include "qt/peers.h"
 #include "support/sjis.h"
+#include "support/windows_cp932.h"
 #include "window_fixture.h"
 
 using testing_support::Sjis;
@@ -120,6 +121,17 @@ TEST_F(LabelsOnScreen, TextsAreDecodedForDisplay) {
   EXPECT_EQ(window.widgetAs<qt::LabelWidget>(form.panel(1).choice[1])->text(), QString::fromUtf8("青"));
   EXPECT_EQ(window.widgetAs<qt::LabelWidget>(form.panel(1).question)->text(), QString::fromUtf8("好きな色は"));
   EXPECT_EQ(static_cast<QPushButton*>(window.widget(form.Button3))->text(), QString::fromUtf8("１問ごと拡大表示"));
+}
+
+// Where Windows' code page 932 differs from other CP932 and Shift_JIS mappings, a label holds what Windows shows.
+TEST_F(LabelsOnScreen, TextsAreDecodedAsWindowsDecodesThem) {
+  toolkit::Label* label = window.form().panel(1).question;
+  for (const testing_support::WindowsCp932Case& c : testing_support::kWindowsCp932Cases) {
+    SCOPED_TRACE(c.what);
+    label->setText(testing_support::Framed(c.cp932));
+    window.view->flush();
+    EXPECT_EQ(window.widgetAs<qt::LabelWidget>(label)->text(), QString::fromStdString(testing_support::Framed(c.utf8)));
+  }
 }
 
 TEST_F(LabelsOnScreen, ControlsWithoutAFontOfTheirOwnFollowTheirPanel) {

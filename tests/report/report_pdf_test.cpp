@@ -6,9 +6,12 @@
 #include <gtest/gtest.h>
 
 #include <QDate>
+#include <QPdfWriter>
+#include <QStringList>
 #include <QTime>
 #include <algorithm>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -16,11 +19,15 @@
 #include "base/file_calls.h"
 #include "base/file_replace.h"
 #include "report/pdf_tools.h"
+#include "report/report_blocks.h"
+#include "report/report_painting.h"
+#include "report/typography.h"
 #include "support/faulty_file_calls.h"
 #include "support/folder_summary.h"
 #include "support/lunch_survey.h"
 #include "support/scratch_folder.h"
 #include "support/sjis.h"
+#include "support/windows_cp932.h"
 
 namespace {
 
@@ -118,6 +125,37 @@ TEST_F(ReportPdf, WithoutRespondentsSaysSoAndDividesByNothing) {
   const std::filesystem::path pdf = write(testing_support::SummarizeAnswers(testing_support::LunchSurvey(), {}));
   ExpectInOrder(Lines(testing_support::PdfPageTexts(pdf)),
                 {"回答者 0人", "とてもおいしい 0人 （0.0%）", "第2問目 ひとことどうぞ", "（回答なし）"});
+}
+
+// Where Windows' code page 932 differs from other CP932 and Shift_JIS mappings, the report lays out what
+// Windows shows. Read back from the PDF, a glyph the font shares between two characters is named by one of
+// them (the wave dash for the fullwidth tilde, the half-width ¢ £ ¬ for the fullwidth ones), and a control
+// character is a space.
+TEST_F(ReportPdf, TextsAreDecodedAsWindowsDecodesThem) {
+  const tally::TallySummary summary = testing_support::WindowsCp932Summary();
+  QPdfWriter writer((folder.path() / "layout.pdf").string().c_str());
+  report::SetReportPage(writer);
+  const report::Typography type(writer);
+  QStringList laidOut;
+  for (const report::Block& block : report::LayOutBlocks(summary, kTalliedAt, type, writer.width(), writer.height())) {
+    for (const report::Group& group : block.groups) {
+      for (const report::Line& line : group.lines) {
+        for (const report::TextPiece& piece : line.texts) laidOut << piece.text;
+      }
+    }
+  }
+  const std::vector<std::string> pages = testing_support::PdfPageTexts(write(summary));
+  ASSERT_EQ(pages.size(), 1u);
+  const std::map<std::string_view, std::string_view> namedByTwin = {
+      {"～", "〜"}, {"￠", "¢"}, {"￡", "£"}, {"￢", "¬"}, {"\x1A", " "}, {"\x1C", " "}, {"\x7F", " "}};
+  for (const testing_support::WindowsCp932Case& c : testing_support::kWindowsCp932Cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_TRUE(laidOut.contains(QString::fromStdString(testing_support::Framed(c.utf8))))
+        << laidOut.join('|').toStdString();
+    const auto twin = namedByTwin.find(c.utf8);
+    const std::string_view read = twin == namedByTwin.end() ? c.utf8 : twin->second;
+    EXPECT_NE(pages[0].find("・" + testing_support::Framed(read) + "\n"), std::string::npos) << pages[0];
+  }
 }
 
 TEST_F(ReportPdf, EmbedsItsFonts) {
