@@ -154,7 +154,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       }
       Check(EndsWith(results, "\r\n") && lines == 2 + files);
       Check(dialogs.informations.size() == (answersInUtf8 ? 1u : 0u));
-      if (answersInUtf8) Check(dialogs.informations[0].message.starts_with(texts::kUtf8NoticePrefix));
+      if (answersInUtf8) Check(dialogs.informations[0].message.starts_with(tally::texts::kUtf8NoticePrefix));
     }
     if (enlarged) {
       // Redrawn from question 1's panel at the end of the run.
@@ -170,10 +170,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
   } else {
     const testing_support::ScriptedDialogs::Shown& box = dialogs.errors.front();
-    Check(box.caption == texts::kAppTitle);
-    const bool badValue = box.message.starts_with(texts::kNotIntegerPrefix) &&
-                          EndsWith(box.message, std::string(texts::kNotIntegerSuffix) + ".");
-    const bool diskFull = diskFills && box.message == std::string(texts::kErrorDiskFull) + ".";
+    Check(box.caption == window::texts::kAppTitle);
+    const bool badValue = box.message.starts_with(base::texts::kNotIntegerPrefix) &&
+                          EndsWith(box.message, std::string(base::texts::kNotIntegerSuffix) + ".");
+    const bool diskFull = diskFills && box.message == std::string(base::texts::kErrorDiskFull) + ".";
     Check(badValue || diskFull);
     Check(results == kPreviousResults);
   }

@@ -14,7 +14,7 @@ LIST = "tools/fixed_texts.txt"
 
 
 def read_groups():
-    groups, current = {}, None
+    groups, current, first_line = {}, None, {}
     for number, line in enumerate((root / LIST).read_text(encoding="utf-8").splitlines(), 1):
         if not line or line.startswith("#"):
             continue
@@ -23,7 +23,13 @@ def read_groups():
             continue
         if current is None or "\t" not in line:
             sys.exit("%s:%d: a text before any [path] line, or without a tab" % (LIST, number))
-        current.append(tuple(line.split("\t", 1)))
+        name, text = line.split("\t", 1)
+        # Every layer's texts are checked side by side, and a name is how code and readers find a text: a
+        # name given twice, in one layer or two, is a mistake even where the namespaces would part them.
+        if name in first_line:
+            sys.exit("%s:%d: the name %s is used already on line %d" % (LIST, number, name, first_line[name]))
+        first_line[name] = number
+        current.append((name, text))
     return groups
 
 

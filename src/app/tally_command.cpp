@@ -82,7 +82,8 @@ void TForm1::Button1Click() {
   // Only a run that ends without an error box leaves every view with whole totals: one stopped early leaves
   // partial ones, and one stopped at the results file an enlarged panel not yet redrawn.
   offerReport(TallyReport{std::move(tallied.summary), std::chrono::system_clock::now()});
-  if (tallied.resultsKept) application.dialogs().showInformation(application.title(), Bytes(texts::kResultsKept));
+  if (tallied.resultsKept)
+    application.dialogs().showInformation(application.title(), Bytes(tally::texts::kResultsKept));
   Utf8Notice(std::move(tallied.answersSavedAsUtf8)).show(application);
 }
 

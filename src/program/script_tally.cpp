@@ -72,7 +72,7 @@ bool TallyOne(const CommandLine& line, const std::string* named, std::ostream& o
     definition.add(base::DiskName(std::string(survey::kDefinitionName)));
     Tell(err, shownName, definition.noticeText());
   }
-  if (tallied.resultsKept) Tell(err, shownName, base::Bytes(texts::kResultsKept));
+  if (tallied.resultsKept) Tell(err, shownName, base::Bytes(tally::texts::kResultsKept));
   if (tallied.answersSavedAsUtf8.count() > 0) Tell(err, shownName, tallied.answersSavedAsUtf8.noticeText());
 
   if (line.json) {

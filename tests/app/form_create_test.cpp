@@ -31,7 +31,7 @@ TEST(StartUp, AfterASurveyIsLoaded) {
   EXPECT_FALSE(form.GroupBox11->visible());
   EXPECT_FALSE(form.FileListBox1->visible());
   EXPECT_TRUE(form.Button1->visible() && form.Button2->visible() && form.Button3->visible());
-  EXPECT_EQ(form.Button3->text(), texts::kOverviewCaption);
+  EXPECT_EQ(form.Button3->text(), window::texts::kOverviewCaption);
   EXPECT_EQ(form.LblSum->text(), Sjis("　　　　　　"));
 }
 

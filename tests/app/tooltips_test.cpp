@@ -68,7 +68,7 @@ TEST_F(ToolTips, BeforeAnyTallyTheWholeTexts) {
 // Nothing on the window shows that it has a menu: the tally button, which leads to a report, tells of it
 // and of its keys, before and after a tally alike.
 TEST_F(ToolTips, TheTallyButtonTellsOfTheWindowsMenu) {
-  const std::string expected = Utf8FromSjis(window::WrappedForReading(texts::kTallyButtonTip));
+  const std::string expected = Utf8FromSjis(window::WrappedForReading(window::texts::kTallyButtonTip));
   EXPECT_NE(expected.find("右クリック"), std::string::npos);
   EXPECT_NE(expected.find("Ctrl+P"), std::string::npos);
   EXPECT_EQ(Utf8FromSjis(form->Button1->hint()), expected);

@@ -29,7 +29,7 @@ TEST(Utf8Notice, ADefinitionSavedAsUtf8IsToldOfAfterStartUp) {
   window::TForm1& form = fixture.start(kDefinition);
   EXPECT_TRUE(fixture.dialogs.errors.empty());
   ASSERT_EQ(fixture.dialogs.informations.size(), 1u);
-  EXPECT_EQ(fixture.dialogs.informations[0].caption, texts::kAppTitle);
+  EXPECT_EQ(fixture.dialogs.informations[0].caption, window::texts::kAppTitle);
   EXPECT_EQ(fixture.dialogs.informations[0].message,
             Sjis("Shift_JISではないファイルがあります（UTF-8のようです）：data0.txt\r"
                  "このようなファイルは全部で1個あります。\r"
@@ -115,7 +115,7 @@ TEST(Utf8Notice, AnswerFilesSavedAsUtf8AreToldOfInOneBoxAfterTheTallyThatChanges
   const TallyOutcome noticed = Tally(MixedAnswerFiles(""));
   EXPECT_TRUE(noticed.errors.empty());
   ASSERT_EQ(noticed.informations.size(), 1u);
-  EXPECT_EQ(noticed.informations[0].caption, texts::kAppTitle);
+  EXPECT_EQ(noticed.informations[0].caption, window::texts::kAppTitle);
   EXPECT_EQ(noticed.informations[0].message, Sjis("Shift_JISではないファイルがあります（UTF-8のようです）：2-佐藤.ans\r"
                                                   "このようなファイルは全部で2個あります。\r"
                                                   "これらのファイルの内容は文字化けして表示されます。"));

@@ -45,13 +45,13 @@ struct MenuFixture {
 TEST(WindowMenu, HasItsThreeItemsWithTheirShortcuts) {
   MenuFixture f;
   ASSERT_EQ(f.menu.count(), 3u);
-  EXPECT_EQ(f.menu.item(TForm1::kPrintItem).text, texts::kPrintItem);
+  EXPECT_EQ(f.menu.item(TForm1::kPrintItem).text, window::texts::kPrintItem);
   EXPECT_EQ(f.menu.item(TForm1::kPrintItem).shortcut, "Ctrl+P");
-  EXPECT_EQ(f.menu.item(TForm1::kSavePdfItem).text, texts::kSavePdfItem);
+  EXPECT_EQ(f.menu.item(TForm1::kSavePdfItem).text, window::texts::kSavePdfItem);
   EXPECT_EQ(f.menu.item(TForm1::kSavePdfItem).shortcut, "Ctrl+S");
-  EXPECT_EQ(f.menu.item(TForm1::kCopyWindowItem).text, texts::kCopyWindowItem);
+  EXPECT_EQ(f.menu.item(TForm1::kCopyWindowItem).text, window::texts::kCopyWindowItem);
   EXPECT_EQ(f.menu.item(TForm1::kCopyWindowItem).shortcut, "Ctrl+Shift+C");
-  EXPECT_EQ(f.menu.accessibleName(), texts::kWindowMenuName);
+  EXPECT_EQ(f.menu.accessibleName(), window::texts::kWindowMenuName);
   EXPECT_EQ(f.form.contextMenu(), &f.menu);
 }
 
@@ -183,7 +183,7 @@ TEST(WindowMenu, SavingAndCopyingGiveASignThatTheyWereDone) {
 
   EXPECT_TRUE(f.menu.choose(TForm1::kCopyWindowItem));
   ASSERT_EQ(f.fixture.dialogs.done.size(), 2u);
-  EXPECT_EQ(f.fixture.dialogs.done[1], texts::kCopiedWindow);
+  EXPECT_EQ(f.fixture.dialogs.done[1], window::texts::kCopiedWindow);
   EXPECT_TRUE(f.fixture.dialogs.informations.empty());
 }
 
@@ -194,8 +194,8 @@ TEST(WindowMenu, APdfThatCannotBeWrittenIsToldInTheErrorBox) {
   f.outputs.writeError = base::ErrorCode::DiskFull;
   f.menu.choose(TForm1::kSavePdfItem);
   ASSERT_EQ(f.fixture.dialogs.errors.size(), 1u);
-  EXPECT_EQ(f.fixture.dialogs.errors[0].caption, texts::kAppTitle);
-  EXPECT_EQ(f.fixture.dialogs.errors[0].message, base::ErrorBoxText(base::Bytes(texts::kErrorDiskFull)));
+  EXPECT_EQ(f.fixture.dialogs.errors[0].caption, window::texts::kAppTitle);
+  EXPECT_EQ(f.fixture.dialogs.errors[0].message, base::ErrorBoxText(base::Bytes(base::texts::kErrorDiskFull)));
   // The report stays offered: the user may save it elsewhere.
   EXPECT_TRUE(f.reportOffered());
 }

@@ -99,19 +99,23 @@ TEST_P(FileReplaceFailure, LeavesThePreviousFileAndNoTemporary) {
 
 INSTANTIATE_TEST_SUITE_P(
     Steps, FileReplaceFailure,
-    ::testing::Values(
-        Failure{"DiskFullPartWay", [](FaultyFileCalls& c) { c.writeLimit = 1000; }, std::string(texts::kErrorDiskFull)},
-        Failure{"WriteIoError", [](FaultyFileCalls& c) { c.writeLimit = 10, c.writeError = EIO; },
-                std::string(texts::kErrorIoPrefix) + std::to_string(EIO) + std::string(texts::kErrorIoSuffix)},
-        Failure{"FolderNotWritable", [](FaultyFileCalls& c) { c.openError = EACCES; },
-                std::string(texts::kErrorAccessDenied)},
-        Failure{"FileReadOnly", [](FaultyFileCalls& c) { c.mayWriteError = EACCES; },
-                std::string(texts::kErrorAccessDenied)},
-        Failure{"FlushFails", [](FaultyFileCalls& c) { c.fsyncError = EIO; },
-                std::string(texts::kErrorIoPrefix) + std::to_string(EIO) + std::string(texts::kErrorIoSuffix)},
-        Failure{"CloseFails", [](FaultyFileCalls& c) { c.closeError = EDQUOT; }, std::string(texts::kErrorDiskFull)},
-        Failure{"RenameFails", [](FaultyFileCalls& c) { c.renameError = EBUSY; },
-                std::string(texts::kErrorIoPrefix) + std::to_string(EBUSY) + std::string(texts::kErrorIoSuffix)}),
+    ::testing::Values(Failure{"DiskFullPartWay", [](FaultyFileCalls& c) { c.writeLimit = 1000; },
+                              std::string(base::texts::kErrorDiskFull)},
+                      Failure{"WriteIoError", [](FaultyFileCalls& c) { c.writeLimit = 10, c.writeError = EIO; },
+                              std::string(base::texts::kErrorIoPrefix) + std::to_string(EIO) +
+                                  std::string(base::texts::kErrorIoSuffix)},
+                      Failure{"FolderNotWritable", [](FaultyFileCalls& c) { c.openError = EACCES; },
+                              std::string(base::texts::kErrorAccessDenied)},
+                      Failure{"FileReadOnly", [](FaultyFileCalls& c) { c.mayWriteError = EACCES; },
+                              std::string(base::texts::kErrorAccessDenied)},
+                      Failure{"FlushFails", [](FaultyFileCalls& c) { c.fsyncError = EIO; },
+                              std::string(base::texts::kErrorIoPrefix) + std::to_string(EIO) +
+                                  std::string(base::texts::kErrorIoSuffix)},
+                      Failure{"CloseFails", [](FaultyFileCalls& c) { c.closeError = EDQUOT; },
+                              std::string(base::texts::kErrorDiskFull)},
+                      Failure{"RenameFails", [](FaultyFileCalls& c) { c.renameError = EBUSY; },
+                              std::string(base::texts::kErrorIoPrefix) + std::to_string(EBUSY) +
+                                  std::string(base::texts::kErrorIoSuffix)}),
     [](const ::testing::TestParamInfo<Failure>& info) { return std::string(info.param.name); });
 
 TEST_F(FileReplaceTest, AFailedWriteClosesTheTemporaryOnce) {
@@ -174,7 +178,7 @@ TEST_F(FileReplaceTest, UnwritableFolderOnTheRealSystem) {
   ASSERT_TRUE(obey.active());
   folder.write("out.csv", "previous");
   std::filesystem::permissions(folder.path(), std::filesystem::perms(0555));
-  EXPECT_EQ(replace("new"), std::string(texts::kErrorAccessDenied));
+  EXPECT_EQ(replace("new"), std::string(base::texts::kErrorAccessDenied));
   std::filesystem::permissions(folder.path(), std::filesystem::perms(0755));
   EXPECT_EQ(folder.read("out.csv"), "previous");
 }

@@ -36,7 +36,7 @@ TEST(FixedTexts, BytesAreTheCp932EncodingOfTheReadableText) {
 }
 
 TEST(FixedTexts, ConfirmationTextIsSixtyBytesWithItsCarriageReturn) {
-  EXPECT_EQ(texts::kDeleteQuestionLine1.size() + 1 + texts::kDeleteQuestionLine2.size(), 60u);
+  EXPECT_EQ(window::texts::kDeleteQuestionLine1.size() + 1 + window::texts::kDeleteQuestionLine2.size(), 60u);
 }
 
 }  // namespace

@@ -85,7 +85,7 @@ TEST(OutputFile, AFolderIsToldAsOne) {
   folder.write("adir/keep.txt", "kept");
   fs::create_symlink("adir", folder.path() / "linked");
   for (const char* path : {"adir", "adir/", "missing/", "linked", "."}) {
-    EXPECT_EQ(Written(path, "pdf"), std::string(texts::kErrorIsFolder)) << path;
+    EXPECT_EQ(Written(path, "pdf"), std::string(base::texts::kErrorIsFolder)) << path;
   }
   EXPECT_EQ(testing_support::SortedEntries(folder.path() / "adir"), std::vector<std::string>{"keep.txt"});
 }

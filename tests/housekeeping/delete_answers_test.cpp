@@ -67,7 +67,7 @@ class DeleteAnswers : public ::testing::Test {
   // The one box after the deletion: the application title over the given lines.
   void expectBox(const std::string& message) {
     ASSERT_EQ(fx.dialogs.informations.size(), 1u);
-    EXPECT_EQ(fx.dialogs.informations[0].caption, texts::kAppTitle);
+    EXPECT_EQ(fx.dialogs.informations[0].caption, window::texts::kAppTitle);
     EXPECT_EQ(fx.dialogs.informations[0].message, message);
     EXPECT_TRUE(fx.dialogs.errors.empty());
   }
@@ -112,7 +112,7 @@ TEST_F(DeleteAnswers, YesDeletesTheTalliedAnswerFilesOnly) {
   EXPECT_EQ(fs::current_path(), fx.folder.path() / "data");
   EXPECT_EQ(form->FileListBox1->count(), 0u);
   EXPECT_EQ(form->LblSum->text(), Sjis("2人のデータを集計しました"));
-  EXPECT_EQ(form->Button3->text(), texts::kOverviewCaption);
+  EXPECT_EQ(form->Button3->text(), window::texts::kOverviewCaption);
 }
 
 TEST_F(DeleteAnswers, WorksFromTheEnlargedViewAndLeavesItShowing) {
@@ -120,7 +120,7 @@ TEST_F(DeleteAnswers, WorksFromTheEnlargedViewAndLeavesItShowing) {
   form->Button3->click();
   deleteWithYes();
   EXPECT_FALSE(fx.folder.exists("data/a.ans"));
-  EXPECT_EQ(form->Button3->text(), texts::kEnlargedCaption);
+  EXPECT_EQ(form->Button3->text(), window::texts::kEnlargedCaption);
   EXPECT_TRUE(form->GroupBox11->visible());
   EXPECT_EQ(fx.state.CurrentQuestion, 1);
 }
@@ -130,7 +130,7 @@ TEST_F(DeleteAnswers, MissingDataFolderIsReportedAndNothingIsDeleted) {
   fx.dialogs.answers.push_back(true);
   form->Button2->click();
   ASSERT_EQ(fx.dialogs.errors.size(), 1u);
-  EXPECT_EQ(fx.dialogs.errors[0].caption, texts::kAppTitle);
+  EXPECT_EQ(fx.dialogs.errors[0].caption, window::texts::kAppTitle);
   EXPECT_EQ(fx.dialogs.errors[0].message, Sjis("ファイルが見つかりません."));
   EXPECT_TRUE(fx.folder.exists("elsewhere/a.ans"));
   EXPECT_TRUE(fx.folder.exists("outside.ans"));
@@ -504,7 +504,7 @@ TEST(DeleteAnswersRights, AFileThatCannotBeDeletedIsReportedAndTheOthersStillGo)
   EXPECT_FALSE(fx.folder.exists("data/3.ans"));
   EXPECT_TRUE(fx.dialogs.errors.empty());
   ASSERT_EQ(fx.dialogs.informations.size(), 1u);
-  EXPECT_EQ(fx.dialogs.informations[0].caption, texts::kAppTitle);
+  EXPECT_EQ(fx.dialogs.informations[0].caption, window::texts::kAppTitle);
   EXPECT_EQ(fx.dialogs.informations[0].message,
             Sjis("個人データファイル1個を消去できませんでした：ファイルへのアクセスが拒否されました。"));
   // The list is read again afterwards and holds what remains.

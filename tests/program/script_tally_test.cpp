@@ -203,17 +203,17 @@ TEST(ScriptTally, FailuresNameTheFolderAndTheFileAsTheErrorBoxWordsThem) {
   const ScriptRun run = TallyScript({"nodata", "nodefinition", "locked", "readonly", "missing", cp932Folder.c_str()});
   fs::permissions(folder.path() / "readonly", fs::perms::owner_all);
   EXPECT_EQ(run.exitCode, 1);
-  EXPECT_EQ(run.err, Told("nodata: data", texts::kErrorFileNotFound) +
-                         Told("nodefinition: data/data0.txt", texts::kErrorFileNotFound) +
-                         Told("locked: data/a.ans", texts::kErrorAccessDenied) +
-                         Told("readonly: 集計結果.csv", texts::kErrorAccessDenied) +
-                         Told("missing: cannot open the folder", texts::kErrorFileNotFound) +
+  EXPECT_EQ(run.err, Told("nodata: data", base::texts::kErrorFileNotFound) +
+                         Told("nodefinition: data/data0.txt", base::texts::kErrorFileNotFound) +
+                         Told("locked: data/a.ans", base::texts::kErrorAccessDenied) +
+                         Told("readonly: 集計結果.csv", base::texts::kErrorAccessDenied) +
+                         Told("missing: cannot open the folder", base::texts::kErrorFileNotFound) +
                          "torivo3-syuukei: 回答①: data/山田①.ans: 'x' は整数ではありません.\n");
   EXPECT_EQ(run.out, "");
   EXPECT_FALSE(folder.exists("locked/" + std::string(tally::kResultsFileName)));
 
   const ScriptRun japanese = TallyScript({"missing"}, "", program::Language::Japanese);
-  EXPECT_EQ(japanese.err, Told("missing: フォルダーを開けません", texts::kErrorFileNotFound));
+  EXPECT_EQ(japanese.err, Told("missing: フォルダーを開けません", base::texts::kErrorFileNotFound));
 }
 
 // A folder unzipped from Windows keeps its CP932 name: the output shows the name the window shows, in UTF-8.
@@ -237,7 +237,7 @@ TEST(ScriptTally, NoticesGoToStandardErrorWithoutFailing) {
   folder.write(std::string(tally::kResultsFileName), "previous\r\n");
   const ScriptRun kept = TallyScript({});
   EXPECT_EQ(kept.exitCode, 0);
-  EXPECT_EQ(kept.err, "torivo3-syuukei: .: " + Utf8FromSjis(std::string(texts::kResultsKept)) + "\n");
+  EXPECT_EQ(kept.err, "torivo3-syuukei: .: " + Utf8FromSjis(std::string(tally::texts::kResultsKept)) + "\n");
 
   folder.write("data/a.ans", "PC\n名前\n[Q2T]\n給食\n");  // saved as UTF-8
   const ScriptRun utf8 = TallyScript({});
@@ -256,12 +256,12 @@ TEST(ScriptTally, TheReportIsWrittenAfterTheTallyAndItsFailureIsTold) {
   EXPECT_EQ(written.exitCode, 0);
   EXPECT_EQ(written.reports, std::vector<std::string>{"r.pdf"});
 
-  const ScriptRun failed = TallyScript({"--report", "r.pdf", "s"}, std::string(texts::kErrorAccessDenied));
+  const ScriptRun failed = TallyScript({"--report", "r.pdf", "s"}, std::string(base::texts::kErrorAccessDenied));
   EXPECT_EQ(failed.exitCode, 1);
-  EXPECT_EQ(failed.err, Told("r.pdf: cannot write the report", texts::kErrorAccessDenied));
-  const ScriptRun failedJapanese =
-      TallyScript({"--report", "r.pdf", "s"}, std::string(texts::kErrorAccessDenied), program::Language::Japanese);
-  EXPECT_EQ(failedJapanese.err, Told("r.pdf: レポートを書き出せません", texts::kErrorAccessDenied));
+  EXPECT_EQ(failed.err, Told("r.pdf: cannot write the report", base::texts::kErrorAccessDenied));
+  const ScriptRun failedJapanese = TallyScript({"--report", "r.pdf", "s"}, std::string(base::texts::kErrorAccessDenied),
+                                               program::Language::Japanese);
+  EXPECT_EQ(failedJapanese.err, Told("r.pdf: レポートを書き出せません", base::texts::kErrorAccessDenied));
   EXPECT_NE(failed.out, "");  // the tally itself went through
 
   fs::remove_all(folder.path() / "s/data");

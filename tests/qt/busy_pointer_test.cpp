@@ -40,7 +40,7 @@ TEST(BusyPointer, OnDuringATallyOfManyFilesAndGoneBeforeItsErrorBox) {
   PointerAtBoxes dialogs;
   qt::BusyPointer busy;
   toolkit::Application application(dialogs);
-  application.setTitle(std::string(texts::kAppTitle));
+  application.setTitle(std::string(window::texts::kAppTitle));
   application.setBusyIndicator(&busy);
   window::AppState state;
   window::TForm1 form(state, application);

@@ -140,7 +140,7 @@ TEST_P(TitledBoxes, ShowTheWindowAsFarAsTheCommandGotThenTheMessage) {
     EXPECT_EQ(box.standardButtons(), QMessageBox::Ok);
     box.button(QMessageBox::Ok)->click();
   });
-  (dialogs.*c.show)(std::string(texts::kAppTitle), Sjis(c.message));
+  (dialogs.*c.show)(std::string(window::texts::kAppTitle), Sjis(c.message));
   EXPECT_TRUE(inspected);
   EXPECT_EQ(summaryWhenShown, QString::fromUtf8("3人のデータを集計しました"));
 }

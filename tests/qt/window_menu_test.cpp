@@ -223,7 +223,8 @@ TEST(WindowMenuOnScreen, PrintingToAFileFromThePrintDialogPaintsTheReportOrSaysI
   // A file that cannot be opened (a folder's name): the error box says the report did not go out.
   print(std::filesystem::current_path() / "data");
   ASSERT_EQ(w.window.fixture.dialogs.errors.size(), 1u);
-  EXPECT_EQ(w.window.fixture.dialogs.errors[0].message, base::ErrorBoxText(base::Bytes(texts::kPrintFailed)));
+  EXPECT_EQ(w.window.fixture.dialogs.errors[0].message,
+            base::ErrorBoxText(base::Bytes(qt_output::texts::kPrintFailed)));
 }
 
 // Printing to a file proposes the report's file in the survey folder, as saving does: a title that holds a

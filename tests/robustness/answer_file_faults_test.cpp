@@ -54,7 +54,7 @@ TEST_P(AnswerFileChangesAfterListing, StopsTheRunAtThatFile) {
   ASSERT_TRUE(obey.active());
 
   EXPECT_EQ(program.tally(), Box(GetParam().message));
-  EXPECT_EQ(program.form().LblSum->text(), "b.ans" + std::string(texts::kStoppedSuffix));
+  EXPECT_EQ(program.form().LblSum->text(), "b.ans" + std::string(window::texts::kStoppedSuffix));
   EXPECT_EQ(program.shownCount(1, 1), Count(1));
   EXPECT_EQ(program.shownCount(1, 2), "");
   EXPECT_EQ(program.shownCount(1, 3), "");
@@ -67,16 +67,16 @@ TEST_P(AnswerFileChangesAfterListing, StopsTheRunAtThatFile) {
 
 INSTANTIATE_TEST_SUITE_P(Changes, AnswerFileChangesAfterListing,
                          ::testing::Values(Change{"Vanishes", [](const fs::path& file) { fs::remove(file); },
-                                                  texts::kErrorFileNotFound},
+                                                  base::texts::kErrorFileNotFound},
                                            Change{"LosesReadPermission",
                                                   [](const fs::path& file) { fs::permissions(file, fs::perms::none); },
-                                                  texts::kErrorAccessDenied},
+                                                  base::texts::kErrorAccessDenied},
                                            Change{"BecomesAFolder",
                                                   [](const fs::path& file) {
                                                     fs::remove(file);
                                                     fs::create_directory(file);
                                                   },
-                                                  texts::kErrorAccessDenied}),
+                                                  base::texts::kErrorAccessDenied}),
                          [](const ::testing::TestParamInfo<Change>& info) { return std::string(info.param.name); });
 
 // The reads of one file stall; those of another (`gated`) wait until the stall has begun.
@@ -114,11 +114,11 @@ TEST(AnswerFileStalls, TheErrorBoxDoesNotWaitForAFileTheRunWillNotUse) {
     base::ScopedFileCalls calls(stall);
     tally::ScopedThreadStarter starts(threads.starter());
     const std::string notAnInteger =
-        std::string(texts::kNotIntegerPrefix) + "x" + std::string(texts::kNotIntegerSuffix);
+        std::string(base::texts::kNotIntegerPrefix) + "x" + std::string(base::texts::kNotIntegerSuffix);
     EXPECT_EQ(program.tally(), Box(notAnInteger));
     EXPECT_TRUE(stall.stalled()) << "the box waited for the stalled read";
   }
-  EXPECT_EQ(program.form().LblSum->text(), "a.ans" + std::string(texts::kStoppedSuffix));
+  EXPECT_EQ(program.form().LblSum->text(), "a.ans" + std::string(window::texts::kStoppedSuffix));
   EXPECT_EQ(program.results(), kPrevious);
   stall.release();
   ASSERT_TRUE(threads.waitUntilAllEnded(std::chrono::seconds(10)));

@@ -25,7 +25,8 @@ using robustness::Summary;
 constexpr std::string_view kPrevious = "previous results\r\n";
 
 std::string NotAnInteger(std::string_view text) {
-  return Box(std::string(texts::kNotIntegerPrefix) + std::string(text) + std::string(texts::kNotIntegerSuffix));
+  return Box(std::string(base::texts::kNotIntegerPrefix) + std::string(text) +
+             std::string(base::texts::kNotIntegerSuffix));
 }
 
 // Random bytes from a fixed seed, leaving out the given ones.

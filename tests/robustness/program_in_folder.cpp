@@ -13,8 +13,8 @@ namespace robustness {
 namespace fs = std::filesystem;
 
 std::string Box(std::string_view message) { return std::string(message) + "."; }
-std::string Count(long long n) { return std::to_string(n) + std::string(texts::kPersonSuffix); }
-std::string Summary(long long n) { return std::to_string(n) + std::string(texts::kSummarySuffix); }
+std::string Count(long long n) { return std::to_string(n) + std::string(tally::texts::kPersonSuffix); }
+std::string Summary(long long n) { return std::to_string(n) + std::string(tally::texts::kSummarySuffix); }
 
 ProgramInFolder::ProgramInFolder(const fs::path& start, std::string_view survey) : start_(start) {
   WriteBytes(data() / "data0.txt", survey);
@@ -41,7 +41,7 @@ std::string ProgramInFolder::tally() {
   program_.form().Button1->click();
   EXPECT_LE(dialogs_.errors.size(), 1u);
   if (dialogs_.errors.empty()) return "";
-  EXPECT_EQ(dialogs_.errors.front().caption, texts::kAppTitle);
+  EXPECT_EQ(dialogs_.errors.front().caption, window::texts::kAppTitle);
   return dialogs_.errors.front().message;
 }
 

@@ -58,10 +58,10 @@ TEST(ResultsFileFaults, TheDiskFillsWhileTheResultsFileIsWritten) {
     scoped.emplace(fullDisk);
   }
 
-  EXPECT_EQ(program.tally(), Box(texts::kErrorDiskFull));
+  EXPECT_EQ(program.tally(), Box(base::texts::kErrorDiskFull));
   EXPECT_EQ(program.results(), kPrevious);
   EXPECT_EQ(program.strays(), filler);
-  EXPECT_EQ(program.form().LblSum->text(), texts::kResultsUnsaved);
+  EXPECT_EQ(program.form().LblSum->text(), window::texts::kResultsUnsaved);
   EXPECT_EQ(program.shownCount(1, 1), Count(20));
   EXPECT_EQ(fs::current_path(), start);
 
@@ -83,21 +83,21 @@ TEST(ResultsFileFaults, TheStartFolderIsReadOnly) {
   {
     testing_support::ObeyPermissions obey;  // root too
     ASSERT_TRUE(obey.active());
-    EXPECT_EQ(program.tally(), Box(texts::kErrorAccessDenied));
+    EXPECT_EQ(program.tally(), Box(base::texts::kErrorAccessDenied));
   }
   fs::permissions(folder.path(), fs::perms(0755));
   EXPECT_EQ(program.results(), kPrevious);
   EXPECT_TRUE(program.strays().empty());
   // The counts are shown, but the summary does not claim the tally was saved.
-  EXPECT_EQ(program.form().LblSum->text(), texts::kResultsUnsaved);
+  EXPECT_EQ(program.form().LblSum->text(), window::texts::kResultsUnsaved);
   EXPECT_EQ(program.shownCount(1, 2), Count(1));
 
   // Deleting then says why nothing goes: not that nothing was tallied.
   program.dialogs().answers.push_back(true);
   program.form().Button2->click();
   ASSERT_EQ(program.dialogs().informations.size(), 1u);
-  EXPECT_EQ(program.dialogs().informations[0].message,
-            std::string(texts::kDeleteResultsUnsavedLine1) + "\r" + std::string(texts::kDeleteResultsUnsavedLine2));
+  EXPECT_EQ(program.dialogs().informations[0].message, std::string(window::texts::kDeleteResultsUnsavedLine1) + "\r" +
+                                                           std::string(window::texts::kDeleteResultsUnsavedLine2));
   EXPECT_TRUE(fs::exists(program.data() / "a.ans"));
   // Once the folder can be written again, a tally saves the results and deleting works.
   ASSERT_EQ(program.tally(), "");
@@ -115,7 +115,7 @@ TEST(ResultsFileFaults, TheResultsFileIsAFolder) {
   fs::create_directory(program.resultsPath());
   robustness::WriteBytes(program.resultsPath() / "kept.txt", "kept");
 
-  EXPECT_EQ(program.tally(), Box(texts::kErrorAccessDenied));
+  EXPECT_EQ(program.tally(), Box(base::texts::kErrorAccessDenied));
   EXPECT_TRUE(fs::is_directory(program.resultsPath()));
   EXPECT_EQ(robustness::ReadBytes(program.resultsPath() / "kept.txt"), "kept");
   EXPECT_TRUE(program.strays().empty());
@@ -161,8 +161,8 @@ TEST_P(StartFolderGoesAway, DuringARun) {
     EXPECT_NE(results.find("PC2,N2,1,,,second,"), std::string::npos);
     EXPECT_EQ(std::distance(fs::directory_iterator(moved), {}), 2);
   } else {
-    EXPECT_EQ(box, Box(texts::kErrorFileNotFound));
-    EXPECT_EQ(program.form().LblSum->text(), texts::kResultsUnsaved);
+    EXPECT_EQ(box, Box(base::texts::kErrorFileNotFound));
+    EXPECT_EQ(program.form().LblSum->text(), window::texts::kResultsUnsaved);
   }
 }
 

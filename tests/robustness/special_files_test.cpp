@@ -76,9 +76,9 @@ TEST_P(SpecialFile, AsTheSurveyDefinitionGivesTheErrorBoxBeforeTheWindow) {
         if (!GetParam().make(definition)) return testing_support::kChildCannot;
         ProgramInFolder program(folder.path(), ProgramInFolder::AsFound{});
         const auto& errors = program.dialogs().errors;
-        Expect(report, errors.size() == 1 && errors[0].message == Box(texts::kErrorAccessDenied),
+        Expect(report, errors.size() == 1 && errors[0].message == Box(base::texts::kErrorAccessDenied),
                "one access-denied box");
-        Expect(report, program.form().Label1->text() == texts::kLabel1Initial, "Label1 as laid out");
+        Expect(report, program.form().Label1->text() == window::texts::kLabel1Initial, "Label1 as laid out");
         return report.empty() ? 0 : 1;
       },
       kLimits);
@@ -103,7 +103,7 @@ TEST_P(SpecialFile, AsAnAnswerFileAfterTheListingStopsTheRunThere) {
         });
         const std::string box = program.tally();
         if (!made) return testing_support::kChildCannot;
-        Expect(report, box == Box(texts::kErrorAccessDenied), "an access-denied box");
+        Expect(report, box == Box(base::texts::kErrorAccessDenied), "an access-denied box");
         Expect(report, program.shownCount(1, 1) == Count(1), "the file before it tallied");
         Expect(report, program.shownCount(1, 3).empty(), "no file after it tallied");
         Expect(report, !fs::exists(program.resultsPath()), "no results file");

@@ -44,7 +44,7 @@ TEST(StartFolder, RemovedBeforeStartUpEveryCommandRefuses) {
 
     testing_support::ScriptedDialogs dialogs;
     toolkit::Application application(dialogs);
-    application.setTitle(std::string(texts::kAppTitle));
+    application.setTitle(std::string(window::texts::kAppTitle));
     window::AppState state;
     window::TForm1 form(state, application);
     form.create();
@@ -54,8 +54,8 @@ TEST(StartFolder, RemovedBeforeStartUpEveryCommandRefuses) {
 
     for (const auto& box : dialogs.errors) report += box.message + "|";
     if (!dialogs.confirmations.empty()) report += "asked to delete|";
-    if (form.LblSum->text() != texts::kLblSumInitial) report += "summary " + form.LblSum->text() + "|";
-    const std::string expected = Box(texts::kErrorStartFolder) + "|";
+    if (form.LblSum->text() != window::texts::kLblSumInitial) report += "summary " + form.LblSum->text() + "|";
+    const std::string expected = Box(base::texts::kErrorStartFolder) + "|";
     return report == expected + expected + expected ? 0 : 1;
   });
 

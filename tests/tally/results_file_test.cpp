@@ -21,8 +21,8 @@ namespace {
 
 using testing_support::Sjis;
 
-const std::string kQuestionHeader(texts::kCsvQuestionHeader);
-const std::string kChoiceHeader(texts::kCsvChoiceHeader);
+const std::string kQuestionHeader(tally::texts::kCsvQuestionHeader);
+const std::string kChoiceHeader(tally::texts::kCsvChoiceHeader);
 
 class ResultsFileTest : public ::testing::Test {
  protected:

@@ -26,8 +26,8 @@ using testing_support::FormFixture;
 // Question 1 a choice question of three choices, question 2 free text, question 3 a choice question of two.
 constexpr std::string_view kSurvey = "Title\nDescription\n\n[R]Q1\nA1\nA2\nA3\n\n[T]Q2\n[C]Q3\nC1\nC2\n";
 
-std::string Summary(int files) { return std::to_string(files) + std::string(texts::kSummarySuffix); }
-std::string Count(long long n) { return std::to_string(n) + std::string(texts::kPersonSuffix); }
+std::string Summary(int files) { return std::to_string(files) + std::string(tally::texts::kSummarySuffix); }
+std::string Count(long long n) { return std::to_string(n) + std::string(tally::texts::kPersonSuffix); }
 
 class TallyRunTest : public ::testing::Test {
  protected:
@@ -119,9 +119,9 @@ TEST_F(TallyRunTest, BadValueInTheThirdOfFiveFilesStopsTheRun) {
   answer("4.ans", "PC4\nN4\n[Q1R]\n1\n");
   answer("5.ans", "PC5\nN5\n[Q1R]\n1\n");
 
-  EXPECT_EQ(tally(), "'1.5" + std::string(texts::kNotIntegerSuffix) + ".");
+  EXPECT_EQ(tally(), "'1.5" + std::string(base::texts::kNotIntegerSuffix) + ".");
   // The summary names the file that stopped the run rather than claim all five.
-  EXPECT_EQ(form->LblSum->text(), "3.ans" + std::string(texts::kStoppedSuffix));
+  EXPECT_EQ(form->LblSum->text(), "3.ans" + std::string(window::texts::kStoppedSuffix));
   expectShown(1, 1, 3);  // file 3's first section was completed
   expectShown(1, 2, 1);
   expectShown(3, 1, 2);  // file 3's value 1 of question 3 was added but not shown
@@ -152,8 +152,8 @@ TEST_F(TallyRunTest, TheSummaryNamesTheFileThatStoppedTheRunAsTheWindowShowsIt) 
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::PrintToString(c.onDisk));
     answer(c.onDisk, "PC2\nN2\n[Q1R]\n1\n[Q3C]\nx\n");
-    EXPECT_EQ(tally(), "'x" + std::string(texts::kNotIntegerSuffix) + ".");
-    EXPECT_EQ(form->LblSum->text(), c.shown + std::string(texts::kStoppedSuffix));
+    EXPECT_EQ(tally(), "'x" + std::string(base::texts::kNotIntegerSuffix) + ".");
+    EXPECT_EQ(form->LblSum->text(), c.shown + std::string(window::texts::kStoppedSuffix));
     expectShown(1, 1, 2);  // the panels show what was gathered up to the bad value
     std::filesystem::remove(fixture.folder.path() / "data" / c.onDisk);
   }
@@ -163,7 +163,7 @@ TEST_F(TallyRunTest, BadValueTexts) {
   for (const char* bad : {"1 ", "", "0.5", "one", "3000000000"}) {
     SCOPED_TRACE(bad);
     answer("a.ans", std::string("PC\nN\n[Q1R]\n") + bad + "\n");
-    EXPECT_EQ(tally(), "'" + std::string(bad) + std::string(texts::kNotIntegerSuffix) + ".");
+    EXPECT_EQ(tally(), "'" + std::string(bad) + std::string(base::texts::kNotIntegerSuffix) + ".");
     EXPECT_EQ(cell(0, 5), bad);
     EXPECT_FALSE(resultsExist());
   }
@@ -207,7 +207,7 @@ TEST_F(TallyRunTest, MissingDataFolder) {
   count(1, 1).hide();
   form->panel(2).answers->add("old");
 
-  EXPECT_EQ(tally(), std::string(texts::kErrorFileNotFound) + ".");
+  EXPECT_EQ(tally(), std::string(base::texts::kErrorFileNotFound) + ".");
   EXPECT_EQ(form->LblSum->text(), summaryBefore);
   EXPECT_TRUE(count(1, 1).visible());
   EXPECT_TRUE(answers(2).empty());
@@ -251,8 +251,8 @@ TEST_F(TallyRunTest, ASecondRunNeverKeepsAnEarlierRespondentsCells) {
   ASSERT_EQ(tally(), "");
   EXPECT_EQ(cell(0, 10), "");
   EXPECT_EQ(cell(0, 15), "");
-  EXPECT_EQ(results(), std::string(texts::kCsvQuestionHeader) + "Q1,,,Q2,Q3,,\r\n" +
-                           std::string(texts::kCsvChoiceHeader) + "A1,A2,A3,,C1,C2,\r\nPC3,N3,0,0,1,,,,\r\n");
+  EXPECT_EQ(results(), std::string(tally::texts::kCsvQuestionHeader) + "Q1,,,Q2,Q3,,\r\n" +
+                           std::string(tally::texts::kCsvChoiceHeader) + "A1,A2,A3,,C1,C2,\r\nPC3,N3,0,0,1,,,,\r\n");
 }
 
 TEST_F(TallyRunTest, AResultsFileThatCannotBeWrittenKeepsThePreviousOne) {
@@ -261,8 +261,8 @@ TEST_F(TallyRunTest, AResultsFileThatCannotBeWrittenKeepsThePreviousOne) {
     int openError, writeError;
     std::string message;
   };
-  for (const Case& c : {Case{0, ENOSPC, std::string(texts::kErrorDiskFull) + "."},
-                        Case{EACCES, 0, std::string(texts::kErrorAccessDenied) + "."}}) {
+  for (const Case& c : {Case{0, ENOSPC, std::string(base::texts::kErrorDiskFull) + "."},
+                        Case{EACCES, 0, std::string(base::texts::kErrorAccessDenied) + "."}}) {
     fixture.folder.write(std::string(tally::kResultsFileName), "previous");
     testing_support::FaultyFileCalls calls;
     calls.openError = c.openError;
@@ -275,13 +275,13 @@ TEST_F(TallyRunTest, AResultsFileThatCannotBeWrittenKeepsThePreviousOne) {
     EXPECT_EQ(tally(), c.message);
     EXPECT_EQ(results(), "previous");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(fixture.folder.path()), {}), 2);  // data, results
-    EXPECT_EQ(form->LblSum->text(), texts::kResultsUnsaved);
+    EXPECT_EQ(form->LblSum->text(), window::texts::kResultsUnsaved);
     expectShown(1, 2, 1);
     EXPECT_EQ(std::filesystem::current_path(), fixture.folder.path());
   }
   ASSERT_EQ(tally(), "");  // the next run writes it again
-  EXPECT_EQ(results(), std::string(texts::kCsvQuestionHeader) + "Q1,,,Q2,Q3,,\r\n" +
-                           std::string(texts::kCsvChoiceHeader) + "A1,A2,A3,,C1,C2,\r\nPC,N,0,1,,,,,\r\n");
+  EXPECT_EQ(results(), std::string(tally::texts::kCsvQuestionHeader) + "Q1,,,Q2,Q3,,\r\n" +
+                           std::string(tally::texts::kCsvChoiceHeader) + "A1,A2,A3,,C1,C2,\r\nPC,N,0,1,,,,,\r\n");
 }
 
 TEST(TallyRunResults, WorkedExampleEndToEnd) {
@@ -293,8 +293,8 @@ TEST(TallyRunResults, WorkedExampleEndToEnd) {
   f.Button1->click();
   ASSERT_TRUE(other.dialogs.errors.empty());
   EXPECT_EQ(other.folder.read(std::string(tally::kResultsFileName)),
-            std::string(texts::kCsvQuestionHeader) + "Q1,,,Q2,\r\n" + std::string(texts::kCsvChoiceHeader) +
-                "A1,A2,A3,,\r\nPC01,N1,0,1,0,X,\r\nPC02,N2,1,0,0,,\r\n");
+            std::string(tally::texts::kCsvQuestionHeader) + "Q1,,,Q2,\r\n" +
+                std::string(tally::texts::kCsvChoiceHeader) + "A1,A2,A3,,\r\nPC01,N1,0,1,0,X,\r\nPC02,N2,1,0,0,,\r\n");
 }
 
 }  // namespace

@@ -43,7 +43,7 @@ class EnlargedPanel : public ::testing::Test {
   void SetUp() override { form = &fx.start(view_tests::MixedSurvey()); }
   void show(int question) {
     fx.state.CurrentQuestion = question;
-    if (form->Button3->text() == texts::kOverviewCaption) {
+    if (form->Button3->text() == window::texts::kOverviewCaption) {
       form->Button3->click();
     } else {
       form->Button6Click();
@@ -170,7 +170,7 @@ TEST_F(EnlargedPanel, ChangesNoQuestionPanelNorTheView) {
   EXPECT_EQ(fx.state.CurrentQuestion, 1);
   EXPECT_EQ(form->panel(1).count[1]->text(), Sjis("3人"));
   EXPECT_TRUE(form->GroupBox11->visible());
-  EXPECT_EQ(form->Button3->text(), texts::kEnlargedCaption);
+  EXPECT_EQ(form->Button3->text(), window::texts::kEnlargedCaption);
 }
 
 TEST(EnlargedCaption, TenthQuestionHasNoLeadingZero) {

@@ -18,7 +18,7 @@ using testing_support::Sjis;
 std::string Caption(int q) { return Sjis("第" + std::to_string(q) + "問目"); }
 
 void ExpectOverview(const window::TForm1& form, int questions) {
-  EXPECT_EQ(form.Button3->text(), texts::kOverviewCaption);
+  EXPECT_EQ(form.Button3->text(), window::texts::kOverviewCaption);
   for (int q = 1; q <= 10; ++q) EXPECT_EQ(form.panel(q).box->visible(), q <= questions) << "panel " << q;
   EXPECT_FALSE(form.GroupBox11->visible());
   EXPECT_FALSE(form.Button4->visible());
@@ -26,7 +26,7 @@ void ExpectOverview(const window::TForm1& form, int questions) {
 }
 
 void ExpectEnlarged(const window::TForm1& form) {
-  EXPECT_EQ(form.Button3->text(), texts::kEnlargedCaption);
+  EXPECT_EQ(form.Button3->text(), window::texts::kEnlargedCaption);
   for (int q = 1; q <= 10; ++q) EXPECT_FALSE(form.panel(q).box->visible()) << "panel " << q;
   EXPECT_TRUE(form.GroupBox11->visible());
   EXPECT_TRUE(form.Button4->visible());
@@ -140,7 +140,8 @@ TEST(ViewSwitch, AnyCaptionOtherThanTheOverviewsMeansTheEnlargedView) {
   FormFixture fx;
   window::TForm1& form = fx.start(view_tests::ChoiceSurvey(3));
   // One byte short of "１問ごと拡大表示": not the overview's caption, so the toggle goes back to it.
-  form.Button3->setText(std::string(texts::kOverviewCaption.substr(0, texts::kOverviewCaption.size() - 1)));
+  form.Button3->setText(
+      std::string(window::texts::kOverviewCaption.substr(0, window::texts::kOverviewCaption.size() - 1)));
   form.GroupBox11->show();
   form.Button3->click();
   ExpectOverview(form, 3);
