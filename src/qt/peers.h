@@ -87,7 +87,8 @@ class Peer : public toolkit::ControlPeer {
 class LabelWidget : public QWidget {
   Q_OBJECT  // Qt asks for its accessible interface by its class name
 
-      public : explicit LabelWidget(QWidget* parent);
+ public:
+  explicit LabelWidget(QWidget* parent);
   const QString& text() const { return text_; }
   const QColor& background() const { return background_; }
   void setContent(QString text, QColor background, bool wrap);
@@ -106,7 +107,8 @@ class LabelWidget : public QWidget {
 class GroupBoxWidget : public QWidget {
   Q_OBJECT  // Qt asks for its accessible interface by its class name
 
-      public : explicit GroupBoxWidget(QWidget* parent);
+ public:
+  explicit GroupBoxWidget(QWidget* parent);
   const QString& caption() const { return caption_; }
   void setContent(QString caption, QColor background, int captionHeight);
 
