@@ -296,7 +296,9 @@ Bytes LocalNow() {
 // The name in the trash: the file's own, then NAME.2, NAME.3, … while names are taken; cut short where
 // NAME.trashinfo would be too long a name.
 Bytes TrashName(std::string_view name, unsigned number) {
-  const Bytes suffix = number == 1 ? Bytes() : "." + std::to_string(number);
+  // Built by appending: GCC 12 at -O3 mistakes "." + std::string for an overlapping copy (-Wrestrict).
+  Bytes suffix;
+  if (number != 1) suffix.append(".").append(std::to_string(number));
   const std::size_t room = NAME_MAX - kInfoSuffix.size() - suffix.size();
   return Bytes(name.substr(0, room)) + suffix;
 }

@@ -22,6 +22,9 @@ Start GoOnIn(survey::SurveyFolder folder) {
   return {std::nullopt, std::move(folder)};
 }
 
+// The program ends here, without a window.
+Start EndWith(int exitCode) { return {exitCode, std::nullopt}; }
+
 // A message of the error table as the error box words it, in UTF-8.
 std::string BoxWords(const base::Bytes& message) { return base::Utf8FromCp932(base::ErrorBoxText(message)); }
 
@@ -48,13 +51,13 @@ Start StartFromTerminal(const CommandLine& line, Language language, std::ostream
   switch (line.action) {
     case CommandLine::Action::Help:
       out << UsageText(language) << std::flush;
-      return {0};
+      return EndWith(0);
     case CommandLine::Action::Version:
       out << VersionText() << std::flush;
-      return {0};
+      return EndWith(0);
     case CommandLine::Action::Wrong:
       err << kProgramName << ": " << line.wrong << "\n" << TryHelpText(language) << std::flush;
-      return {kExitWrongStart};
+      return EndWith(kExitWrongStart);
     case CommandLine::Action::Run:
     case CommandLine::Action::Tally:  // main runs the script's tally before any start
       break;
@@ -66,12 +69,12 @@ Start StartFromTerminal(const CommandLine& line, Language language, std::ostream
     if (const auto missing = MissingSurveyOf(folder)) {
       err << kProgramName << ": " << NoSurveyText(shown, missing->file, Reason(*missing, language), language) << "\n"
           << std::flush;
-      return {kExitWrongStart};
+      return EndWith(kExitWrongStart);
     }
     return GoOnIn(std::move(folder));
   } catch (const base::FileError& error) {
     err << kProgramName << ": " << FolderNotOpenedText(shown, Reason(error, language), language) << "\n" << std::flush;
-    return {kExitWrongStart};
+    return EndWith(kExitWrongStart);
   }
 }
 
@@ -79,7 +82,7 @@ Start StartFromDesktop(const CommandLine& line, toolkit::FolderDialogs& dialogs)
   std::optional<std::string> named = line.folder;
   for (;;) {
     if (!named) named = dialogs.chooseFolder();
-    if (!named) return {0};
+    if (!named) return EndWith(0);
     try {
       survey::SurveyFolder folder = OpenStartFolder(*named);
       const auto missing = MissingSurveyOf(folder);
@@ -87,7 +90,7 @@ Start StartFromDesktop(const CommandLine& line, toolkit::FolderDialogs& dialogs)
       dialogs.showNoSurvey(*named, missing->file, missing->reason());
     } catch (const base::FileError& error) {
       dialogs.showFolderError(*named, error.systemError());
-      return {kExitWrongStart};
+      return EndWith(kExitWrongStart);
     }
     named.reset();  // the user picks another folder
   }

@@ -66,7 +66,8 @@ std::string MissingSurvey::reason() const {
 }
 
 std::optional<MissingSurvey> MissingSurveyOf(const survey::SurveyFolder& folder) {
-  MissingSurvey missing{std::string(survey::kDefinitionPath)};
+  MissingSurvey missing;
+  missing.file = survey::kDefinitionPath;
   try {
     survey::ReadSurvey(folder);
     return std::nullopt;

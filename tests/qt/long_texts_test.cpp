@@ -81,7 +81,9 @@ TEST(LongTexts, TheSummaryOfALongFileNameEndsBeforeTheButtons) {
       EXPECT_EQ(window.shown(form.Button4), view == 1);
       const QRect summary = window.widget(form.LblSum)->geometry();
       for (const toolkit::Button* button : {form.Button1, form.Button3}) {
-        if (window.shown(button)) EXPECT_LE(summary.x() + summary.width(), window.widget(button)->x());
+        if (window.shown(button)) {
+          EXPECT_LE(summary.x() + summary.width(), window.widget(button)->x());
+        }
       }
       form.Button3->click();
     }
