@@ -8,9 +8,8 @@ cd "$(dirname "$0")/.."
 seconds=${1:-30}
 shift || true
 
-CC=clang CXX=clang++ cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DTORIVO_FUZZ=ON -DTORIVO_GUI=OFF -DBUILD_TESTING=OFF
-cmake --build build/fuzz -j2
+cmake --preset fuzz
+cmake --build --preset fuzz
 
 targets=("$@")
 if [ ${#targets[@]} -eq 0 ]; then

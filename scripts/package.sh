@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Builds the Debian package torivo3-syuukei_<version>_<arch>.deb from the CMake install rules and prints
-# its path. Usage: scripts/package.sh [BUILD_DIR] (default build/package, a Release build without the
-# tests; an existing build folder is built as it is configured). Installs only what building the package
-# needs; the test command installs the rest.
+# its path. Usage: scripts/package.sh [BUILD_DIR] (default build/package, the `package` preset's Release
+# build without the tests; an existing build folder is built as it is configured). Installs only what
+# building the package needs; the test command installs the rest.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -10,9 +10,9 @@ scripts/install-deps.sh package >&2
 
 dir=${1:-build/package}
 if [ -f "$dir/CMakeCache.txt" ]; then
-  cmake -S . -B "$dir" -G Ninja >&2
+  cmake -S . -B "$dir" >&2
 else
-  cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >&2
+  cmake --preset package -B "$dir" >&2
 fi
 cmake --build "$dir" -j2 >&2
 rm -f "$dir"/torivo3-syuukei_*.deb

@@ -5,8 +5,9 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 scripts/install-deps.sh
-cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF
-cmake --build build/release -j2 --target torivo3-syuukei
+# The test command's release build (CMakePresets.json), of which only the program is built here.
+cmake --preset release
+cmake --build --preset release --target torivo3-syuukei
 
 scratch=build/scratch/sample
 rm -rf "$scratch"

@@ -10,25 +10,24 @@ scripts/install-deps.sh
 # Every C++ source laid out as .clang-format says (scripts/check-format.sh --fix does it).
 scripts/check-format.sh
 
+# GUI tests on Qt's offscreen platform (the test presets set it too, and the sanitizers' options).
 export QT_QPA_PLATFORM=offscreen
-export ASAN_OPTIONS=abort_on_error=1
-export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
+# Configured, built and tested by the presets of CMakePresets.json, warnings as errors.
 run_suite() {
-  local dir=$1
-  shift
-  cmake -S . -B "$dir" -G Ninja "$@"
-  cmake --build "$dir" -j2
-  ctest --test-dir "$dir" --output-on-failure
+  local preset=$1
+  cmake --preset "$preset"
+  cmake --build --preset "$preset"
+  ctest --preset "$preset"
 }
 
-run_suite build/release -DCMAKE_BUILD_TYPE=RelWithDebInfo
+run_suite release
 
 # The Debian package of the release build: installed, checked, and started as the desktop starts it
 # (77: skipped, no root or sudo to install it).
 deb=$(scripts/package.sh build/release)
 python3 tests/package/package_test.py "$deb" || [ $? -eq 77 ]
-run_suite build/asan -DCMAKE_BUILD_TYPE=Debug -DTORIVO_SANITIZE=ON
+run_suite sanitized
 
 # Each fuzz target for 30 seconds, so that they keep building and running clean.
 scripts/fuzz.sh 30
