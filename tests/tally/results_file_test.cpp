@@ -43,72 +43,124 @@ class ResultsFileTest : public ::testing::Test {
   std::string build(std::size_t respondents) { return testing_support::BuildResultsFile(questions, rows, respondents); }
 };
 
-TEST_F(ResultsFileTest, WorkedExample) {
-  question(1, "R", "Q1", {"A1", "A2", "A3"});
-  question(2, "T", "Q2");
-  respondent(0, {{0, "PC01"}, {1, "N1"}, {5, "0"}, {6, "1"}, {7, "0"}, {10, "X"}});
-  respondent(1, {{0, "PC02"}, {1, "N2"}, {5, "1"}, {6, "0"}, {7, "0"}, {10, ""}});
-  EXPECT_EQ(build(2), kQuestionHeader + "Q1,,,Q2,\r\n" + kChoiceHeader + "A1,A2,A3,,\r\n" + "PC01,N1,0,1,0,X,\r\n" +
-                          "PC02,N2,1,0,0,,\r\n");
-}
-
 TEST_F(ResultsFileTest, HeaderBytesAreTheFixedCp932Texts) {
   EXPECT_EQ(build(0), Sjis("質問,,\r\nコンピュータ名,氏名等,\r\n"));
 }
 
-TEST_F(ResultsFileTest, EmptyWordingGetsNoGroupAndTheNextGroupsCloseUp) {
-  question(1, "R", "", {"A1", "A2"});
-  question(2, "C", "Q2", {"B1", "B2"});
-  respondent(0, {{0, "PC"}, {1, "N"}, {5, "1"}, {6, "0"}, {10, "0"}, {11, "1"}});
-  EXPECT_EQ(build(1), kQuestionHeader + "Q2,,\r\n" + kChoiceHeader + "B1,B2,\r\nPC,N,0,1,\r\n");
+// A respondent's cell by what it holds, as the answer file gave it.
+struct Cell {
+  int cell;
+  std::string text;
+};
+Cell ComputerName(std::string text) { return {tally::kComputerNameCell, std::move(text)}; }
+Cell Name(std::string text) { return {tally::kNameCell, std::move(text)}; }
+Cell Choice(int question, int choice, std::string value) {
+  return {tally::RespondentCell(question, choice), std::move(value)};
 }
+Cell Answer(int question, std::string text) { return Choice(question, 1, std::move(text)); }
 
-TEST_F(ResultsFileTest, FiveChoicesMakeAFiveColumnGroup) {
-  question(1, "C", "Q1", {"A", "B", "C", "D", "E"});
-  respondent(0, {{0, "PC"}, {1, "N"}, {5, "1"}, {6, "0"}, {7, "1"}, {8, "0"}, {9, "1"}, {10, "x"}});
-  EXPECT_EQ(build(1), kQuestionHeader + "Q1,,,,,\r\n" + kChoiceHeader + "A,B,C,D,E,\r\nPC,N,1,0,1,0,1,\r\n");
-}
+struct QuestionOfCase {
+  int number;
+  const char* kind;
+  std::string wording;
+  std::vector<std::string> choices;
+};
 
-TEST_F(ResultsFileTest, ChoiceQuestionWithoutChoicesGetsOneColumn) {
-  question(1, "R", "Q1");
-  question(2, "T", "Q2");
-  respondent(0, {{0, "PC"}, {1, "N"}, {5, "1"}, {6, "1"}, {10, "t"}});
-  EXPECT_EQ(build(1), kQuestionHeader + "Q1,Q2,\r\n" + kChoiceHeader + ",,\r\nPC,N,1,t,\r\n");
-}
+// A survey, its respondents' cells, how many of them the file lists, and the file's three parts: the
+// question header line and the choice header line after their fixed first fields, then the respondents'
+// lines.
+struct ResultsFileCase {
+  const char* name;
+  std::vector<QuestionOfCase> questions;
+  std::vector<std::vector<Cell>> respondents;
+  std::size_t listed;
+  std::string questionLine;
+  std::string choiceLine;
+  std::string respondentLines;
+};
 
-TEST_F(ResultsFileTest, OnlyTheGivenRowsAreWritten) {
-  question(1, "T", "Q1");
-  respondent(0, {{0, "PC1"}, {1, "N1"}, {5, "a"}});
-  respondent(1, {{0, "PC2"}, {1, "N2"}, {5, "b"}});
-  EXPECT_EQ(build(1), kQuestionHeader + "Q1,\r\n" + kChoiceHeader + ",\r\nPC1,N1,a,\r\n");
-}
-
-TEST_F(ResultsFileTest, SurveyWithoutQuestions) {
-  respondent(0, {{0, "PC"}, {1, "N"}, {5, "1"}});
-  EXPECT_EQ(build(1), kQuestionHeader + "\r\n" + kChoiceHeader + "\r\nPC,N,\r\n");
-}
-
-TEST_F(ResultsFileTest, ChoiceGapsFollowTheWordingsNotTheCells) {
-  // Choices 2 and 4 are empty: the group has columns for choices 1, 3 and 5 only.
-  question(1, "C", "Q1", {"A", "", "C", "", "E"});
-  respondent(0, {{0, "PC"}, {1, "N"}, {5, "1"}, {6, "2"}, {7, "3"}, {8, "4"}, {9, "5"}});
-  EXPECT_EQ(build(1), kQuestionHeader + "Q1,,,\r\n" + kChoiceHeader + "A,C,E,\r\nPC,N,1,3,5,\r\n");
-}
-
-TEST_F(ResultsFileTest, CommasAndQuotesStayInTheirField) {
-  question(1, "R", "Q,1", {"A\"1\"", "A2"});
-  question(2, "T", "Q2");
-  respondent(0, {{0, "PC,01"}, {1, "\"N\""}, {5, "1"}, {6, "0"}, {10, "a, b"}});
-  EXPECT_EQ(build(1), kQuestionHeader + "\"Q,1\",,Q2,\r\n" + kChoiceHeader + "\"A\"\"1\"\"\",A2,,\r\n" +
-                          "\"PC,01\",\"\"\"N\"\"\",1,0,\"a, b\",\r\n");
-}
-
-TEST_F(ResultsFileTest, OtherBytesGoOutUnchanged) {
+std::vector<ResultsFileCase> ResultsFileCases() {
   const std::string wording = Sjis("好きな表示は？ ") + "\x83R]'";
-  question(1, "T", wording);
-  respondent(0, {{0, " PC "}, {1, Sjis("山田")}, {5, "\t;"}});
-  EXPECT_EQ(build(1), kQuestionHeader + wording + ",\r\n" + kChoiceHeader + ",\r\n PC ," + Sjis("山田") + ",\t;,\r\n");
+  return {
+      {"WorkedExample",
+       {{1, "R", "Q1", {"A1", "A2", "A3"}}, {2, "T", "Q2", {}}},
+       {{ComputerName("PC01"), Name("N1"), Choice(1, 1, "0"), Choice(1, 2, "1"), Choice(1, 3, "0"), Answer(2, "X")},
+        {ComputerName("PC02"), Name("N2"), Choice(1, 1, "1"), Choice(1, 2, "0"), Choice(1, 3, "0"), Answer(2, "")}},
+       2,
+       "Q1,,,Q2,",
+       "A1,A2,A3,,",
+       "PC01,N1,0,1,0,X,\r\nPC02,N2,1,0,0,,\r\n"},
+      {"EmptyWordingGetsNoGroupAndTheNextGroupsCloseUp",
+       {{1, "R", "", {"A1", "A2"}}, {2, "C", "Q2", {"B1", "B2"}}},
+       {{ComputerName("PC"), Name("N"), Choice(1, 1, "1"), Choice(1, 2, "0"), Choice(2, 1, "0"), Choice(2, 2, "1")}},
+       1,
+       "Q2,,",
+       "B1,B2,",
+       "PC,N,0,1,\r\n"},
+      {"FiveChoicesMakeAFiveColumnGroup",
+       {{1, "C", "Q1", {"A", "B", "C", "D", "E"}}},
+       {{ComputerName("PC"), Name("N"), Choice(1, 1, "1"), Choice(1, 2, "0"), Choice(1, 3, "1"), Choice(1, 4, "0"),
+         Choice(1, 5, "1"), Answer(2, "x")}},
+       1,
+       "Q1,,,,,",
+       "A,B,C,D,E,",
+       "PC,N,1,0,1,0,1,\r\n"},
+      {"ChoiceQuestionWithoutChoicesGetsOneColumn",
+       {{1, "R", "Q1", {}}, {2, "T", "Q2", {}}},
+       {{ComputerName("PC"), Name("N"), Choice(1, 1, "1"), Choice(1, 2, "1"), Answer(2, "t")}},
+       1,
+       "Q1,Q2,",
+       ",,",
+       "PC,N,1,t,\r\n"},
+      {"OnlyTheGivenRowsAreWritten",
+       {{1, "T", "Q1", {}}},
+       {{ComputerName("PC1"), Name("N1"), Answer(1, "a")}, {ComputerName("PC2"), Name("N2"), Answer(1, "b")}},
+       1,
+       "Q1,",
+       ",",
+       "PC1,N1,a,\r\n"},
+      {"SurveyWithoutQuestions", {}, {{ComputerName("PC"), Name("N"), Choice(1, 1, "1")}}, 1, "", "", "PC,N,\r\n"},
+      // Choices 2 and 4 are empty: the group has columns for choices 1, 3 and 5 only.
+      {"ChoiceGapsFollowTheWordingsNotTheCells",
+       {{1, "C", "Q1", {"A", "", "C", "", "E"}}},
+       {{ComputerName("PC"), Name("N"), Choice(1, 1, "1"), Choice(1, 2, "2"), Choice(1, 3, "3"), Choice(1, 4, "4"),
+         Choice(1, 5, "5")}},
+       1,
+       "Q1,,,",
+       "A,C,E,",
+       "PC,N,1,3,5,\r\n"},
+      {"CommasAndQuotesStayInTheirField",
+       {{1, "R", "Q,1", {"A\"1\"", "A2"}}, {2, "T", "Q2", {}}},
+       {{ComputerName("PC,01"), Name("\"N\""), Choice(1, 1, "1"), Choice(1, 2, "0"), Answer(2, "a, b")}},
+       1,
+       "\"Q,1\",,Q2,",
+       "\"A\"\"1\"\"\",A2,,",
+       "\"PC,01\",\"\"\"N\"\"\",1,0,\"a, b\",\r\n"},
+      {"OtherBytesGoOutUnchanged",
+       {{1, "T", wording, {}}},
+       {{ComputerName(" PC "), Name(Sjis("山田")), Answer(1, "\t;")}},
+       1,
+       wording + ",",
+       ",",
+       " PC ," + Sjis("山田") + ",\t;,\r\n"},
+  };
 }
+
+class ResultsFileLayout : public ResultsFileTest, public ::testing::WithParamInterface<ResultsFileCase> {};
+
+TEST_P(ResultsFileLayout, ListsTheQuestionsAndTheRespondents) {
+  const ResultsFileCase& c = GetParam();
+  for (const QuestionOfCase& q : c.questions) question(q.number, q.kind, q.wording, q.choices);
+  for (const std::vector<Cell>& cells : c.respondents) {
+    rows.addRow();
+    for (const Cell& cell : cells) rows.set(cell.cell, cell.text);
+  }
+  EXPECT_EQ(build(c.listed),
+            kQuestionHeader + c.questionLine + "\r\n" + kChoiceHeader + c.choiceLine + "\r\n" + c.respondentLines);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ResultsFileLayout, ::testing::ValuesIn(ResultsFileCases()),
+                         [](const ::testing::TestParamInfo<ResultsFileCase>& info) { return info.param.name; });
 
 TEST_F(ResultsFileTest, AFieldLongerThanAPieceGoesOutAsItStands) {
   // Quotes and commas spread over a long text; a plain one as long after it.
