@@ -1,7 +1,9 @@
 // The tally run over generated data folders of 100, 10,000, 100,000 and 1,000,000 answer files, against
-// the floor of reading the same files whole with plain open/read/close, and the tally from a script
-// (--tally --json) over the same folders. Prints the times, the ratios to the floor and to the window's
-// headless tally, and the peak memory of a fresh process doing one run.
+// the floor of reading the same files whole with plain open/read/close, and against the safe floor: the
+// files read as the tally must read them (without blocking or following a link, checked to be a plain
+// file), on as many threads as the tally reads with. Also the tally from a script (--tally --json) over
+// the same folders. Prints the times, the ratios to both floors and to the window's headless tally, and
+// the peak memory of a fresh process doing one run.
 //
 //   tally_bench [--benchmark_filter=...] [--data=DIR]
 //
@@ -10,6 +12,7 @@
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <stdlib.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -22,6 +25,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/program.h"
@@ -31,6 +35,7 @@
 #include "program/command_line.h"
 #include "program/script_tally.h"
 #include "support/scripted_dialogs.h"
+#include "tally/answer_files.h"
 
 #ifdef TORIVO_BENCH_QT
 #include <QApplication>
@@ -119,6 +124,48 @@ void BM_Floor(benchmark::State& state) {
   state.counters["files"] = static_cast<double>(set.files);
 }
 
+// Each file as the tally must read it: opened relative to the folder without blocking or following a
+// link, checked to be a plain file, read whole by its size, closed.
+std::size_t ReadSafely(int folder, const base::DiskName& name, std::string& buffer) {
+  const int fd = ::openat(folder, name.bytes().c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+  if (fd < 0) throw std::runtime_error("open failed");
+  struct stat info {};
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) throw std::runtime_error("not a plain file");
+  buffer.resize(static_cast<std::size_t>(info.st_size));
+  std::size_t used = 0;
+  while (used < buffer.size()) {
+    const ssize_t got = ::read(fd, buffer.data() + used, buffer.size() - used);
+    if (got <= 0) break;
+    used += static_cast<std::size_t>(got);
+  }
+  ::close(fd);
+  return used;
+}
+
+// The safe floor on all processors: as many threads as the tally reads with, each reading every n-th file
+// safely; the threads are started and joined in every iteration, as the tally's are.
+void BM_SafeFloor(benchmark::State& state) {
+  const bench::DataSet& set = DataSetOf(static_cast<std::size_t>(state.range(0)));
+  const base::Folder folder((set.startFolder / "data").string());
+  const std::vector<base::DiskName> names = base::ListPlainFiles(folder, "*.ans");
+  const std::size_t lanes = tally::AnswerReadingThreads(names.size());
+  for (auto _ : state) {
+    std::vector<std::size_t> totals(lanes);
+    std::vector<std::thread> threads;
+    for (std::size_t lane = 0; lane < lanes; ++lane) {
+      threads.emplace_back([&, lane] {
+        std::string buffer;
+        for (std::size_t k = lane; k < names.size(); k += lanes) {
+          totals[lane] += ReadSafely(folder.descriptor(), names[k], buffer);
+        }
+      });
+    }
+    for (std::thread& thread : threads) thread.join();
+    benchmark::DoNotOptimize(totals.data());
+  }
+  state.counters["threads"] = static_cast<double>(lanes);
+}
+
 void BM_TallyHeadless(benchmark::State& state) {
   const bench::DataSet& set = DataSetOf(static_cast<std::size_t>(state.range(0)));
   Program program(set.startFolder);
@@ -175,6 +222,7 @@ void RegisterAll() {
   for (std::size_t files : kSizes) {
     const auto n = static_cast<std::int64_t>(files);
     Register("floor", BM_Floor, n);
+    Register("safe_floor", BM_SafeFloor, n);
     Register("tally_headless", BM_TallyHeadless, n);
     Register("tally_script", BM_TallyScript, n);
 #ifdef TORIVO_BENCH_QT
@@ -324,6 +372,28 @@ int main(int argc, char** argv) {
     if (window <= 0 || script <= 0) continue;
     std::printf("%8zu %8.1f (%7.1f) %8.1f (%7.1f) %6.2f (%5.2f)\n", files, window, windowCpu, script, scriptCpu,
                 script / window, scriptCpu / windowCpu);
+  }
+
+  std::printf("\nagainst the safe floor on all processors (5), real time (processor time):\n");
+  std::printf("%8s %18s %14s %14s %14s\n", "files", "(5) safe floor", "(1)/(5)", "(2)/(5)", "(4)/(5)");
+  for (std::size_t files : kSizes) {
+    const std::string suffix = std::string("/").append(std::to_string(files));
+    const auto find = [&](const std::map<std::string, double>& from, const std::string& name) {
+      auto it = from.find(name + suffix);
+      return it == from.end() ? -1.0 : it->second;
+    };
+    const double floorReal = find(reporter.times, "safe_floor"), floorCpu = find(reporter.cpuTimes, "safe_floor");
+    if (floorReal <= 0) continue;
+    auto ratio = [&](const char* name) {
+      char text[40] = "-";
+      const double real = find(reporter.times, name), cpu = find(reporter.cpuTimes, name);
+      if (real > 0) std::snprintf(text, sizeof text, "%.2f (%.2f)", real / floorReal, cpu / floorCpu);
+      return std::string(text);
+    };
+    char floorCell[40];
+    std::snprintf(floorCell, sizeof floorCell, "%.1f (%.1f)", floorReal, floorCpu);
+    std::printf("%8zu %18s %14s %14s %14s\n", files, floorCell, ratio("tally_headless").c_str(),
+                ratio("tally_qt").c_str(), ratio("tally_script").c_str());
   }
 
   // The peak memory of one run over the largest folder measured.

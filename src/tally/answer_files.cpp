@@ -27,13 +27,6 @@ constexpr std::chrono::milliseconds kLongestBatchWait{10};
 constexpr std::size_t kLargestSpareBuffer = std::size_t{1} << 20;
 constexpr std::size_t kMostReadingThreads = 4;
 
-// Threads reading side by side: one per processor, at least one, and no more than the file system
-// usefully serves at once.
-std::size_t ReadingThreads(std::size_t files) {
-  const std::size_t processors = std::max(1u, std::thread::hardware_concurrency());
-  return std::min({processors, kMostReadingThreads, files});
-}
-
 const ThreadStarter* currentStarter = nullptr;
 
 std::thread StartThread(std::function<void()> body) {
@@ -42,6 +35,12 @@ std::thread StartThread(std::function<void()> body) {
 
 }  // namespace
 
+// Threads reading side by side: one per processor, and no more than the file system usefully serves at once.
+std::size_t AnswerReadingThreads(std::size_t files) {
+  const std::size_t processors = std::max(1u, std::thread::hardware_concurrency());
+  return std::min({processors, kMostReadingThreads, files});
+}
+
 ScopedThreadStarter::ScopedThreadStarter(ThreadStarter starter)
     : starter_(std::move(starter)), previous_(std::exchange(currentStarter, &starter_)) {}
 
@@ -49,7 +48,7 @@ ScopedThreadStarter::~ScopedThreadStarter() { currentStarter = previous_; }
 
 AnswerFileReader::AnswerFileReader(std::shared_ptr<const base::Folder> folder, const std::vector<base::DiskName>& names)
     : folder_(std::move(folder)), names_(names) {
-  const std::size_t lanes = ReadingThreads(names_.size());
+  const std::size_t lanes = AnswerReadingThreads(names_.size());
   for (std::size_t first = 0; first < lanes; ++first) {
     auto lane = std::make_shared<Lane>();
     lane->files = (names_.size() - first + lanes - 1) / lanes;

@@ -21,6 +21,10 @@
 
 namespace tally {
 
+// How many threads the reader below reads `files` files with: one per processor, at most four, and no
+// more than the files.
+std::size_t AnswerReadingThreads(std::size_t files);
+
 // Reads the named answer files whole, in order, ahead of the walk on threads of their own: the time of
 // opening and reading the files (most of a tally) overlaps the walk, and on a machine with more than one
 // processor the files are read side by side, each thread ("lane") taking every n-th file. The tally walks
