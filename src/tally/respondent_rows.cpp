@@ -1,5 +1,6 @@
 #include "tally/respondent_rows.h"
 
+#include <bit>
 #include <cstring>
 #include <stdexcept>
 #include <utility>
@@ -113,14 +114,13 @@ void RespondentRows::set(int cell, std::string_view text) {
   // A cell set again, or before a later one: the row is written anew in cell order (the walk never
   // does this; it sets each cell once, in order).
   std::vector<std::pair<int, Bytes>> cells;
-  decode(rows_.size() - 1);
   CellSet given;
   std::memcpy(&given, lastRow_, sizeof given);
   for (int c = 0; c < kStoredCells; ++c) {
     if (c == cell) {
       cells.emplace_back(c, Bytes(text));
     } else if ((given >> c & 1) != 0) {
-      cells.emplace_back(c, Bytes(decoded_[static_cast<std::size_t>(c)]));
+      cells.emplace_back(c, Bytes(get(rows_.size() - 1, c)));
     }
   }
   decodedRow_ = SIZE_MAX;
@@ -130,30 +130,37 @@ void RespondentRows::set(int cell, std::string_view text) {
   for (const auto& [c, t] : cells) append(c, t);
 }
 
-void RespondentRows::decode(std::size_t row) const {
-  const char* p = rows_[row];
-  CellSet cells;
-  std::memcpy(&cells, p, sizeof cells);
-  p += sizeof cells;
-  for (int c = 0; c < kStoredCells; ++c) {
-    std::string_view& text = decoded_[static_cast<std::size_t>(c)];
-    if ((cells >> c & 1) == 0) {
-      text = {};
-      continue;
-    }
+void RespondentRows::decodeThrough(std::size_t row, int rank) const {
+  if (row != decodedRow_) {
+    const char* p = rows_[row];
+    std::memcpy(&decodedCells_, p, sizeof decodedCells_);
+    decodedEnd_ = p + sizeof decodedCells_;
+    decodedCount_ = 0;
+    decodedRow_ = row;
+  }
+  const char* p = decodedEnd_;
+  for (; decodedCount_ <= rank; ++decodedCount_) {
     std::size_t length;
     p = GetLength(p, length);
-    text = std::string_view(p, length);
+    decoded_[static_cast<std::size_t>(decodedCount_)] = std::string_view(p, length);
     p += length;
   }
-  decodedRow_ = row;
+  decodedEnd_ = p;
 }
 
 std::string_view RespondentRows::get(std::size_t row, int cell) const {
   CheckCell(cell);
   if (row >= rows_.size() || cell >= kStoredCells) return {};
-  if (row != decodedRow_) decode(row);
-  return decoded_[static_cast<std::size_t>(cell)];
+  CellSet cells;
+  if (row == decodedRow_) {
+    cells = decodedCells_;
+  } else {
+    std::memcpy(&cells, rows_[row], sizeof cells);
+  }
+  if ((cells >> cell & 1) == 0) return {};
+  const int rank = std::popcount(cells & ((CellSet{1} << cell) - 1));
+  if (row != decodedRow_ || rank >= decodedCount_) decodeThrough(row, rank);
+  return decoded_[static_cast<std::size_t>(rank)];
 }
 
 }  // namespace tally

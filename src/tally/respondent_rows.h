@@ -58,7 +58,8 @@ class RespondentRows {
   // is too full.
   void makeRoom(std::size_t size);
   void append(int cell, std::string_view text);
-  void decode(std::size_t row) const;
+  // The row's cells, as far as the one of rank `rank` among those it has.
+  void decodeThrough(std::size_t row, int rank) const;
 
   using Blocks = std::vector<std::unique_ptr<char[]>>;
 
@@ -70,8 +71,13 @@ class RespondentRows {
   std::vector<const char*> rows_;  // where each row's record starts; blocks never move
   int lastCell_ = -1;              // the highest cell the last row has
 
-  // The cells of the row read last, so that reading a row cell after cell decodes it once.
+  // The cells of the row read last, decoded only as far as a reader asked: reading a row cell after cell
+  // decodes it once, and one cell of every row (a question's answers) costs only the cells before it.
+  // decoded_[k] is the k-th cell the row has.
   mutable std::size_t decodedRow_ = SIZE_MAX;
+  mutable CellSet decodedCells_ = 0;
+  mutable const char* decodedEnd_ = nullptr;  // where the next cell's record starts
+  mutable int decodedCount_ = 0;
   mutable std::array<std::string_view, kStoredCells> decoded_{};
 };
 
