@@ -103,6 +103,29 @@ TEST(RespondentRows, CellsOfManyRowsReadBackAsSet) {
   }
 }
 
+// A row is decoded only as far as a read needs: reads that go back within a row, or jump between rows and
+// back, must find the same cells as reads in order.
+TEST(RespondentRows, CellsReadInAnyOrderAcrossRows) {
+  RespondentRows rows;
+  constexpr std::size_t kRows = 40;
+  for (std::size_t r = 0; r < kRows; ++r) {
+    rows.addRow();
+    for (int c = 0; c < 55; ++c) {
+      if (std::string text = TextOf(r, c); !text.empty()) rows.set(c, text);
+    }
+  }
+  for (int c = 54; c >= 0; --c) ASSERT_EQ(rows.get(3, c), TextOf(3, c)) << "backwards, cell " << c;
+  for (int c = 0; c < 55; ++c) {
+    for (std::size_t r = 0; r < kRows; r += 7) ASSERT_EQ(rows.get(r, c), TextOf(r, c)) << "row " << r << " cell " << c;
+  }
+  EXPECT_EQ(rows.get(5, 40), TextOf(5, 40));
+  EXPECT_EQ(rows.get(5, 2), TextOf(5, 2));
+  EXPECT_EQ(rows.get(kRows - 1, 40), TextOf(kRows - 1, 40));
+  rows.set(2, "changed");  // the last row, read before, is read anew
+  EXPECT_EQ(rows.get(kRows - 1, 2), "changed");
+  EXPECT_EQ(rows.get(kRows - 1, 40), TextOf(kRows - 1, 40));
+}
+
 TEST(RespondentRows, CellsNotGivenOrBeyondTheTableAreEmpty) {
   RespondentRows rows;
   EXPECT_EQ(rows.get(0, 0), "");
