@@ -98,44 +98,45 @@ void AnswerFileReader::stop() {
 }
 
 bool AnswerFileReader::Lane::roomToReadAhead() const {
-  return ahead.empty() || (ahead.size() < kMostFilesAhead && aheadBytes < kMostBytesAhead);
+  return aheadFiles == 0 || (aheadFiles < kMostFilesAhead && aheadBytes < kMostBytesAhead);
 }
 
 bool AnswerFileReader::Lane::roomForABatch() const {
-  return ahead.size() + kBatch <= kMostFilesAhead && aheadBytes < kMostBytesAhead / 2;
+  return aheadFiles + kBatch <= kMostFilesAhead && aheadBytes < kMostBytesAhead / 2;
 }
 
 // Touches `names` only under the lane's mutex before `stopping` is set, while the reader (and so the names)
-// is sure to live; the count, the name being read and the folder (its thread's share) are its own.
+// is sure to live; the count, the name being read and the folder (its thread's share) are its own. The
+// mutex is held from handing over one file to starting the next: one taking of it a file.
 void AnswerFileReader::readLane(Lane& lane, const base::Folder& folder, const std::vector<base::DiskName>& names,
                                 std::size_t first, std::size_t stride) {
   base::Bytes name;
+  std::unique_lock lock(lane.mutex);
   for (std::size_t k = 0; k < lane.files; ++k) {
-    FileRead read;
-    {
-      std::unique_lock lock(lane.mutex);
-      if (!lane.roomToReadAhead()) {
-        lane.readerWaiting = true;
-        lane.roomFreed.wait(lock, [&lane] { return lane.stopping || lane.roomForABatch(); });
-        lane.readerWaiting = false;
-      }
-      if (lane.stopping) break;
-      name = names[first + k * stride].bytes();
-      lane.reading = true;
-      if (!lane.spare.empty()) {
-        read.contents = std::move(lane.spare.back());
-        lane.spare.pop_back();
-      }
+    if (!lane.roomToReadAhead()) {
+      lane.readerWaiting = true;
+      lane.roomFreed.wait(lock, [&lane] { return lane.stopping || lane.roomForABatch(); });
+      lane.readerWaiting = false;
     }
+    if (lane.stopping) break;
+    name = names[first + k * stride].bytes();
+    lane.reading = true;
+    FileRead read;
+    if (!lane.spare.empty()) {
+      read.contents = std::move(lane.spare.back());
+      lane.spare.pop_back();
+    }
+    lock.unlock();
     try {
       read.stamp = base::ReadWholeFile(folder, name, read.contents, base::Links::Refuse, &lane.stopping);
     } catch (...) {
       read.error = std::current_exception();
     }
     const bool failed = read.error != nullptr;
-    std::lock_guard lock(lane.mutex);
+    lock.lock();
     lane.reading = false;
     if (lane.stopping) break;
+    ++lane.aheadFiles;
     lane.aheadBytes += read.contents.size();
     lane.ahead.push_back(std::move(read));
     if (lane.wanted != 0 && (lane.ahead.size() >= lane.wanted || failed || !lane.roomToReadAhead())) {
@@ -143,40 +144,20 @@ void AnswerFileReader::readLane(Lane& lane, const base::Folder& folder, const st
     }
     if (failed) break;
   }
-  std::lock_guard lock(lane.mutex);
   lane.readerDone = true;
   lane.filesReady.notify_one();
 }
 
-std::string& AnswerFileReader::next() {
-  if (taken_ == names_.size() || current_.error) throw std::logic_error("no answer file left to read");
-  if (taken_ > 0) {
-    // The buffer goes back to the lane it came from, for its next file.
-    Lane& previous = *lanes_[(taken_ - 1) % lanes_.size()];
-    std::lock_guard lock(previous.mutex);
-    if (current_.contents.capacity() <= kLargestSpareBuffer) previous.spare.push_back(std::move(current_.contents));
-  }
-  current_ = FileRead();
-  const std::size_t k = taken_ % lanes_.size();
-  Lane& lane = *lanes_[k];
-  if (!threads_[k].joinable()) {
-    // A lane without a thread: its file is read here, in its turn.
-    {
-      std::lock_guard lock(lane.mutex);
-      if (!lane.spare.empty()) {
-        current_.contents = std::move(lane.spare.back());
-        lane.spare.pop_back();
-      }
-    }
-    try {
-      current_.stamp = base::ReadWholeFile(*folder_, names_[taken_].bytes(), current_.contents, base::Links::Refuse);
-    } catch (...) {
-      current_.error = std::current_exception();
-    }
-  } else {
+void AnswerFileReader::takeFrom(Lane& lane, std::size_t takenHere) {
+  if (lane.inHand.empty()) {
     std::unique_lock lock(lane.mutex);
+    lane.aheadFiles -= lane.usedFiles;
+    lane.aheadBytes -= lane.usedBytes;
+    lane.usedFiles = lane.usedBytes = 0;
+    for (std::string& buffer : lane.handedBack) lane.spare.push_back(std::move(buffer));
+    lane.handedBack.clear();
+    if (lane.readerWaiting && lane.roomForABatch()) lane.roomFreed.notify_one();
     if (lane.ahead.empty()) {
-      const std::size_t takenHere = taken_ / lanes_.size();
       lane.wanted = std::min(kBatch, lane.files - takenHere);
       const auto ready = [&lane] {
         return lane.ahead.size() >= lane.wanted || lane.readerDone || !lane.roomToReadAhead();
@@ -188,10 +169,36 @@ std::string& AnswerFileReader::next() {
       lane.wanted = 0;
       if (lane.ahead.empty()) throw std::logic_error("the answer files' reader stopped early");
     }
-    current_ = std::move(lane.ahead.front());
-    lane.ahead.pop_front();
-    lane.aheadBytes -= current_.contents.size();
-    if (lane.readerWaiting && lane.roomForABatch()) lane.roomFreed.notify_one();
+    lane.inHand.swap(lane.ahead);
+  }
+  current_ = std::move(lane.inHand.front());
+  lane.inHand.pop_front();
+  ++lane.usedFiles;
+  lane.usedBytes += current_.contents.size();
+}
+
+std::string& AnswerFileReader::next() {
+  if (taken_ == names_.size() || current_.error) throw std::logic_error("no answer file left to read");
+  if (taken_ > 0 && current_.contents.capacity() <= kLargestSpareBuffer) {
+    // The buffer goes back to the lane it came from, for a later file.
+    lanes_[(taken_ - 1) % lanes_.size()]->handedBack.push_back(std::move(current_.contents));
+  }
+  current_ = FileRead();
+  const std::size_t k = taken_ % lanes_.size();
+  Lane& lane = *lanes_[k];
+  if (!threads_[k].joinable()) {
+    // A lane without a thread: its file is read here, in its turn.
+    if (!lane.handedBack.empty()) {
+      current_.contents = std::move(lane.handedBack.back());
+      lane.handedBack.pop_back();
+    }
+    try {
+      current_.stamp = base::ReadWholeFile(*folder_, names_[taken_].bytes(), current_.contents, base::Links::Refuse);
+    } catch (...) {
+      current_.error = std::current_exception();
+    }
+  } else {
+    takeFrom(lane, taken_ / lanes_.size());
   }
   ++taken_;
   if (current_.error) std::rethrow_exception(current_.error);

@@ -64,12 +64,18 @@ class AnswerFileReader {
 
   // The files a lane has read ahead: every n-th name, from its first on. Shared by the reader and the lane's
   // thread, so that a thread left in a read still has it after the reader is gone.
+  //
+  // The walk takes all the files there are at once and hands back the buffers and the room they held the
+  // next time it comes for more, so that it takes the lane's mutex once for many files; the thread takes it
+  // once a file, to hand the file over and take the next name. What the walk holds still counts against the
+  // room ahead until it is handed back.
   struct Lane {
     std::size_t files = 0;  // names this lane reads
     std::mutex mutex;
     std::condition_variable filesReady;
     std::condition_variable roomFreed;
     std::deque<FileRead> ahead;  // read, not yet taken
+    std::size_t aheadFiles = 0;  // read and not handed back: `ahead` and what the walk holds
     std::size_t aheadBytes = 0;
     std::vector<std::string> spare;  // buffers handed back, reused so that a file costs no allocation
     std::size_t wanted = 0;          // files the walk waits for; 0 while it is not waiting
@@ -79,9 +85,18 @@ class AnswerFileReader {
     // Set under the mutex; looked at without it between the pieces of a read.
     std::atomic<bool> stopping{false};
 
+    // The walk's own, without the mutex: the files taken, and what it has done with since it last came.
+    alignas(64) std::deque<FileRead> inHand;  // apart from what the thread writes
+    std::size_t usedFiles = 0;
+    std::size_t usedBytes = 0;
+    std::vector<std::string> handedBack;
+
     bool roomToReadAhead() const;
     bool roomForABatch() const;
   };
+
+  // Takes the lane's next file into current_, waiting for the lane's thread when none is read yet.
+  void takeFrom(Lane& lane, std::size_t takenHere);
 
   static void readLane(Lane& lane, const base::Folder& folder, const std::vector<base::DiskName>& names,
                        std::size_t first, std::size_t stride);

@@ -6,11 +6,13 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <limits>
 #include <memory>
 #include <optional>
+#include <thread>
 
 #include "app/answer_listing.h"
 #include "base/errors.h"
@@ -118,6 +120,42 @@ TEST(AnswerFiles, ReadsAheadOfTheWalkInOrderWhateverTheSizes) {
     EXPECT_EQ(reader.stamp().size, static_cast<std::int64_t>(contents[i].size()));
   }
   EXPECT_THROW(reader.next(), std::logic_error);
+}
+
+// The reads of files of 1 MiB, counted on the reading threads; each takes a while, so that the walk, tired
+// of waiting for a batch, takes the first few files there are.
+class CountingReads : public base::FileCalls {
+ public:
+  ssize_t read(int fd, void* data, std::size_t size) override {
+    ++reads;
+    std::this_thread::sleep_for(4ms);
+    return base::FileCalls::read(fd, data, size);
+  }
+  std::atomic<std::size_t> reads{0};
+};
+
+// The files the walk has taken at once still count against the room ahead until it is done with them: a
+// walk that pauses after its first file leaves each thread at the bytes allowed ahead (4 MiB, four of
+// these files), not reading more into the room the taken files left.
+TEST(AnswerFiles, FilesTakenByTheWalkStillCountAgainstTheRoomAhead) {
+  constexpr std::size_t kMiB = std::size_t{1} << 20;
+  ScratchFolder folder;
+  std::vector<base::Bytes> names;
+  for (int i = 0; i < 40; ++i) {
+    names.push_back(std::to_string(100 + i) + ".ans");
+    folder.write(names.back(), std::string(kMiB, static_cast<char>('a' + i % 26)));
+  }
+  CountingReads calls;
+  const base::ScopedFileCalls counted(calls);
+  const std::vector<base::DiskName> diskNames = OnDisk(names);
+  const std::size_t lanes = tally::AnswerReadingThreads(names.size());
+  tally::AnswerFileReader reader(Open(folder.path()), diskNames);
+  ASSERT_EQ(reader.next().size(), kMiB);
+  std::this_thread::sleep_for(300ms);
+  EXPECT_LE(calls.reads.load(), 4 * lanes);
+  for (std::size_t i = 1; i < names.size(); ++i) {
+    ASSERT_EQ(reader.next(), std::string(kMiB, static_cast<char>('a' + i % 26))) << names[i];
+  }
 }
 
 // The walk may stop at any file (a bad value): the reader is then put away at once, wherever its reading
