@@ -60,8 +60,6 @@ Bytes ShortenInMiddle(std::string_view s, std::size_t maxChars, std::string_view
   return shortened;
 }
 
-bool StartsWithTag(std::string_view s, std::string_view tag) { return s.substr(0, tag.size()) == tag; }
-
 namespace {
 
 int HexDigit(char c) {

@@ -32,7 +32,8 @@ Bytes ShortenInMiddle(std::string_view s, std::size_t maxChars, std::string_view
 
 // The tag at the first character (which is always a boundary). A tag inside a line is found by the
 // answer walk's own pass over the line's characters.
-bool StartsWithTag(std::string_view s, std::string_view tag);
+// Inline: the walk asks it of nearly every line, with a tag of a few bytes known where it asks.
+inline bool StartsWithTag(std::string_view s, std::string_view tag) { return s.substr(0, tag.size()) == tag; }
 
 // Whole-number conversion: optional leading spaces, optional sign, decimal digits, or hexadecimal after
 // "$", "x" or "0x" (letters in either case); nothing may follow. Decimal must fit a signed 32-bit
