@@ -1,6 +1,5 @@
 #include "tally/respondent_rows.h"
 
-#include <bit>
 #include <cstring>
 #include <stdexcept>
 #include <utility>
@@ -42,6 +41,16 @@ const char* GetLength(const char* p, std::size_t& length) {
   }
 }
 
+// The cells a row has below `cell`: the place of that cell's record in the row. Counted by halves rather
+// than with std::popcount, which without a processor flag becomes a call into the compiler's library.
+int CellsBelow(std::uint64_t cells, int cell) {
+  std::uint64_t x = cells & ((std::uint64_t{1} << cell) - 1);
+  x -= (x >> 1) & 0x5555555555555555u;
+  x = (x & 0x3333333333333333u) + ((x >> 2) & 0x3333333333333333u);
+  x = (x + (x >> 4)) & 0x0F0F0F0F0F0F0F0Fu;
+  return static_cast<int>((x * 0x0101010101010101u) >> 56);
+}
+
 void CheckCell(int cell) {
   if (cell < 0 || cell >= RespondentRows::kCells) throw std::out_of_range("respondent cell");
 }
@@ -71,8 +80,7 @@ void RespondentRows::addRow() {
   lastCell_ = -1;
 }
 
-void RespondentRows::makeRoom(std::size_t size) {
-  if (static_cast<std::size_t>(blockEnd_ - free_) >= size) return;
+void RespondentRows::moveToNewBlock(std::size_t size) {
   const auto recordSize = static_cast<std::size_t>(free_ - lastRow_);
   const std::size_t needed = recordSize + size;
   const std::size_t blockSize = needed > kBlockSize / 2 ? needed + kRowSlack : kBlockSize;
@@ -91,7 +99,8 @@ void RespondentRows::makeRoom(std::size_t size) {
 }
 
 void RespondentRows::append(int cell, std::string_view text) {
-  makeRoom(LengthSize(text.size()) + text.size());
+  const std::size_t size = LengthSize(text.size()) + text.size();
+  if (static_cast<std::size_t>(blockEnd_ - free_) < size) moveToNewBlock(size);
   free_ = PutLength(free_, text.size());
   if (!text.empty()) std::memcpy(free_, text.data(), text.size());
   free_ += text.size();
@@ -158,7 +167,7 @@ std::string_view RespondentRows::get(std::size_t row, int cell) const {
     std::memcpy(&cells, rows_[row], sizeof cells);
   }
   if ((cells >> cell & 1) == 0) return {};
-  const int rank = std::popcount(cells & ((CellSet{1} << cell) - 1));
+  const int rank = CellsBelow(cells, cell);
   if (row != decodedRow_ || rank >= decodedCount_) decodeThrough(row, rank);
   return decoded_[static_cast<std::size_t>(rank)];
 }

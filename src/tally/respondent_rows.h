@@ -54,9 +54,9 @@ class RespondentRows {
   using CellSet = std::uint64_t;  // bit c: the row has cell c
   static_assert(kStoredCells <= 64);
 
-  // Room for `size` more bytes of the last row's record, moving it to a new block when the current one
-  // is too full.
-  void makeRoom(std::size_t size);
+  // Room for `size` more bytes of the last row's record, which the current block has not: the record
+  // moves to a new block.
+  void moveToNewBlock(std::size_t size);
   void append(int cell, std::string_view text);
   // The row's cells, as far as the one of rank `rank` among those it has.
   void decodeThrough(std::size_t row, int rank) const;

@@ -31,7 +31,12 @@ std::optional<base::FileStamp> ExistingPlainFile(const base::Folder& folder, con
 
 void AppendField(base::Bytes& out, std::string_view field) {
   bool plain = true;
-  for (char c : field) plain = plain && c != ',' && c != '"';
+  for (const char c : field) {
+    if (c == ',' || c == '"') {
+      plain = false;
+      break;
+    }
+  }
   if (plain) {
     out.append(field);
   } else {
