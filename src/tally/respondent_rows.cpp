@@ -1,5 +1,6 @@
 #include "tally/respondent_rows.h"
 
+#include <bit>
 #include <cstring>
 #include <stdexcept>
 #include <utility>
@@ -170,6 +171,27 @@ std::string_view RespondentRows::get(std::size_t row, int cell) const {
   const int rank = CellsBelow(cells, cell);
   if (row != decodedRow_ || rank >= decodedCount_) decodeThrough(row, rank);
   return decoded_[static_cast<std::size_t>(rank)];
+}
+
+RespondentRows::RowCells RespondentRows::cellsOf(std::size_t row) const {
+  if (row >= rows_.size()) return RowCells(nullptr, 0);
+  CellSet cells;
+  std::memcpy(&cells, rows_[row], sizeof cells);
+  return RowCells(rows_[row] + sizeof cells, cells);
+}
+
+std::string_view RespondentRows::RowCells::get(int cell) {
+  CheckCell(cell);
+  while (left_ != 0) {
+    const int lowest = std::countr_zero(left_);
+    if (lowest > cell) break;
+    left_ &= left_ - 1;
+    std::size_t length;
+    const char* text = GetLength(next_, length);
+    next_ = text + length;
+    if (lowest == cell) return std::string_view(text, length);
+  }
+  return {};
 }
 
 }  // namespace tally

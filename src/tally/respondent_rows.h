@@ -45,6 +45,21 @@ class RespondentRows {
   // A cell of any row: empty where the row did not give it, or beyond the rows. Valid until the next
   // change of the table.
   std::string_view get(std::size_t row, int cell) const;
+  // One row's cells read in ascending order, each at most once, as the results file lists them: each
+  // cell's record is passed over once, with no look-up of its place.
+  class RowCells {
+   public:
+    // Cell `cell`, after those asked before; empty where the row did not give it.
+    std::string_view get(int cell);
+
+   private:
+    friend class RespondentRows;
+    RowCells(const char* record, std::uint64_t cells) : next_(record), left_(cells) {}
+    const char* next_;    // the record of the lowest cell in left_
+    std::uint64_t left_;  // the row's cells not yet passed
+  };
+  // Empty beyond the rows; valid until the next change of the table.
+  RowCells cellsOf(std::size_t row) const;
   // What keeps the rows' texts: a list that holds it may keep a cell's text without a copy of its own,
   // beyond the table's next clear(). Only the last row changes before then.
   base::TextList::Holder holder() const { return blocks_; }

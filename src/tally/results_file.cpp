@@ -104,14 +104,15 @@ void ProduceResultsFile(const survey::QuestionTable& questions, const Respondent
   out.append(kLineEnd);
 
   for (std::size_t r = 0; r < respondents; ++r) {
-    PutField(out, rows.get(r, kComputerNameCell), write);
-    PutField(out, rows.get(r, kNameCell), write);
+    RespondentRows::RowCells cells = rows.cellsOf(r);  // read in the order of the cells
+    PutField(out, cells.get(kComputerNameCell), write);
+    PutField(out, cells.get(kNameCell), write);
     for (int q = 1; q <= survey::kQuestions; ++q) {
       const survey::Question& question = questions[q];
       if (!TakesPart(question)) continue;
-      PutField(out, rows.get(r, RespondentCell(q, 1)), write);
+      PutField(out, cells.get(RespondentCell(q, 1)), write);
       for (int j = 2; j <= survey::kChoices; ++j) {
-        if (!question.choice(j).empty()) PutField(out, rows.get(r, RespondentCell(q, j)), write);
+        if (!question.choice(j).empty()) PutField(out, cells.get(RespondentCell(q, j)), write);
       }
     }
     out.append(kLineEnd);

@@ -126,6 +126,26 @@ TEST(RespondentRows, CellsReadInAnyOrderAcrossRows) {
   EXPECT_EQ(rows.get(kRows - 1, 40), TextOf(kRows - 1, 40));
 }
 
+// A row read cell by cell in ascending order, some cells passed over, gives what get() gives.
+TEST(RespondentRows, RowCellsReadInOrderGiveTheSameCells) {
+  RespondentRows rows;
+  constexpr std::size_t kRows = 20;
+  for (std::size_t r = 0; r < kRows; ++r) {
+    rows.addRow();
+    for (int c = 0; c < 55; ++c) {
+      if (std::string text = TextOf(r, c); !text.empty()) rows.set(c, text);
+    }
+  }
+  for (std::size_t r = 0; r < kRows; ++r) {
+    for (int step : {1, 2, 5}) {
+      RespondentRows::RowCells cells = rows.cellsOf(r);
+      for (int c = 0; c < 55; c += step) ASSERT_EQ(cells.get(c), rows.get(r, c)) << "row " << r << " cell " << c;
+    }
+  }
+  EXPECT_EQ(rows.cellsOf(kRows).get(0), "");
+  EXPECT_EQ(rows.cellsOf(0).get(60), "");
+}
+
 TEST(RespondentRows, CellsNotGivenOrBeyondTheTableAreEmpty) {
   RespondentRows rows;
   EXPECT_EQ(rows.get(0, 0), "");
