@@ -72,6 +72,10 @@ int HexDigit(char c) {
 }  // namespace
 
 bool TryStrToInt(std::string_view s, std::int32_t& value) {
+  if (s.size() == 1 && s[0] >= '0' && s[0] <= '9') {
+    value = s[0] - '0';  // most values a tally reads: a choice marked or not
+    return true;
+  }
   std::size_t i = 0;
   while (i < s.size() && s[i] == ' ') ++i;
   bool negative = false;
