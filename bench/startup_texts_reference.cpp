@@ -11,9 +11,9 @@
 #include <utility>
 #include <vector>
 
-#include "app/program.h"
 #include "qt/display.h"
 #include "support/scripted_dialogs.h"
+#include "window/app/session.h"
 
 namespace {
 
@@ -84,7 +84,7 @@ int main(int argc, char** argv) {
   std::filesystem::current_path(argv[1]);
   QApplication application(argc, argv);
   testing_support::ScriptedDialogs dialogs;
-  window::Program program(dialogs);
+  window::Session program(dialogs);
   program.start();
   const toolkit::Window& form = program.form();
   std::vector<DrawnText> texts;

@@ -28,14 +28,14 @@
 #include <thread>
 #include <vector>
 
-#include "app/program.h"
 #include "base/files.h"
 #include "base/folder.h"
 #include "bench_data.h"
-#include "program/command_line.h"
-#include "program/script_tally.h"
+#include "cli/command_line.h"
+#include "cli/script_tally.h"
 #include "support/scripted_dialogs.h"
 #include "tally/answer_files.h"
+#include "window/app/session.h"
 
 #ifdef TORIVO_BENCH_QT
 #include <QApplication>
@@ -90,7 +90,7 @@ const bench::DataSet& DataSetOf(std::size_t files) {
 // The program on headless controls in a start folder, failing loudly on any error box.
 struct Program {
   testing_support::ScriptedDialogs dialogs;
-  window::Program program{dialogs};
+  window::Session program{dialogs};
   window::TForm1* form = &program.form();
 
   explicit Program(const fs::path& startFolder) { fs::current_path(startFolder); }
@@ -179,10 +179,10 @@ void BM_TallyScript(benchmark::State& state) {
   const bench::DataSet& set = DataSetOf(static_cast<std::size_t>(state.range(0)));
   const std::string folder = set.startFolder.string();
   const char* arguments[] = {"--tally", "--json", folder.c_str()};
-  const program::CommandLine line = program::ParseCommandLine(arguments);
+  const cli::CommandLine line = cli::ParseCommandLine(arguments);
   std::ostream nowhere(nullptr);
   for (auto _ : state) {
-    if (program::RunScriptTally(line, nowhere, std::cerr, nullptr, program::Language::English) != 0) {
+    if (cli::RunScriptTally(line, nowhere, std::cerr, nullptr, cli::Language::English) != 0) {
       throw std::runtime_error("the script's tally failed");
     }
   }

@@ -4,9 +4,9 @@
 #include <cstdlib>
 #include <string>
 
-#include "app/program.h"
 #include "support/scripted_dialogs.h"
 #include "survey/definition.h"
+#include "window/app/session.h"
 
 namespace {
 
@@ -21,7 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const survey::Survey survey = survey::ParseSurvey(contents);
 
   testing_support::ScriptedDialogs dialogs;
-  window::Program program(dialogs);
+  window::Session program(dialogs);
   window::AppState& state = program.state();
   window::TForm1& form = program.form();
   state.QuestionTable = survey.questions;

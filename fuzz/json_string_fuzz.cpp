@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "program/tally_json.h"
+#include "cli/tally_json.h"
 
 namespace {
 
@@ -111,7 +111,7 @@ std::optional<std::string> ParseJsonString(std::string_view json) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);
-  const std::string json = program::JsonString(text);
+  const std::string json = cli::JsonString(text);
   const std::optional<std::string> value = ParseJsonString(json);
   if (!value) std::abort();
 
@@ -121,7 +121,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::size_t length = Utf8Character(text, at);
     expected += length == 0 ? std::string_view("\xEF\xBF\xBD") : text.substr(at, length);
     // A piece ends at every character, or at the byte where none starts.
-    program::AppendJsonEscaped(pieces, text.substr(at, length == 0 ? 1 : length));
+    cli::AppendJsonEscaped(pieces, text.substr(at, length == 0 ? 1 : length));
     at += length == 0 ? 1 : length;
   }
   pieces += '"';

@@ -24,8 +24,6 @@
 #include <string_view>
 #include <vector>
 
-#include "app/program.h"
-#include "app/window_texts.h"
 #include "base/encoding_guess.h"
 #include "base/error_texts.h"
 #include "base/file_calls.h"
@@ -36,6 +34,8 @@
 #include "tally/figures.h"
 #include "tally/notice_texts.h"
 #include "tally/results_file.h"
+#include "window/app/session.h"
+#include "window/app/window_texts.h"
 
 namespace {
 
@@ -112,7 +112,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   fs::current_path(start);
 
   testing_support::ScriptedDialogs dialogs;
-  window::Program program(dialogs);
+  window::Session program(dialogs);
   window::TForm1& form = program.form();
   window::AppState& state = program.state();
   program.start();

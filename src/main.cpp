@@ -8,12 +8,11 @@
 #include <QApplication>
 #include <iostream>
 
-#include "app/program.h"
-#include "program/display_check.h"
-#include "program/message_texts.h"
-#include "program/script_tally.h"
-#include "program/standard_output.h"
-#include "program/start.h"
+#include "cli/display_check.h"
+#include "cli/message_texts.h"
+#include "cli/script_tally.h"
+#include "cli/standard_output.h"
+#include "cli/start.h"
 #include "qt/busy_pointer.h"
 #include "qt/form_view.h"
 #include "qt/qt_dialogs.h"
@@ -21,29 +20,29 @@
 #include "qt/qt_translations.h"
 #include "qt_output/qt_outputs.h"
 #include "report_offscreen/offscreen_report.h"
+#include "window/app/session.h"
 
 int main(int argc, char** argv) {
   // Help, version and a wrong command line need no display.
-  const program::Language language = program::MessagesLanguageOfEnvironment();
-  const program::CommandLine line = program::ParseCommandLine({argv + 1, argv + argc}, language);
-  if (line.action == program::CommandLine::Action::Tally) {
+  const cli::Language language = cli::MessagesLanguageOfEnvironment();
+  const cli::CommandLine line = cli::ParseCommandLine({argv + 1, argv + argc}, language);
+  if (line.action == cli::CommandLine::Action::Tally) {
     // Every file asked for is written whatever becomes of standard output, whose failure is told at the end.
-    program::IgnoreBrokenPipes();
-    program::DescriptorOutput out(STDOUT_FILENO);
+    cli::IgnoreBrokenPipes();
+    cli::DescriptorOutput out(STDOUT_FILENO);
     const int exitCode =
-        program::RunScriptTally(line, out.stream(), std::cerr, report_offscreen::WriteReportOffscreen, language);
-    return program::FinishOutput(out, exitCode, std::cerr, language);
+        cli::RunScriptTally(line, out.stream(), std::cerr, report_offscreen::WriteReportOffscreen, language);
+    return cli::FinishOutput(out, exitCode, std::cerr, language);
   }
-  program::Start start = program::StartFromTerminal(line, language, std::cout, std::cerr);
+  cli::Start start = cli::StartFromTerminal(line, language, std::cout, std::cerr);
   if (start.exitCode) return *start.exitCode;
-  if (!program::DisplayNamedInEnvironment()) {
-    std::cerr << program::NoDisplayText(language) << std::flush;
+  if (!cli::DisplayNamedInEnvironment()) {
+    std::cerr << cli::NoDisplayText(language) << std::flush;
     return 1;
   }
   // A display named but not there: Qt would abort.
-  if (const auto unreachable = program::UnreachableDisplays(program::DisplayEnvironmentOfProcess());
-      !unreachable.empty()) {
-    std::cerr << program::DisplaysNotOpenedText(unreachable, language) << std::flush;
+  if (const auto unreachable = cli::UnreachableDisplays(cli::DisplayEnvironmentOfProcess()); !unreachable.empty()) {
+    std::cerr << cli::DisplaysNotOpenedText(unreachable, language) << std::flush;
     return 1;
   }
 
@@ -56,14 +55,14 @@ int main(int argc, char** argv) {
 
   if (line.fromDesktop) {
     qt::QtFolderDialogs folderDialogs;
-    start = program::StartFromDesktop(line, folderDialogs);
+    start = cli::StartFromDesktop(line, folderDialogs);
     if (start.exitCode) return *start.exitCode;
   }
 
   qt::FlushQueue queue;
   qt::QtDialogs dialogs(queue);
   qt::BusyPointer busyPointer;
-  window::Program syuukei(dialogs);
+  window::Session syuukei(dialogs);
   syuukei.application().setBusyIndicator(&busyPointer);
   qt::FormView view(syuukei.form(), queue);
   dialogs.setParentWindow(view.window());

@@ -3,8 +3,8 @@
 // a PDF file, the clipboard. The window's picture is the window widget as it shows now.
 #include <QWidget>
 
-#include "app/outputs.h"
 #include "qt/peers.h"
+#include "window/app/outputs.h"
 
 namespace qt_output {
 

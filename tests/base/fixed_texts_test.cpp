@@ -3,8 +3,8 @@
 
 #include <string_view>
 
-#include "app/window_texts.h"
 #include "support/sjis.h"
+#include "window/app/window_texts.h"
 
 namespace {
 
@@ -16,9 +16,8 @@ struct FixedTextEntry {
 
 constexpr FixedTextEntry kEntries[] = {
 #define FIXED_TEXT(name, readable, bytes) {#name, readable, std::string_view(bytes, sizeof(bytes) - 1)},
-#include "app/window_texts.def"
 #include "base/error_texts.def"
-#include "program/output_texts.def"
+#include "cli/output_texts.def"
 #include "qt/qt_texts.def"
 #include "qt_output/qt_output_texts.def"
 #include "qt_text/qt_text_texts.def"
@@ -26,6 +25,7 @@ constexpr FixedTextEntry kEntries[] = {
 #include "tally/figure_texts.def"
 #include "tally/notice_texts.def"
 #include "tally/results_texts.def"
+#include "window/app/window_texts.def"
 #undef FIXED_TEXT
 };
 

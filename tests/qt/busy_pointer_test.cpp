@@ -8,12 +8,12 @@
 #include <QGuiApplication>
 #include <vector>
 
-#include "app/form1.h"
-#include "app/window_texts.h"
 #include "support/change_hook.h"
 #include "support/lunch_survey.h"
 #include "support/scratch_folder.h"
 #include "support/scripted_dialogs.h"
+#include "window/app/form1.h"
+#include "window/app/window_texts.h"
 
 namespace {
 

@@ -10,7 +10,6 @@
 #include <QToolTip>
 #include <functional>
 
-#include "app/window_texts.h"
 #include "base/errors.h"
 #include "qt/busy_pointer.h"
 #include "qt/peers.h"
@@ -18,6 +17,7 @@
 #include "support/sjis.h"
 #include "toolkit/application.h"
 #include "when_modal_opens.h"
+#include "window/app/window_texts.h"
 #include "window_fixture.h"
 
 using testing_support::Sjis;

@@ -10,7 +10,6 @@
 #include <thread>
 #include <utility>
 
-#include "app/window_texts.h"
 #include "base/error_texts.h"
 #include "base/file_calls.h"
 #include "base/file_replace.h"
@@ -20,6 +19,7 @@
 #include "support/permissions.h"
 #include "support/scratch_folder.h"
 #include "tally/answer_files.h"
+#include "window/app/window_texts.h"
 
 namespace {
 

@@ -7,13 +7,13 @@
 #include <random>
 #include <string>
 
-#include "app/tally_display.h"
 #include "base/error_texts.h"
 #include "base/errors.h"
 #include "robustness/program_in_folder.h"
 #include "support/scratch_folder.h"
 #include "support/sjis.h"
 #include "support/whole_numbers.h"
+#include "window/app/tally_display.h"
 
 namespace {
 

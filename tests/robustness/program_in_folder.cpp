@@ -4,9 +4,9 @@
 
 #include <stdexcept>
 
-#include "app/window_texts.h"
 #include "tally/figure_texts.h"
 #include "tally/results_file.h"
+#include "window/app/window_texts.h"
 
 namespace robustness {
 

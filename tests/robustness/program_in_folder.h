@@ -8,9 +8,9 @@
 #include <string_view>
 #include <vector>
 
-#include "app/program.h"
 #include "support/file_bytes.h"
 #include "support/scripted_dialogs.h"
+#include "window/app/session.h"
 
 namespace robustness {
 
@@ -67,7 +67,7 @@ class ProgramInFolder {
  private:
   std::filesystem::path start_;
   testing_support::ScriptedDialogs dialogs_;
-  window::Program program_{dialogs_};
+  window::Session program_{dialogs_};
 };
 
 using testing_support::ReadBytes;

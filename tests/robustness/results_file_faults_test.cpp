@@ -11,7 +11,6 @@
 #include <iostream>
 #include <optional>
 
-#include "app/window_texts.h"
 #include "base/error_texts.h"
 #include "base/file_calls.h"
 #include "base/file_replace.h"
@@ -22,6 +21,7 @@
 #include "support/permissions.h"
 #include "support/scratch_folder.h"
 #include "tally/results_file.h"
+#include "window/app/window_texts.h"
 
 namespace {
 

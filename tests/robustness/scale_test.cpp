@@ -10,10 +10,10 @@
 #include <iostream>
 #include <string>
 
-#include "app/tally_display.h"
 #include "robustness/program_in_folder.h"
 #include "support/memory.h"
 #include "support/scratch_folder.h"
+#include "window/app/tally_display.h"
 
 namespace {
 

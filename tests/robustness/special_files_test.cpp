@@ -9,12 +9,12 @@
 
 #include <filesystem>
 
-#include "app/window_texts.h"
 #include "base/error_texts.h"
 #include "robustness/program_in_folder.h"
 #include "support/change_hook.h"
 #include "support/child_process.h"
 #include "support/scratch_folder.h"
+#include "window/app/window_texts.h"
 
 namespace {
 

@@ -9,13 +9,13 @@
 #include <cerrno>
 #include <filesystem>
 
-#include "app/form1.h"
-#include "app/window_texts.h"
 #include "base/error_texts.h"
 #include "robustness/program_in_folder.h"
 #include "support/child_process.h"
 #include "support/scratch_folder.h"
 #include "support/scripted_dialogs.h"
+#include "window/app/form1.h"
+#include "window/app/window_texts.h"
 
 namespace {
 

@@ -3,10 +3,10 @@
 // folder; deleted answer files go to a scratch trash.
 #include <string_view>
 
-#include "app/program.h"
 #include "support/scratch_folder.h"
 #include "support/scratch_trash.h"
 #include "support/scripted_dialogs.h"
+#include "window/app/session.h"
 
 namespace testing_support {
 
@@ -14,7 +14,7 @@ struct FormFixture {
   ScratchTrash trash;  // first: the start folder's scratch folder is the working directory
   ScratchFolder folder;
   ScriptedDialogs dialogs;
-  window::Program program{dialogs};
+  window::Session program{dialogs};
   window::AppState& state = program.state();
   window::TForm1* form = &program.form();
 

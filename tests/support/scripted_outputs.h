@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "app/outputs.h"
 #include "base/errors.h"
+#include "window/app/outputs.h"
 
 namespace testing_support {
 

@@ -14,7 +14,6 @@
 #include <optional>
 #include <thread>
 
-#include "app/answer_listing.h"
 #include "base/errors.h"
 #include "base/file_calls.h"
 #include "base/file_replace.h"
@@ -24,6 +23,7 @@
 #include "support/scratch_folder.h"
 #include "support/walk_recorder.h"
 #include "tally/answer_walk.h"
+#include "window/app/answer_listing.h"
 
 namespace {
 

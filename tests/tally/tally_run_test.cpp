@@ -7,8 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "app/form1.h"
-#include "app/window_texts.h"
 #include "base/error_texts.h"
 #include "base/file_calls.h"
 #include "base/file_replace.h"
@@ -18,6 +16,8 @@
 #include "tally/figure_texts.h"
 #include "tally/results_file.h"
 #include "tally/results_texts.h"
+#include "window/app/form1.h"
+#include "window/app/window_texts.h"
 
 namespace {
 

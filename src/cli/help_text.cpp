@@ -1,0 +1,123 @@
+#include "cli/help_text.h"
+
+#include <algorithm>
+
+#include "cli/command_line.h"
+
+namespace cli {
+
+namespace {
+
+// Every text is broken into lines by hand. A Japanese line takes no more columns than the widest English
+// one; a Japanese character takes two.
+
+constexpr Bilingual kUsage = {"Usage: ", "使い方: "};
+constexpr std::string_view kSynopsis = " [OPTION]... [FOLDER]\n";
+
+constexpr Bilingual kAbout = {
+    "Tally the survey in FOLDER and show it in a window. FOLDER is the survey folder, the one that\n"
+    "holds data/, or that data folder itself. Without FOLDER the survey in the current folder.\n",
+    "FOLDER のアンケートを集計し、結果をウィンドウに表示します。FOLDER はアンケートのフォルダー\n"
+    "(data/ のあるフォルダー) か、その data フォルダーそのものです。FOLDER を省略すると、\n"
+    "現在のフォルダーのアンケートを集計します。\n"};
+
+constexpr Bilingual kScript = {
+    "With --tally, tally each FOLDER without a window, as the window's tally would, writing its\n"
+    "results file, and print its figures on standard output. Without FOLDER the current folder.\n",
+    "--tally を付けると、各 FOLDER をウィンドウなしでウィンドウの集計と同じように集計して\n"
+    "集計結果のファイルを書き出し、結果を標準出力に表示します。FOLDER を省略すると\n"
+    "現在のフォルダーを集計します。\n"};
+
+// An option: its names as typed, and what it does in lines that fit beside the names' column.
+struct Option {
+  std::string_view names;
+  Bilingual does;
+};
+
+// The options in the order the help lists them. A new option is one more entry, in both languages; the
+// descriptions' column moves right when its names are longer than those here.
+constexpr Option kOptions[] = {
+    {"--desktop",
+     {"started from the desktop menu or a file manager: without FOLDER, ask for the\n"
+      "survey folder first; report a FOLDER that cannot be opened in a message box\n"
+      "instead of on standard error",
+      "デスクトップのメニューやファイルマネージャーから起動されたとき:\n"
+      "FOLDER がなければ、まずアンケートのフォルダーを尋ねる。開けない FOLDER は\n"
+      "標準エラー出力ではなくメッセージボックスで知らせる"}},
+    {"--tally",
+     {"tally without a window: print each question's counts and shares, and the\n"
+      "free-text answers; a FOLDER that fails is told of on standard error, and\n"
+      "the other FOLDERs are still tallied",
+      "ウィンドウなしで集計する: 質問ごとの人数と割合、自由記述の回答を表示する。\n"
+      "集計できない FOLDER は標準エラー出力で知らせ、ほかの FOLDER の集計は続ける"}},
+    {"--json",
+     {"with --tally: print one JSON object per FOLDER, one per line (see below)",
+      "--tally と共に: FOLDER ごとに JSON オブジェクトを一行に一つ表示する (下記)"}},
+    {"--report FILE",
+     {"with --tally and one FOLDER: also write the tally's printable report to\n"
+      "FILE as a PDF; needs no display",
+      "--tally と一つの FOLDER と共に: 集計の印刷用レポートも PDF で FILE に\n"
+      "書き出す。ディスプレイは不要"}},
+    {"-h, --help", {"show this help and exit", "このヘルプを表示して終了する"}},
+    {"--version", {"show the version and exit", "バージョンを表示して終了する"}},
+};
+
+// The JSON object of --json, every key always there.
+constexpr Bilingual kJson = {
+    "JSON: {\"folder\": FOLDER as given, \"title\", \"description\", \"respondents\": the answer files\n"
+    "tallied, \"questions\": [{\"number\": 1 to 10, \"kind\": \"R\", \"C\" or \"T\", \"wording\",\n"
+    "\"rows\": [{\"row\": 1 to 5, \"text\", \"count\", \"share\": percent, e.g. 37.5}],\n"
+    "\"answers\": [the free-text answers in file order]}]}. A choice question has no answers, a\n"
+    "free-text question no rows. Texts are UTF-8; a byte that is no character becomes U+FFFD.\n",
+    "JSON の形式: {\"folder\": 指定された FOLDER, \"title\": 題名, \"description\": 説明,\n"
+    "\"respondents\": 集計した回答ファイルの数, \"questions\": [{\"number\": 1 から 10,\n"
+    "\"kind\": \"R\"・\"C\"・\"T\", \"wording\": 質問文, \"rows\": [{\"row\": 1 から 5,\n"
+    "\"text\": 選択肢, \"count\": 人数, \"share\": 割合 (%、例 37.5)}],\n"
+    "\"answers\": [自由記述の回答 (ファイルの順)]}]}。選択式の質問の answers と自由記述の質問の\n"
+    "rows は空です。テキストは UTF-8 で、文字にならないバイトは U+FFFD になります。\n"};
+
+constexpr Bilingual kExitStatus = {
+    "Exit status: 0 when the window is closed or the choice of folder is cancelled; 1 when there\n"
+    "is no display for the window; 2 for a wrong command line or a FOLDER that cannot be opened.\n"
+    "With --tally: 0 when every FOLDER was tallied, 1 when one could not be, 2 for a wrong\n"
+    "command line.\n",
+    "終了ステータス: ウィンドウを閉じたとき、またはフォルダーの選択を取り消したときは 0、\n"
+    "ウィンドウを開くディスプレイがないときは 1、コマンドラインが正しくないとき、\n"
+    "または FOLDER を開けないときは 2。--tally のときは、すべての FOLDER を集計できれば 0、\n"
+    "集計できない FOLDER があれば 1、コマンドラインが正しくなければ 2。\n"};
+
+// "  -h, --help" and "      --desktop": the long names line up whether or not a short one comes first.
+std::string NamesColumn(std::string_view names) {
+  return (names.starts_with("--") ? "      " : "  ") + std::string(names);
+}
+
+std::string OptionLines(Language language) {
+  std::size_t width = 0;
+  for (const Option& option : kOptions) width = std::max(width, NamesColumn(option.names).size());
+  width += 2;
+  std::string text;
+  for (const Option& option : kOptions) {
+    std::string lead = NamesColumn(option.names);
+    const std::string_view does = option.does.in(language);
+    for (std::size_t start = 0; start <= does.size();) {
+      const std::size_t end = std::min(does.find('\n', start), does.size());
+      lead.resize(width, ' ');
+      text += lead;
+      text += does.substr(start, end - start);
+      text += '\n';
+      lead.clear();
+      start = end + 1;
+    }
+  }
+  return text;
+}
+
+}  // namespace
+
+std::string UsageText(Language language) {
+  return std::string(kUsage.in(language)) + std::string(kProgramName) + std::string(kSynopsis) +
+         std::string(kAbout.in(language)) + std::string(kScript.in(language)) + "\n" + OptionLines(language) + "\n" +
+         std::string(kJson.in(language)) + "\n" + std::string(kExitStatus.in(language));
+}
+
+}  // namespace cli

@@ -1,0 +1,11 @@
+#pragma once
+// The text of --help, in English or in Japanese.
+#include <string>
+
+#include "cli/messages_language.h"
+
+namespace cli {
+
+std::string UsageText(Language language);
+
+}  // namespace cli

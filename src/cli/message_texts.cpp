@@ -1,0 +1,105 @@
+#include "cli/message_texts.h"
+
+#include <initializer_list>
+
+#include "cli/command_line.h"
+
+namespace cli {
+
+namespace {
+
+// "%1", "%2" and "%3" in a text stand for what it is about, in that order.
+std::string Filled(std::string_view text, std::initializer_list<std::string_view> subjects) {
+  std::string filled;
+  for (std::size_t at = 0; at < text.size(); ++at) {
+    const char next = at + 1 < text.size() ? text[at + 1] : '\0';
+    if (text[at] == '%' && next >= '1' && static_cast<std::size_t>(next - '1') < subjects.size()) {
+      filled += subjects.begin()[next - '1'];
+      ++at;
+    } else {
+      filled += text[at];
+    }
+  }
+  return filled;
+}
+
+constexpr Bilingual kFileNameNeeded = {"option '%1' requires a file name", "オプション '%1' にはファイル名が必要です"};
+constexpr Bilingual kUnknownOption = {"unrecognized option '%1'", "認識できないオプション '%1' です"};
+constexpr Bilingual kNeedsTally = {"option '%1' needs --tally", "オプション '%1' には --tally が必要です"};
+constexpr Bilingual kExtraOperand = {"extra operand '%1': only one folder can be given",
+                                     "余分なオペランド '%1' があります: 指定できるフォルダーは一つだけです"};
+constexpr Bilingual kDesktopWithTally = {"option '%1' cannot be used with --tally",
+                                         "オプション '%1' は --tally と一緒には使えません"};
+constexpr Bilingual kReportOfOneFolder = {"option '%1' takes the report of one folder only",
+                                          "オプション '%1' で書き出せるのは一つのフォルダーのレポートだけです"};
+
+constexpr Bilingual kTryHelp = {"Try '%1 --help' for more information.\n", "詳しくは '%1 --help' を実行して下さい。\n"};
+
+constexpr Bilingual kNoDisplay = {
+    "%1: no display; use --tally to tally without a window\n",
+    "%1: ディスプレイがありません。ウィンドウなしで集計するには --tally を使って下さい\n"};
+constexpr Bilingual kDisplayNotOpened = {
+    "%1: cannot open display '%2'; use --tally to tally without a window\n",
+    "%1: ディスプレイ '%2' を開けません。ウィンドウなしで集計するには --tally を使って下さい\n"};
+constexpr Bilingual kDisplaysNotOpened = {
+    "%1: cannot open display '%2' or '%3'; use --tally to tally without a window\n",
+    "%1: ディスプレイ '%2' も '%3' も開けません。ウィンドウなしで集計するには --tally を使って下さい\n"};
+
+constexpr Bilingual kFolderNotOpened = {"cannot open folder '%1': %2", "フォルダー '%1' を開けません: %2"};
+constexpr Bilingual kNoSurvey = {"'%1' holds no survey: %2: %3", "フォルダー '%1' にはアンケートがありません: %2: %3"};
+
+constexpr Bilingual kNotRegularFile = {"not a regular file", "通常のファイルではありません"};
+
+constexpr Bilingual kFolderNotOpenedWords = {"cannot open the folder", "フォルダーを開けません"};
+constexpr Bilingual kReportNotWrittenWords = {"cannot write the report", "レポートを書き出せません"};
+
+const Bilingual& TextOf(WrongUse wrong) {
+  switch (wrong) {
+    case WrongUse::FileNameNeeded:
+      return kFileNameNeeded;
+    case WrongUse::UnknownOption:
+      return kUnknownOption;
+    case WrongUse::NeedsTally:
+      return kNeedsTally;
+    case WrongUse::ExtraOperand:
+      return kExtraOperand;
+    case WrongUse::DesktopWithTally:
+      return kDesktopWithTally;
+    case WrongUse::ReportOfOneFolder:
+      break;
+  }
+  return kReportOfOneFolder;
+}
+
+}  // namespace
+
+std::string WrongUseText(WrongUse wrong, std::string_view subject, Language language) {
+  return Filled(TextOf(wrong).in(language), {subject});
+}
+
+std::string TryHelpText(Language language) { return Filled(kTryHelp.in(language), {kProgramName}); }
+
+std::string NoDisplayText(Language language) { return Filled(kNoDisplay.in(language), {kProgramName}); }
+
+std::string DisplaysNotOpenedText(const std::vector<std::string>& displays, Language language) {
+  if (displays.size() >= 2) {
+    return Filled(kDisplaysNotOpened.in(language), {kProgramName, displays[0], displays[1]});
+  }
+  return Filled(kDisplayNotOpened.in(language), {kProgramName, displays.empty() ? "" : displays[0]});
+}
+
+std::string FolderNotOpenedText(std::string_view folder, std::string_view reason, Language language) {
+  return Filled(kFolderNotOpened.in(language), {folder, reason});
+}
+
+std::string NoSurveyText(std::string_view folder, std::string_view file, std::string_view reason, Language language) {
+  return Filled(kNoSurvey.in(language), {folder, file, reason});
+}
+
+std::string_view NotRegularFileWords(Language language) { return kNotRegularFile.in(language); }
+
+std::string_view FolderNotOpenedWords(Language language) { return kFolderNotOpenedWords.in(language); }
+
+std::string_view ReportNotWrittenWords(Language language) { return kReportNotWrittenWords.in(language); }
+
+}  // namespace cli

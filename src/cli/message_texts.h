@@ -1,0 +1,48 @@
+#pragma once
+// The program's messages on the terminal in English or in Japanese, chosen as the help's language is: a
+// wrong command line, a window that cannot open for want of a display, a folder that cannot be opened or
+// holds no survey, and the words a script's tally puts before the error box's message. The Japanese is
+// worded as the GNU tools' Japanese translations word theirs.
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "cli/messages_language.h"
+
+namespace cli {
+
+// What is wrong with a command line, about one option or operand (its subject).
+enum class WrongUse {
+  FileNameNeeded,     // --report without its file
+  UnknownOption,      // any option the program does not know
+  NeedsTally,         // --json or --report without --tally
+  ExtraOperand,       // a second folder for the window
+  DesktopWithTally,   // --desktop with --tally
+  ReportOfOneFolder,  // --report with several folders
+};
+
+// One line without the program's name and without its line end.
+std::string WrongUseText(WrongUse wrong, std::string_view subject, Language language);
+
+// The line after a wrong command line's, pointing to --help; with its line end.
+std::string TryHelpText(Language language);
+
+// The window without a display: none named, or those named (one or two) that cannot be opened. One whole
+// line, the program's name first.
+std::string NoDisplayText(Language language);
+std::string DisplaysNotOpenedText(const std::vector<std::string>& displays, Language language);
+
+// A folder the window was to open on, without the program's name: it cannot be opened, or it holds no
+// survey (its file that cannot be read, and why).
+std::string FolderNotOpenedText(std::string_view folder, std::string_view reason, Language language);
+std::string NoSurveyText(std::string_view folder, std::string_view file, std::string_view reason, Language language);
+
+// Why a survey's definition cannot be read when it is there: it is no regular file (a folder, a device).
+std::string_view NotRegularFileWords(Language language);
+
+// What a script's tally could not do, before the error box's message: open the folder it was given, write
+// the report.
+std::string_view FolderNotOpenedWords(Language language);
+std::string_view ReportNotWrittenWords(Language language);
+
+}  // namespace cli

@@ -1,0 +1,107 @@
+#include "cli/script_tally.h"
+
+#include <algorithm>
+#include <memory>
+#include <optional>
+#include <string_view>
+
+#include "base/bytes.h"
+#include "base/cp932.h"
+#include "base/errors.h"
+#include "base/file_name_text.h"
+#include "base/folder.h"
+#include "cli/message_texts.h"
+#include "cli/start_folder.h"
+#include "cli/tally_json.h"
+#include "cli/tally_text.h"
+#include "survey/definition.h"
+#include "survey/survey_folder.h"
+#include "tally/folder_tally.h"
+#include "tally/notice_texts.h"
+
+namespace cli {
+
+namespace {
+
+constexpr std::string_view kWorkingDirectory = ".";
+
+// A text of the program's boxes on standard error: each of its lines (CR ends one) after the name of what
+// it is about.
+void Tell(std::ostream& err, std::string_view about, const base::Bytes& cp932) {
+  const std::string text = base::Utf8FromCp932(cp932);
+  for (std::size_t start = 0; start <= text.size();) {
+    const std::size_t end = std::min(text.find('\r', start), text.size());
+    err << kProgramName << ": " << about << ": " << std::string_view(text).substr(start, end - start) << "\n";
+    start = end + 1;
+  }
+  err << std::flush;
+}
+
+// The folder as the window's start folder: a named one as the command line's folder is taken, none as the
+// working directory is.
+survey::SurveyFolder StartFolder(const std::string* named) {
+  if (named == nullptr)
+    return survey::SurveyFolder(std::make_shared<const base::Folder>(base::Bytes(kWorkingDirectory)));
+  return OpenStartFolder(*named);
+}
+
+// Tallies one folder; false when it failed, which `err` has been told.
+bool TallyOne(const CommandLine& line, const std::string* named, std::ostream& out, std::ostream& err,
+              const ReportWriter& writeReport, Language language) {
+  // The folder as the user sees its name, and each failure naming what failed in it.
+  const std::string shownName = base::Utf8FromFileName(named != nullptr ? std::string_view(*named) : kWorkingDirectory);
+  std::optional<survey::SurveyFolder> folder;
+  if (const auto failed = base::ErrorMessageOf([&] { folder = StartFolder(named); })) {
+    Tell(err, shownName + ": " + std::string(FolderNotOpenedWords(language)), base::ErrorBoxText(*failed));
+    return false;
+  }
+  tally::FolderTally tallied;
+  std::chrono::system_clock::time_point talliedAt;
+  base::Bytes failedFile;
+  const auto failed = base::ErrorMessageOf([&] {
+    tallied = tally::TallyFolder(*folder, &failedFile);
+    talliedAt = std::chrono::system_clock::now();
+  });
+  if (failed) {
+    Tell(err, shownName + ": " + base::Utf8FromFileName(failedFile), base::ErrorBoxText(*failed));
+    return false;
+  }
+  // In the order the window shows its boxes: the definition's after start-up, the tally's after the run.
+  if (tallied.definitionSavedAsUtf8) {
+    tally::Utf8Files definition;
+    definition.add(base::DiskName(std::string(survey::kDefinitionName)));
+    Tell(err, shownName, definition.noticeText());
+  }
+  if (tallied.resultsKept) Tell(err, shownName, base::Bytes(tally::texts::kResultsKept));
+  if (tallied.answersSavedAsUtf8.count() > 0) Tell(err, shownName, tallied.answersSavedAsUtf8.noticeText());
+
+  if (line.json) {
+    WriteTallyJson(out, shownName, tallied.summary);
+  } else {
+    WriteTallyText(out, shownName, tallied.summary);
+  }
+  out << std::flush;
+  if (!line.report) return true;
+  const auto reportFailed = base::ErrorMessageOf([&] { writeReport(*line.report, tallied.summary, talliedAt); });
+  if (reportFailed) {
+    Tell(err, base::Utf8FromFileName(*line.report) + ": " + std::string(ReportNotWrittenWords(language)),
+         base::ErrorBoxText(*reportFailed));
+  }
+  return !reportFailed;
+}
+
+}  // namespace
+
+int RunScriptTally(const CommandLine& line, std::ostream& out, std::ostream& err, const ReportWriter& writeReport,
+                   Language language) {
+  bool allTallied = true;
+  if (line.folders.empty()) {
+    allTallied = TallyOne(line, nullptr, out, err, writeReport, language);
+  } else {
+    for (const std::string& folder : line.folders)
+      allTallied = TallyOne(line, &folder, out, err, writeReport, language) && allTallied;
+  }
+  return allTallied ? 0 : kExitTallyFailed;
+}
+
+}  // namespace cli

@@ -1,0 +1,33 @@
+#pragma once
+// The tally from a script (--tally): each folder tallied as the window's tally would tally it, its results
+// file written, and its figures printed on standard output. No window and no display: the report, when
+// asked for, is written through the function the caller gives.
+#include <chrono>
+#include <functional>
+#include <ostream>
+#include <string>
+
+#include "cli/command_line.h"
+#include "cli/messages_language.h"
+#include "tally/tally_summary.h"
+
+namespace cli {
+
+inline constexpr int kExitTallyFailed = 1;
+
+// Writes the report of a tally to `path` as a PDF; raises what writing raises.
+using ReportWriter = std::function<void(const std::string& path, const tally::TallySummary& summary,
+                                        std::chrono::system_clock::time_point talliedAt)>;
+
+// Tallies the command line's folders in order (none: the working directory), each named as the window's
+// start folder is (a survey folder, or its data folder itself). Prints each one's tally on `out` (plain
+// text, or a JSON line with --json) and writes the report with --report. A folder that fails is told of on
+// `err` as "torivo3-syuukei: FOLDER: WHAT: message", WHAT the file that failed in it ("data/data0.txt") or
+// the words (in `language`) that the folder itself could not be opened, the message as the window's error
+// box words it; the other folders are still tallied. Notices the window shows in a box are told as
+// "torivo3-syuukei: FOLDER: message". FOLDER is the name as the user sees it (base::Utf8FromFileName).
+// Returns 0 when every folder was tallied, kExitTallyFailed otherwise.
+int RunScriptTally(const CommandLine& line, std::ostream& out, std::ostream& err, const ReportWriter& writeReport,
+                   Language language);
+
+}  // namespace cli

@@ -1,0 +1,28 @@
+#pragma once
+// A folder's tally as one line of JSON, for a script:
+//   {"folder", "title", "description", "respondents",
+//    "questions": [{"number", "kind", "wording", "rows": [{"row", "text", "count", "share"}], "answers"}]}
+// Every key is always there: a free-text question has no rows, a choice question no answers. "kind" is
+// "R", "C" or "T"; "share" the count's share of the respondents in percent, one decimal (37.5). Texts
+// are UTF-8, converted from CP932.
+#include <ostream>
+#include <string>
+#include <string_view>
+
+#include "tally/tally_summary.h"
+
+namespace cli {
+
+// Writes the object and its line end. `folder` is the folder as the user named it (bytes the file system
+// took, UTF-8 where they are).
+void WriteTallyJson(std::ostream& stream, std::string_view folder, const tally::TallySummary& summary);
+
+// A JSON string of UTF-8 text: quotes, backslashes and control characters escaped, and each byte that is
+// no part of a UTF-8 character replaced by U+FFFD so that the line stays valid JSON.
+std::string JsonString(std::string_view utf8);
+// The same, appended to `out`.
+void AppendJsonString(std::string& out, std::string_view utf8);
+// The string's characters alone, escaped, without its quotes: a piece of a longer string.
+void AppendJsonEscaped(std::string& out, std::string_view utf8);
+
+}  // namespace cli

@@ -1,0 +1,40 @@
+// Window creation: the start-up steps, then the survey definition.
+#include "base/errors.h"
+#include "base/files.h"
+#include "base/folder.h"
+#include "survey/definition.h"
+#include "window/app/form1.h"
+
+namespace window {
+
+void TForm1::FormCreate() {
+  for (int n = 1; n <= survey::kQuestions; ++n) {
+    for (int row = 1; row <= survey::kChoices; ++row) {
+      panel(n).countOf(row).hide();
+      panel(n).barOf(row).hide();
+    }
+  }
+  Button4->hide();
+  Button5->hide();
+  Button6->hide();
+  GroupBox11->hide();
+  state.CurrentQuestion = 1;
+  if (!state.StartDir) {
+    try {
+      base::GetCurrentDir();  // fails for a working directory removed before the start
+      state.StartDir.emplace(std::make_shared<const base::Folder>(base::Bytes(".")));
+    } catch (const base::FileError&) {
+      base::ThrowStartFolderUnknown();  // StartDir stays empty: the commands refuse with the same box
+    }
+  }
+  panel(1).box->hide();
+  // Read whole before anything changes: a definition that cannot be read leaves the window as it is.
+  const survey::Survey survey = survey::ReadSurvey(*state.StartDir);
+  state.QuestionTable = survey.questions;
+  state.SurveyTitle = survey.title;
+  state.SurveyDescription = survey.description;
+  showSurvey(survey);
+  if (survey.savedAsUtf8) definitionNotice_.add(base::DiskName(std::string(survey::kDefinitionName)));
+}
+
+}  // namespace window

@@ -1,0 +1,67 @@
+// The window's own menu: the last tally's report to a printer or a PDF file, and the window's picture to the
+// clipboard. The report items are offered only while a report is.
+#include <string_view>
+
+#include "base/file_name_text.h"
+#include "base/files.h"
+#include "window/app/answer_listing.h"
+#include "window/app/form1.h"
+#include "window/app/window_texts.h"
+
+namespace window {
+
+namespace {
+
+// The name the save dialog proposes, beside the results file: a name on disk, as the results file's is.
+constexpr std::string_view kReportFileName = "集計レポート.pdf";
+
+}  // namespace
+
+void TForm1::buildMenu() {
+  PopupMenu1.setAccessibleName(Bytes(texts::kWindowMenuName));
+  PopupMenu1.add(Bytes(texts::kPrintItem), "Ctrl+P", [this] { application.dispatch([this] { PrintItemClick(); }); });
+  PopupMenu1.add(Bytes(texts::kSavePdfItem), "Ctrl+S",
+                 [this] { application.dispatch([this] { SavePdfItemClick(); }); });
+  PopupMenu1.add(Bytes(texts::kCopyWindowItem), "Ctrl+Shift+C",
+                 [this] { application.dispatch([this] { CopyWindowItemClick(); }); });
+  setContextMenu(&PopupMenu1);
+  offerReport(std::nullopt);
+}
+
+void TForm1::offerReport(std::optional<TallyReport> report) {
+  offeredReport_ = std::move(report);
+  PopupMenu1.setEnabled(kPrintItem, offeredReport_.has_value());
+  PopupMenu1.setEnabled(kSavePdfItem, offeredReport_.has_value());
+}
+
+// Where a report file is proposed, printed to a file or saved: beside the results file. No text of the
+// survey (its title may hold a "/") ever becomes part of a path.
+Bytes TForm1::proposedReportPath() const {
+  const Bytes& folder = StartFolderOf(state).start().path();
+  // A start folder known by no path (its path was gone at start-up) leaves the dialog's own folder.
+  return folder.empty() ? Bytes(kReportFileName) : base::JoinPath(folder, kReportFileName);
+}
+
+void TForm1::PrintItemClick() {
+  if (outputs_ == nullptr || !offeredReport_) return;
+  outputs_->print(*offeredReport_, proposedReportPath());
+}
+
+void TForm1::SavePdfItemClick() {
+  if (outputs_ == nullptr || !offeredReport_) return;
+  const std::optional<std::string> path = outputs_->chooseReportFile(proposedReportPath());
+  if (!path) return;
+  outputs_->writeReportPdf(*path, *offeredReport_);
+  const std::size_t slash = path->rfind('/');
+  const base::DiskName name(slash == std::string::npos ? *path : path->substr(slash + 1));
+  application.dialogs().showDone(Bytes(texts::kSavedPdfPrefix) + base::FileNameForWindow(name) +
+                                 Bytes(texts::kSavedPdfSuffix));
+}
+
+void TForm1::CopyWindowItemClick() {
+  if (outputs_ == nullptr) return;
+  outputs_->copyWindowPicture();
+  application.dialogs().showDone(Bytes(texts::kCopiedWindow));
+}
+
+}  // namespace window

@@ -1,0 +1,137 @@
+// The command line read into what the program does: the window, the tally from a script with its options,
+// or a one-line complaint.
+#include "cli/command_line.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "cli/display_check.h"
+
+namespace {
+
+using Action = cli::CommandLine::Action;
+
+struct Case {
+  const char* what;
+  std::vector<const char*> arguments;
+  Action action;
+  std::vector<std::string> folders = {};  // Tally's folders, or Run's one folder
+  bool json = false;
+  std::optional<std::string> report = {};
+  std::string wrong = "";
+};
+
+TEST(CommandLine, ArgumentsReadIntoTheirAction) {
+  const Case cases[] = {
+      {"nothing: the window on the working directory", {}, Action::Run},
+      {"a folder: the window on it", {"survey"}, Action::Run, {"survey"}},
+      {"--tally alone: the working directory", {"--tally"}, Action::Tally},
+      {"--tally with folders, in order, on either side", {"a", "--tally", "b", "c"}, Action::Tally, {"a", "b", "c"}},
+      {"--json", {"--tally", "--json", "a"}, Action::Tally, {"a"}, true},
+      {"--report FILE", {"--tally", "--report", "out.pdf", "a"}, Action::Tally, {"a"}, false, "out.pdf"},
+      {"--report=FILE, with --json", {"--json", "--report=r.pdf", "--tally"}, Action::Tally, {}, true, "r.pdf"},
+      {"--report's file may look like an option",
+       {"--tally", "--report", "--json"},
+       Action::Tally,
+       {},
+       false,
+       "--json"},
+      {"a folder after --", {"--tally", "--", "--json"}, Action::Tally, {"--json"}},
+      {"--help decides over --tally", {"--tally", "--help"}, Action::Help},
+      {"--version decides over a wrong combination", {"--json", "--version"}, Action::Version},
+      {"--json without --tally", {"--json"}, Action::Wrong, {}, false, {}, "option '--json' needs --tally"},
+      {"--report without --tally",
+       {"--report", "r.pdf", "a"},
+       Action::Wrong,
+       {},
+       false,
+       {},
+       "option '--report' needs --tally"},
+      {"--report with two folders",
+       {"--tally", "--report", "r.pdf", "a", "b"},
+       Action::Wrong,
+       {},
+       false,
+       {},
+       "option '--report' takes the report of one folder only"},
+      {"--report without a file",
+       {"--tally", "--report"},
+       Action::Wrong,
+       {},
+       false,
+       {},
+       "option '--report' requires a file name"},
+      {"--report with an empty file name",
+       {"--tally", "--report="},
+       Action::Wrong,
+       {},
+       false,
+       {},
+       "option '--report' requires a file name"},
+      {"an unknown option", {"--tally", "--csv"}, Action::Wrong, {}, false, {}, "unrecognized option '--csv'"},
+      {"--desktop with --tally",
+       {"--desktop", "--tally"},
+       Action::Wrong,
+       {},
+       false,
+       {},
+       "option '--desktop' cannot be used with --tally"},
+      {"two folders for the window",
+       {"a", "b"},
+       Action::Wrong,
+       {},
+       false,
+       {},
+       "extra operand 'b': only one folder can be given"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const cli::CommandLine line = cli::ParseCommandLine(c.arguments);
+    EXPECT_EQ(line.action, c.action);
+    EXPECT_EQ(line.wrong, c.wrong);
+    if (c.action == Action::Tally) {
+      EXPECT_EQ(line.folders, c.folders);
+      EXPECT_EQ(line.json, c.json);
+      EXPECT_EQ(line.report, c.report);
+    } else if (c.action == Action::Run) {
+      EXPECT_EQ(line.folder, c.folders.empty() ? std::nullopt : std::optional<std::string>(c.folders.front()));
+    }
+  }
+}
+
+// Under a Japanese locale each complaint is Japanese, worded as the GNU tools' translations word theirs; the
+// English ones stay as they are (above).
+TEST(CommandLine, AJapaneseLocaleGetsEachComplaintInJapanese) {
+  const struct {
+    std::vector<const char*> arguments;
+    std::string wrong;
+  } cases[] = {
+      {{"--bogus"}, "認識できないオプション '--bogus' です"},
+      {{"--tally", "--report"}, "オプション '--report' にはファイル名が必要です"},
+      {{"--json"}, "オプション '--json' には --tally が必要です"},
+      {{"--report=r.pdf"}, "オプション '--report' には --tally が必要です"},
+      {{"a", "b"}, "余分なオペランド 'b' があります: 指定できるフォルダーは一つだけです"},
+      {{"--desktop", "--tally"}, "オプション '--desktop' は --tally と一緒には使えません"},
+      {{"--tally", "--report", "r.pdf", "a", "b"},
+       "オプション '--report' で書き出せるのは一つのフォルダーのレポートだけです"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.wrong);
+    const cli::CommandLine line = cli::ParseCommandLine(c.arguments, cli::Language::Japanese);
+    EXPECT_EQ(line.action, Action::Wrong);
+    EXPECT_EQ(line.wrong, c.wrong);
+  }
+}
+
+TEST(DisplayCheck, AnyOfTheThreeVariablesSetAndNotEmptyNamesADisplay) {
+  EXPECT_FALSE(cli::DisplayNamed(nullptr, nullptr, nullptr));
+  EXPECT_FALSE(cli::DisplayNamed("", "", ""));
+  EXPECT_TRUE(cli::DisplayNamed(":0", nullptr, nullptr));
+  EXPECT_TRUE(cli::DisplayNamed("", "wayland-0", ""));
+  EXPECT_TRUE(cli::DisplayNamed(nullptr, nullptr, "offscreen"));
+}
+
+}  // namespace

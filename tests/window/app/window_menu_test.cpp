@@ -1,0 +1,203 @@
+// The window's own menu on headless controls: which commands it offers after which tally, what the save
+// dialog proposes, and what becomes of a PDF that cannot be written.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "base/error_texts.h"
+#include "base/errors.h"
+#include "support/form_fixture.h"
+#include "support/lunch_survey.h"
+#include "support/scripted_outputs.h"
+#include "support/sjis.h"
+#include "window/app/window_texts.h"
+
+namespace {
+
+using testing_support::FormFixture;
+using testing_support::LunchAnswers;
+using testing_support::ScriptedOutputs;
+using window::TForm1;
+
+// The lunch survey with its eight answers, the window's outputs scripted.
+struct MenuFixture {
+  FormFixture fixture;
+  ScriptedOutputs outputs;
+  TForm1& form;
+  toolkit::Menu& menu;
+
+  MenuFixture() : form(*fixture.form), menu(fixture.form->PopupMenu1) {
+    form.setOutputs(&outputs);
+    fixture.start(testing_support::LunchSurvey());
+    testing_support::WriteEightLunchAnswers(fixture.folder);
+  }
+  bool reportOffered() const {
+    const bool print = menu.item(TForm1::kPrintItem).enabled;
+    EXPECT_EQ(menu.item(TForm1::kSavePdfItem).enabled, print);
+    EXPECT_EQ(form.offeredReport().has_value(), print);
+    return print;
+  }
+};
+
+TEST(WindowMenu, HasItsThreeItemsWithTheirShortcuts) {
+  MenuFixture f;
+  ASSERT_EQ(f.menu.count(), 3u);
+  EXPECT_EQ(f.menu.item(TForm1::kPrintItem).text, window::texts::kPrintItem);
+  EXPECT_EQ(f.menu.item(TForm1::kPrintItem).shortcut, "Ctrl+P");
+  EXPECT_EQ(f.menu.item(TForm1::kSavePdfItem).text, window::texts::kSavePdfItem);
+  EXPECT_EQ(f.menu.item(TForm1::kSavePdfItem).shortcut, "Ctrl+S");
+  EXPECT_EQ(f.menu.item(TForm1::kCopyWindowItem).text, window::texts::kCopyWindowItem);
+  EXPECT_EQ(f.menu.item(TForm1::kCopyWindowItem).shortcut, "Ctrl+Shift+C");
+  EXPECT_EQ(f.menu.accessibleName(), window::texts::kWindowMenuName);
+  EXPECT_EQ(f.form.contextMenu(), &f.menu);
+}
+
+TEST(WindowMenu, TheReportIsOfferedOnlyAfterATallyThatEndedWithoutAnErrorBox) {
+  struct Case {
+    const char* after;
+    std::function<void(MenuFixture&)> steps;
+    bool offered;
+  };
+  auto tally = [](MenuFixture& f) { f.form.Button1->click(); };
+  auto badAnswer = [](MenuFixture& f) { f.fixture.folder.write("data/9.ans", LunchAnswers(1, "", "x")); };
+  const Case cases[] = {
+      {"the start", [](MenuFixture&) {}, false},
+      {"a complete tally", tally, true},
+      {"a stopped tally", [&](MenuFixture& f) { badAnswer(f), tally(f); }, false},
+      {"a complete tally, then a stopped one", [&](MenuFixture& f) { tally(f), badAnswer(f), tally(f); }, false},
+      {"a results file that could not be written",
+       [&](MenuFixture& f) {
+         std::filesystem::create_directory(f.fixture.folder.path() / "集計結果.csv");
+         tally(f);
+       },
+       false},
+      {"a complete tally, then one whose data folder is gone",
+       [&](MenuFixture& f) {
+         tally(f);
+         std::filesystem::remove_all(f.fixture.folder.path() / "data");
+         tally(f);
+       },
+       false},
+      {"a stopped tally, then a complete one",
+       [&](MenuFixture& f) {
+         badAnswer(f), tally(f);
+         std::filesystem::remove(f.fixture.folder.path() / "data/9.ans");
+         tally(f);
+       },
+       true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.after);
+    MenuFixture f;
+    c.steps(f);
+    EXPECT_EQ(f.reportOffered(), c.offered);
+    EXPECT_TRUE(f.menu.item(TForm1::kCopyWindowItem).enabled);
+  }
+}
+
+TEST(WindowMenu, TheReportIsTheLastTallysSummaryWithItsTime) {
+  MenuFixture f;
+  const auto before = std::chrono::system_clock::now();
+  f.form.Button1->click();
+  const auto after = std::chrono::system_clock::now();
+  ASSERT_TRUE(f.form.offeredReport());
+  const window::TallyReport& report = *f.form.offeredReport();
+  EXPECT_EQ(report.summary.title, testing_support::Sjis("給食アンケート"));
+  EXPECT_EQ(report.summary.description, testing_support::Sjis("今月の給食について"));
+  EXPECT_EQ(report.summary.respondents, 8u);
+  ASSERT_EQ(report.summary.questions.size(), 3u);
+  EXPECT_EQ(report.summary.questions[0].rows.at(1).count, 5);
+  EXPECT_EQ(report.summary.questions[1].answers.size(), 4u);
+  EXPECT_GE(report.talliedAt, before);
+  EXPECT_LE(report.talliedAt, after);
+
+  // A second tally with one more answer file reports nine respondents, not the eight of the first.
+  f.fixture.folder.write("data/8.ans", LunchAnswers(3, "ふつう"));
+  f.form.Button1->click();
+  ASSERT_TRUE(f.form.offeredReport());
+  EXPECT_EQ(f.form.offeredReport()->summary.respondents, 9u);
+}
+
+TEST(WindowMenu, ItemsNotOfferedDoNothing) {
+  MenuFixture f;
+  f.outputs.chosenPath = (f.fixture.folder.path() / "x.pdf").string();
+  EXPECT_FALSE(f.menu.choose(TForm1::kPrintItem));
+  EXPECT_FALSE(f.menu.choose(TForm1::kSavePdfItem));
+  EXPECT_TRUE(f.outputs.printed.empty());
+  EXPECT_TRUE(f.outputs.proposed.empty());
+  EXPECT_TRUE(f.fixture.dialogs.errors.empty());
+  // Copying the window is offered before any tally.
+  EXPECT_TRUE(f.menu.choose(TForm1::kCopyWindowItem));
+  EXPECT_EQ(f.outputs.copies, 1);
+}
+
+TEST(WindowMenu, PrintingHandsOverTheOfferedReport) {
+  MenuFixture f;
+  f.form.Button1->click();
+  EXPECT_TRUE(f.menu.choose(TForm1::kPrintItem));
+  ASSERT_EQ(f.outputs.printed.size(), 1u);
+  EXPECT_EQ(f.outputs.printed[0].summary.respondents, 8u);
+  EXPECT_EQ(f.outputs.printed[0].talliedAt, f.form.offeredReport()->talliedAt);
+  // Printing to a file proposes what saving proposes.
+  ASSERT_EQ(f.outputs.printProposed.size(), 1u);
+  EXPECT_EQ(f.outputs.printProposed[0], (std::filesystem::current_path() / "集計レポート.pdf").string());
+}
+
+TEST(WindowMenu, SavingProposesTheReportBesideTheResultsFileAndWritesWhereTheUserChose) {
+  MenuFixture f;
+  f.form.Button1->click();
+  // Cancelled: nothing is written.
+  EXPECT_TRUE(f.menu.choose(TForm1::kSavePdfItem));
+  ASSERT_EQ(f.outputs.proposed.size(), 1u);
+  EXPECT_EQ(f.outputs.proposed[0], (std::filesystem::current_path() / "集計レポート.pdf").string());
+  EXPECT_TRUE(f.outputs.written.empty());
+
+  f.outputs.chosenPath = "/somewhere/else.pdf";
+  EXPECT_TRUE(f.menu.choose(TForm1::kSavePdfItem));
+  ASSERT_EQ(f.outputs.written.size(), 1u);
+  EXPECT_EQ(f.outputs.written[0].path, "/somewhere/else.pdf");
+  EXPECT_EQ(f.outputs.written[0].report.summary.respondents, 8u);
+  EXPECT_TRUE(f.fixture.dialogs.errors.empty());
+}
+
+// Saving and copying tell that they were done, by a sign that asks for nothing; a cancelled or failed save
+// tells nothing of the kind.
+TEST(WindowMenu, SavingAndCopyingGiveASignThatTheyWereDone) {
+  MenuFixture f;
+  f.form.Button1->click();
+  EXPECT_TRUE(f.menu.choose(TForm1::kSavePdfItem));  // cancelled
+  f.outputs.writeError = base::ErrorCode::DiskFull;
+  f.outputs.chosenPath = "/somewhere/full.pdf";
+  EXPECT_TRUE(f.menu.choose(TForm1::kSavePdfItem));
+  EXPECT_EQ(f.fixture.dialogs.errors.size(), 1u);
+  EXPECT_TRUE(f.fixture.dialogs.done.empty());
+
+  f.outputs.writeError.reset();
+  f.outputs.chosenPath = "/somewhere/集計レポート.pdf";
+  EXPECT_TRUE(f.menu.choose(TForm1::kSavePdfItem));
+  ASSERT_EQ(f.fixture.dialogs.done.size(), 1u);
+  EXPECT_EQ(testing_support::Utf8FromSjis(f.fixture.dialogs.done[0]), "レポートを「集計レポート.pdf」に保存しました。");
+
+  EXPECT_TRUE(f.menu.choose(TForm1::kCopyWindowItem));
+  ASSERT_EQ(f.fixture.dialogs.done.size(), 2u);
+  EXPECT_EQ(f.fixture.dialogs.done[1], window::texts::kCopiedWindow);
+  EXPECT_TRUE(f.fixture.dialogs.informations.empty());
+}
+
+TEST(WindowMenu, APdfThatCannotBeWrittenIsToldInTheErrorBox) {
+  MenuFixture f;
+  f.form.Button1->click();
+  f.outputs.chosenPath = "/somewhere/else.pdf";
+  f.outputs.writeError = base::ErrorCode::DiskFull;
+  f.menu.choose(TForm1::kSavePdfItem);
+  ASSERT_EQ(f.fixture.dialogs.errors.size(), 1u);
+  EXPECT_EQ(f.fixture.dialogs.errors[0].caption, window::texts::kAppTitle);
+  EXPECT_EQ(f.fixture.dialogs.errors[0].message, base::ErrorBoxText(base::Bytes(base::texts::kErrorDiskFull)));
+  // The report stays offered: the user may save it elsewhere.
+  EXPECT_TRUE(f.reportOffered());
+}
+
+}  // namespace
