@@ -4,6 +4,9 @@ readable text beside it, into the file named by the "[path]" line above it. Run 
 
   gen_fixed_texts.py           writes the files
   gen_fixed_texts.py --check   writes nothing; fails (exit 1) when a file differs from what the list gives
+  gen_fixed_texts.py --check --list FILE   the same for another list (the test of the checks' own faults)
+
+Either fails on a name the list gives twice.
 """
 import pathlib
 import string
@@ -13,21 +16,21 @@ root = pathlib.Path(__file__).resolve().parent.parent
 LIST = "tools/fixed_texts.txt"
 
 
-def read_groups():
+def read_groups(listing):
     groups, current, first_line = {}, None, {}
-    for number, line in enumerate((root / LIST).read_text(encoding="utf-8").splitlines(), 1):
+    for number, line in enumerate((root / listing).read_text(encoding="utf-8").splitlines(), 1):
         if not line or line.startswith("#"):
             continue
         if line.startswith("[") and line.endswith("]"):
             current = groups.setdefault(line[1:-1], [])
             continue
         if current is None or "\t" not in line:
-            sys.exit("%s:%d: a text before any [path] line, or without a tab" % (LIST, number))
+            sys.exit("%s:%d: a text before any [path] line, or without a tab" % (listing, number))
         name, text = line.split("\t", 1)
         # Every layer's texts are checked side by side, and a name is how code and readers find a text: a
         # name given twice, in one layer or two, is a mistake even where the namespaces would part them.
         if name in first_line:
-            sys.exit("%s:%d: the name %s is used already on line %d" % (LIST, number, name, first_line[name]))
+            sys.exit("%s:%d: the name %s is used already on line %d" % (listing, number, name, first_line[name]))
         first_line[name] = number
         current.append((name, text))
     return groups
@@ -58,9 +61,16 @@ def contents(rows) -> str:
 
 
 def main() -> int:
-    check = sys.argv[1:] == ["--check"]
+    arguments = sys.argv[1:]
+    listing = LIST
+    if arguments[1:2] == ["--list"] and len(arguments) == 3:
+        listing = arguments[2]
+        arguments = arguments[:1]
+    check = arguments == ["--check"]
+    if arguments and not check:
+        sys.exit(__doc__)
     stale = []
-    for path, rows in read_groups().items():
+    for path, rows in read_groups(listing).items():
         target = root / path
         wanted = contents(rows)
         if check:
@@ -69,7 +79,7 @@ def main() -> int:
         else:
             target.write_text(wanted, encoding="utf-8")
     for path in stale:
-        print("%s differs from %s; run tools/gen_fixed_texts.py" % (path, LIST), file=sys.stderr)
+        print("%s differs from %s; run tools/gen_fixed_texts.py" % (path, listing), file=sys.stderr)
     return 1 if stale else 0
 
 
