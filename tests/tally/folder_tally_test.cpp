@@ -4,9 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -265,6 +267,34 @@ TEST(TallyObserver, IsToldWhereItStoppedWithWhatTheFilesBeforeGave) {
   EXPECT_EQ(tally.last.panels[0].rows[0].count, 1);
   EXPECT_EQ(tally.last.panels[0].rows[1].count, 1);
   EXPECT_EQ(tally.last.panels[1].answers.toVector(), (std::vector<std::string>{Sjis("はい"), Sjis("いいえ")}));
+}
+
+// The results file is written only once the result has been shown: a run that fails at the showing leaves
+// the previous results file as it was, and nothing beside it.
+TEST(TallyObserver, AFailureWhileTheResultIsShownKeepsThePreviousResultsFile) {
+  struct FailingToShow final : tally::TallyObserver {
+    void walked(const tally::TallySummary&) override { throw std::runtime_error("cannot show"); }
+  };
+  testing_support::ScratchFolder folder;
+  ProgramInFolder window(folder.path(), kLunch);
+  window.answer("a.ans", testing_support::LunchAnswers(1, "はい"));
+  folder.write(std::string(tally::kResultsFileName), "previous");
+  const survey::SurveyFolder surveyFolder = SurveyFolderAt(folder.path());
+  const survey::Survey survey = survey::ReadSurvey(surveyFolder);
+  tally::RespondentRows rows;
+  const auto files = [&] {
+    std::vector<std::string> names;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder.path())) {
+      names.push_back(entry.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+  };
+  const std::vector<std::string> before = files();
+  FailingToShow observer;
+  EXPECT_THROW(tally::TallyFolder(surveyFolder, survey, rows, observer), std::runtime_error);
+  EXPECT_EQ(folder.read(std::string(tally::kResultsFileName)), "previous");
+  EXPECT_EQ(files(), before);
 }
 
 }  // namespace
