@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Takes docs/screenshot.png: the program under Xvfb on a fresh copy of the sample survey, after one press
-# of "アンケート集計". Usage: scripts/screenshot.sh [path/to/torivo3-syuukei] (default build/torivo3-syuukei).
+# of "アンケート集計". Usage: scripts/screenshot.sh [path/to/torivo3-syuukei] (default: the release preset's
+# build/release/torivo3-syuukei).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
-program=$(realpath "${1:-build/torivo3-syuukei}")
+program=$(realpath "${1:-build/release/torivo3-syuukei}")
 
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
