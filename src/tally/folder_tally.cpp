@@ -16,59 +16,72 @@ namespace {
 
 using Step = TallyStop::Step;
 
-// One tally, the survey given or (when `given` is none) read once the data folder is open.
+// Where a tally at `step` stopped, named as the user knows the file; the answer file is the one walked.
+TallyStop StopAt(Step step, const std::vector<base::DiskName>& names, std::size_t walked) {
+  const base::Bytes dataFolder(survey::kDataFolderName);
+  switch (step) {
+    case Step::Definition:
+      return {step, base::Bytes(survey::kDefinitionPath)};
+    case Step::AnswerFile:
+      return {step, dataFolder + "/" + names[walked].bytes(), walked};
+    case Step::ResultsFile:
+      return {step, base::Bytes(kResultsFileName)};
+    case Step::DataFolder:
+      break;
+  }
+  return {step, dataFolder};
+}
+
+// One tally, the survey given or (when `given` is none) read once the data folder is open. Only the step
+// is kept as the tally goes: the name of the file in hand is made when it stops, not once a file.
 FolderTally Tally(const survey::SurveyFolder& folder, const survey::Survey* given, RespondentRows& rows,
                   TallyObserver& observer) {
-  TallyStop where;
+  Step step = Step::DataFolder;
   std::vector<base::DiskName> names;
-  std::optional<TallyRun> run;
   std::optional<survey::Survey> read;
-  // What the run gathered so far, by the survey in hand (none before it is).
-  const auto soFar = [&](std::size_t respondents) {
-    const survey::Survey* survey = given != nullptr ? given : read ? &*read : nullptr;
-    return run && survey != nullptr ? SummarizeTally(*survey, *run, respondents) : TallySummary();
-  };
+  const survey::Survey* definition = given;
+  std::optional<TallyRun> run;
   std::size_t walked = 0;
   try {
     FolderTally tally;
     // The data folder first: a folder without one is told as such, not as a definition that is missing.
-    where = {Step::DataFolder, base::Bytes(survey::kDataFolderName)};
     const std::shared_ptr<const base::Folder> data = folder.openData();
-    if (given == nullptr) {
-      where = {Step::Definition, base::Bytes(survey::kDefinitionPath)};
+    if (definition == nullptr) {
+      step = Step::Definition;
       read = survey::ReadSurvey(folder);
       tally.definitionSavedAsUtf8 = read->savedAsUtf8;
+      definition = &*read;
+      step = Step::DataFolder;
     }
-    const survey::Survey& survey = given != nullptr ? *given : *read;
 
-    where = {Step::DataFolder, base::Bytes(survey::kDataFolderName)};
     names = AnswerFileNames(*data);
     observer.listed(data, names);
     rows.clear(names.size());
     run.emplace(rows);
 
     AnswerFileReader reader(data, names);
+    step = Step::AnswerFile;
     for (; walked < names.size(); ++walked) {
-      const base::DiskName& name = names[walked];
-      where = {Step::AnswerFile, base::Bytes(survey::kDataFolderName) + "/" + name.bytes(), walked};
       observer.reading(walked);
       std::string& contents = reader.next();
       observer.read(walked, reader.stamp());
-      if (base::IsUtf8RatherThanCp932(contents)) tally.answersSavedAsUtf8.add(name);
+      if (base::IsUtf8RatherThanCp932(contents)) tally.answersSavedAsUtf8.add(names[walked]);
       run->startRow();
       WalkAnswerContents(contents, *run);
     }
-    tally.summary = SummarizeTally(survey, *run, names.size());
-    where = {Step::DataFolder, base::Bytes(survey::kDataFolderName)};
+    step = Step::DataFolder;
+    tally.summary = SummarizeTally(*definition, *run, names.size());
     observer.walked(tally.summary);
 
-    where = {Step::ResultsFile, base::Bytes(kResultsFileName)};
-    const ResultsFileOutcome results = WriteResultsFile(folder.start(), survey.questions, rows, names.size());
+    step = Step::ResultsFile;
+    const ResultsFileOutcome results = WriteResultsFile(folder.start(), definition->questions, rows, names.size());
     tally.resultsFile = results.stamp;
     tally.resultsKept = results.keptPrevious;
     return tally;
   } catch (...) {
-    observer.stopped(soFar(walked), where);
+    // What the run gathered so far, by the survey in hand; nothing before the answer files.
+    const TallySummary soFar = run ? SummarizeTally(*definition, *run, walked) : TallySummary();
+    observer.stopped(soFar, StopAt(step, names, walked));
     throw;
   }
 }
