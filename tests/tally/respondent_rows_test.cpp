@@ -88,15 +88,20 @@ std::string TextOf(std::size_t row, int cell) {
          std::to_string(row);
 }
 
-TEST(RespondentRows, CellsOfManyRowsReadBackAsSet) {
-  RespondentRows rows;
-  constexpr std::size_t kRows = 30000;  // some megabytes: several blocks
-  for (std::size_t r = 0; r < kRows; ++r) {
+// Rows 0 to count - 1, each with the cells TextOf gives it, set in cell order as the walk sets them.
+void FillRows(RespondentRows& rows, std::size_t count) {
+  for (std::size_t r = 0; r < count; ++r) {
     rows.addRow();
     for (int c = 0; c < 55; ++c) {
       if (std::string text = TextOf(r, c); !text.empty()) rows.set(c, text);
     }
   }
+}
+
+TEST(RespondentRows, CellsOfManyRowsReadBackAsSet) {
+  RespondentRows rows;
+  constexpr std::size_t kRows = 30000;  // some megabytes: several blocks
+  FillRows(rows, kRows);
   ASSERT_EQ(rows.rowCount(), kRows);
   for (std::size_t r : {std::size_t{0}, std::size_t{1}, std::size_t{4095}, kRows / 2, kRows - 1, std::size_t{17}}) {
     for (int c = 0; c < 55; ++c) ASSERT_EQ(rows.get(r, c), TextOf(r, c)) << "row " << r << " cell " << c;
@@ -108,12 +113,7 @@ TEST(RespondentRows, CellsOfManyRowsReadBackAsSet) {
 TEST(RespondentRows, CellsReadInAnyOrderAcrossRows) {
   RespondentRows rows;
   constexpr std::size_t kRows = 40;
-  for (std::size_t r = 0; r < kRows; ++r) {
-    rows.addRow();
-    for (int c = 0; c < 55; ++c) {
-      if (std::string text = TextOf(r, c); !text.empty()) rows.set(c, text);
-    }
-  }
+  FillRows(rows, kRows);
   for (int c = 54; c >= 0; --c) ASSERT_EQ(rows.get(3, c), TextOf(3, c)) << "backwards, cell " << c;
   for (int c = 0; c < 55; ++c) {
     for (std::size_t r = 0; r < kRows; r += 7) ASSERT_EQ(rows.get(r, c), TextOf(r, c)) << "row " << r << " cell " << c;
@@ -130,12 +130,7 @@ TEST(RespondentRows, CellsReadInAnyOrderAcrossRows) {
 TEST(RespondentRows, RowCellsReadInOrderGiveTheSameCells) {
   RespondentRows rows;
   constexpr std::size_t kRows = 20;
-  for (std::size_t r = 0; r < kRows; ++r) {
-    rows.addRow();
-    for (int c = 0; c < 55; ++c) {
-      if (std::string text = TextOf(r, c); !text.empty()) rows.set(c, text);
-    }
-  }
+  FillRows(rows, kRows);
   for (std::size_t r = 0; r < kRows; ++r) {
     for (int step : {1, 2, 5}) {
       RespondentRows::RowCells cells = rows.cellsOf(r);
