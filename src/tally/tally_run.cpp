@@ -5,7 +5,10 @@
 
 namespace tally {
 
-void TallyRun::startRow() { rows_.addRow(); }
+void TallyRun::startRow() {
+  rows_.addRow();
+  picks_.emplace_back();
+}
 
 void TallyRun::identity(std::string_view computerName, std::string_view name) {
   rows_.set(kComputerNameCell, computerName);
@@ -14,7 +17,9 @@ void TallyRun::identity(std::string_view computerName, std::string_view name) {
 
 void TallyRun::choiceValue(int question, int choice, std::string_view text) {
   rows_.set(RespondentCell(question, choice), text);
-  base::Numbered(running(question), choice) += base::StrToInt(text);
+  const std::int32_t value = base::StrToInt(text);
+  base::Numbered(running(question), choice) += value;
+  if (value != 0) base::Numbered(picks_.back().questions, question) |= ChoiceBits(1U << (choice - 1));
 }
 
 void TallyRun::choiceSectionEnd(int question) {

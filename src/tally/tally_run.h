@@ -9,6 +9,7 @@
 #include "base/text_list.h"
 #include "survey/survey.h"
 #include "tally/answer_walk.h"
+#include "tally/choice_picks.h"
 #include "tally/respondent_rows.h"
 
 namespace tally {
@@ -46,6 +47,8 @@ class TallyRun final : public AnswerVisitor {
   // The question's non-empty free-text answers in file order, for the window: they share the respondent
   // rows' copy, which the list keeps as long as it holds them.
   base::TextList answers(int question);
+  // The choices each file picked, one entry per row started.
+  const ChoicePicks& picks() const { return picks_; }
 
  private:
   ChoiceTotals& running(int question) { return base::Numbered(running_, question); }
@@ -53,6 +56,7 @@ class TallyRun final : public AnswerVisitor {
   RespondentRows& rows_;
   std::array<ChoiceTotals, survey::kQuestions> running_{};
   std::array<QuestionOutcome, survey::kQuestions> outcomes_{};
+  ChoicePicks picks_;
 };
 
 }  // namespace tally

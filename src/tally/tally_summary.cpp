@@ -37,10 +37,33 @@ std::vector<ChoiceRowSummary> ChoiceRows(const survey::Question& question, const
   return rows;
 }
 
+// The respondents who picked at least one of the question's choices.
+std::int64_t Answered(const ChoicePicks& picks, int question) {
+  std::int64_t answered = 0;
+  for (const RespondentPicks& respondent : picks) answered += respondent.of(question) != 0 ? 1 : 0;
+  return answered;
+}
+
 }  // namespace
 
+const QuestionSummary* FindQuestion(const TallySummary& summary, int number) {
+  for (const QuestionSummary& question : summary.questions) {
+    if (question.number == number) return &question;
+  }
+  return nullptr;
+}
+
+bool IsChoiceQuestion(const TallySummary& summary, int number) {
+  const QuestionSummary* question = FindQuestion(summary, number);
+  return question != nullptr && question->kind != survey::QuestionKind::None &&
+         question->kind != survey::QuestionKind::FreeText;
+}
+
 TallySummary SummarizeTally(const survey::Survey& survey, TallyRun& run, std::size_t respondents) {
-  TallySummary summary{survey.title, survey.description, respondents, {}, {}};
+  TallySummary summary{survey.title, survey.description, respondents, {}, {}, {}};
+  const ChoicePicks& picks = run.picks();
+  summary.picks = std::make_shared<const ChoicePicks>(
+      picks.begin(), picks.begin() + static_cast<std::ptrdiff_t>(std::min(respondents, picks.size())));
   for (int q = 1; q <= survey::kQuestions; ++q) base::Numbered(summary.panels, q) = FiguresOf(run, q, respondents);
   for (int q = 1; q <= survey::kQuestions; ++q) {
     const survey::Question& question = survey.questions[q];
@@ -56,6 +79,9 @@ TallySummary SummarizeTally(const survey::Survey& survey, TallyRun& run, std::si
       shown.answers = panel.answers;
     } else {
       shown.rows = ChoiceRows(question, panel);
+      shown.answered = Answered(*summary.picks, q);
+      shown.unanswered = static_cast<std::int64_t>(respondents) - shown.answered;
+      shown.unansweredShareTenths = ShareTenths(shown.unanswered, respondents);
     }
   }
   return summary;

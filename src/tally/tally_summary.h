@@ -6,11 +6,13 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "base/bytes.h"
 #include "base/text_list.h"
 #include "survey/survey.h"
+#include "tally/choice_picks.h"
 #include "tally/tally_run.h"
 
 namespace tally {
@@ -47,6 +49,11 @@ struct QuestionSummary {
   std::vector<ChoiceRowSummary> rows;
   // A free-text question's answers that are not empty, in file order, repeated ones as often as given.
   base::TextList answers;
+  // A choice question's respondents who picked at least one of its choices, and the others (see
+  // ChoiceBits), with the others' share of all respondents: the base its shares are of.
+  std::int64_t answered = 0;
+  std::int64_t unanswered = 0;
+  std::int64_t unansweredShareTenths = 0;
 };
 
 struct TallySummary {
@@ -56,7 +63,15 @@ struct TallySummary {
   std::vector<QuestionSummary> questions;  // the defined questions, by number
   // Every question number's panel, 1 to 10 (see base::Numbered), defined or not.
   std::array<PanelFigures, survey::kQuestions> panels{};
+  // What each respondent picked, in the order tallied: what a cross table counts. Shared by copies.
+  std::shared_ptr<const ChoicePicks> picks = std::make_shared<const ChoicePicks>();
 };
+
+// The defined question `number` of the summary; none where the survey does not define it.
+const QuestionSummary* FindQuestion(const TallySummary& summary, int number);
+
+// Whether the summary's survey defines question `number` as a choice question, one choice or several.
+bool IsChoiceQuestion(const TallySummary& summary, int number);
 
 // The summary of a run that went through `respondents` answer files: all of them, or those before the one
 // that stopped it. The answers share the run's respondent rows rather than copying them, and keep them after

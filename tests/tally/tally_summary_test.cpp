@@ -134,4 +134,30 @@ TEST(TallySummary, FreeTextAnswersInFileOrderWithoutTheEmptyOnes) {
   EXPECT_EQ(Answers(summary.questions[1]), (std::vector<std::string>{"つぎはカレー", "おかわり", "つぎはカレー", " "}));
 }
 
+// Who answered a choice question: a choice section with a value that is not zero. Missing sections, all-zero
+// ones and a free-text section in a choice question's place leave the respondent unanswered.
+TEST(TallySummary, CountsTheAnsweredAndUnansweredOfEveryChoiceQuestion) {
+  const std::vector<std::string> files = {
+      kEdgeFiles[0], kEdgeFiles[1], kEdgeFiles[2],
+      "PC4\n丁\n[Q1T]\nよい\n[END]\n",  // a free-text section in question 1's place, then no more sections
+  };
+  const tally::TallySummary summary = SummarizeAnswers(Sjis(kEdgeSurvey), files);
+  struct Expected {
+    int number;
+    std::int64_t answered, unanswered, unansweredShareTenths;
+  };
+  for (const Expected& expected :
+       {Expected{1, 3, 1, 250}, Expected{3, 2, 2, 500}, Expected{4, 0, 4, 1000}, Expected{6, 0, 4, 1000}}) {
+    SCOPED_TRACE("question " + std::to_string(expected.number));
+    const tally::QuestionSummary* question = tally::FindQuestion(summary, expected.number);
+    ASSERT_NE(question, nullptr);
+    EXPECT_EQ(question->answered, expected.answered);
+    EXPECT_EQ(question->unanswered, expected.unanswered);
+    EXPECT_EQ(question->unansweredShareTenths, expected.unansweredShareTenths);
+  }
+  // Rows' shares stay shares of all respondents: question 1's rows of 1 + 3 + 0 make 25 % + 75 %.
+  EXPECT_EQ(Rows(summary.questions[0]),
+            (std::vector<std::string>{"1 よい 1 25.0", "2 ふつう 3 75.0", "3 わるい 0 0.0", "5  1 25.0"}));
+}
+
 }  // namespace
