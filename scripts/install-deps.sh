@@ -7,7 +7,7 @@ set -euo pipefail
 # Building the program and its Debian package: CPack finds the libraries the program links with `file`
 # and dpkg-shlibdeps (dpkg-dev).
 package_build=(
-  cmake ninja-build g++ pkg-config python3 qt6-base-dev
+  cmake ninja-build g++ pkg-config python3 qt6-base-dev libicu-dev
   dpkg-dev file
 )
 # The program's own run-time needs, which the package depends on: the Japanese faces and Qt's translations.

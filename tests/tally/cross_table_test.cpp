@@ -1,0 +1,75 @@
+// One choice question against another, several choices on both sides, with respondents who answered one of
+// them only.
+#include "tally/cross_table.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "support/folder_summary.h"
+#include "support/sjis.h"
+#include "tally/figures.h"
+
+namespace {
+
+using testing_support::Sjis;
+using testing_support::Utf8FromSjis;
+
+// "row text respondents: column count share, ..." per row, 無回答 as "-".
+std::vector<std::string> Lines(const tally::CrossTable& table) {
+  std::vector<std::string> lines;
+  for (const tally::CrossRow& row : table.rows) {
+    std::string line = (row.row == tally::kUnansweredLine ? "-" : Utf8FromSjis(row.text)) + " " +
+                       std::to_string(row.respondents) + ":";
+    for (const tally::CrossCell& cell : row.cells) {
+      line += " " + (cell.column == tally::kUnansweredLine ? std::string("-") : Utf8FromSjis(cell.text)) + " " +
+              std::to_string(cell.count) + " " + tally::SharePercent(cell.shareTenths);
+    }
+    lines.push_back(line);
+  }
+  return lines;
+}
+
+// Question 1 several of three choices, 2 several of two, 3 free text, 4 one of two.
+constexpr const char* kSurvey = "題名\n説明\n\n[C]好きなもの\nカレー\nうどん\nパン\n\n[C]ほしいもの\n大盛り\nデザート\n\n"
+                                "[T]ひとこと\n[R]また食べたい\nはい\nいいえ\n\n";
+const std::vector<std::string> kFiles = {
+    "PC1\n甲\n[Q1C]\n1\n1\n0\n[Q2C]\n1\n0\n[Q3T]\nおいしい\n[Q4R]\n1\n0\n[END]\n",
+    "PC2\n乙\n[Q1C]\n0\n1\n0\n[Q2C]\n1\n1\n[END]\n",
+    "PC3\n丙\n[Q1C]\n0\n0\n0\n[Q2C]\n0\n1\n[END]\n",  // all zeros: did not answer question 1
+    "PC4\n丁\n[Q1C]\n0\n0\n1\n[END]\n",              // no section for question 2
+};
+
+TEST(CrossTable, CountsEveryPairOfPickedChoicesAndTheUnanswered) {
+  const tally::TallySummary summary = testing_support::SummarizeAnswers(Sjis(kSurvey), kFiles);
+  const tally::CrossTable table = tally::CrossTabulate(summary, 1, 2);
+  EXPECT_EQ(table.rowQuestion, 1);
+  EXPECT_EQ(table.columnQuestion, 2);
+  EXPECT_EQ(Lines(table), (std::vector<std::string>{
+                              "カレー 1: 大盛り 1 100.0 デザート 0 0.0 - 0 0.0",
+                              "うどん 2: 大盛り 2 100.0 デザート 1 50.0 - 0 0.0",
+                              "パン 1: 大盛り 0 0.0 デザート 0 0.0 - 1 100.0",
+                              "- 1: 大盛り 0 0.0 デザート 1 100.0 - 0 0.0",
+                          }));
+}
+
+TEST(CrossTable, ReadsTheOtherWayRound) {
+  const tally::TallySummary summary = testing_support::SummarizeAnswers(Sjis(kSurvey), kFiles);
+  EXPECT_EQ(Lines(tally::CrossTabulate(summary, 2, 1)), (std::vector<std::string>{
+                                                            "大盛り 2: カレー 1 50.0 うどん 2 100.0 パン 0 0.0 - 0 0.0",
+                                                            "デザート 2: カレー 0 0.0 うどん 1 50.0 パン 0 0.0 - 1 50.0",
+                                                            "- 1: カレー 0 0.0 うどん 0 0.0 パン 1 100.0 - 0 0.0",
+                                                        }));
+}
+
+TEST(CrossTable, ChoiceQuestionsAreTheDefinedOnesWithChoices) {
+  const tally::TallySummary summary = testing_support::SummarizeAnswers(Sjis(kSurvey), kFiles);
+  EXPECT_TRUE(tally::IsChoiceQuestion(summary, 1));
+  EXPECT_TRUE(tally::IsChoiceQuestion(summary, 4));
+  EXPECT_FALSE(tally::IsChoiceQuestion(summary, 3));  // free text
+  EXPECT_FALSE(tally::IsChoiceQuestion(summary, 5));  // not defined
+  EXPECT_FALSE(tally::IsChoiceQuestion(summary, 0));
+}
+
+}  // namespace
