@@ -11,7 +11,7 @@
 namespace tally {
 
 struct AnswerCount {
-  base::Bytes text;  // the first such answer as it was written, CP932 bytes
+  base::Bytes text;        // the first such answer as it was written, CP932 bytes
   std::int64_t count = 0;  // the respondents who wrote it
 };
 

@@ -33,24 +33,25 @@ struct CountCase {
 
 class AnswerCounts : public testing::TestWithParam<CountCase> {};
 
-TEST_P(AnswerCounts, GroupsWhatReadsTheSame) {
-  EXPECT_EQ(Counted(GetParam().answers), GetParam().entries);
-}
+TEST_P(AnswerCounts, GroupsWhatReadsTheSame) { EXPECT_EQ(Counted(GetParam().answers), GetParam().entries); }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, AnswerCounts,
-    testing::Values(
-        CountCase{"most frequent first, ties by first appearance",
-                  {"あげパン", "カレーライス", "揚げパン", "カレーライス", "ソフト麺", "カレーライス", "揚げパン"},
-                  {"カレーライス 3", "揚げパン 2", "あげパン 1", "ソフト麺 1"}},
-        CountCase{"half-width katakana are the full-width ones; the first answer's text is shown",
-                  {"ｶﾚｰﾗｲｽ", "カレーライス", "ｶﾞｯﾂ"}, {"ｶﾚｰﾗｲｽ 2", "ｶﾞｯﾂ 1"}},
-        CountCase{"full-width letters and digits are plain ones, letter case is kept",
-                  {"ＡＢＣ１２３", "ABC123", "abc123"}, {"ＡＢＣ１２３ 2", "abc123 1"}},
-        CountCase{"white space at either end, the ideographic space too, is trimmed; inside it is kept",
-                  {"　カレー ", "カレー", "\tカレー\t", "カ レー", "カ　レー"}, {"　カレー  3", "カ レー 2"}},
-        CountCase{"texts that are only white space count together", {" ", "　", "x"}, {"  2", "x 1"}},
-        CountCase{"no answers, no entries", {}, {}}),
+    testing::Values(CountCase{"most frequent first, ties by first appearance",
+                              {"あげパン", "カレーライス", "揚げパン", "カレーライス", "ソフト麺", "カレーライス",
+                               "揚げパン"},
+                              {"カレーライス 3", "揚げパン 2", "あげパン 1", "ソフト麺 1"}},
+                    CountCase{"half-width katakana are the full-width ones; the first answer's text is shown",
+                              {"ｶﾚｰﾗｲｽ", "カレーライス", "ｶﾞｯﾂ"},
+                              {"ｶﾚｰﾗｲｽ 2", "ｶﾞｯﾂ 1"}},
+                    CountCase{"full-width letters and digits are plain ones, letter case is kept",
+                              {"ＡＢＣ１２３", "ABC123", "abc123"},
+                              {"ＡＢＣ１２３ 2", "abc123 1"}},
+                    CountCase{"white space at either end, the ideographic space too, is trimmed; inside it is kept",
+                              {"　カレー ", "カレー", "\tカレー\t", "カ レー", "カ　レー"},
+                              {"　カレー  3", "カ レー 2"}},
+                    CountCase{"texts that are only white space count together", {" ", "　", "x"}, {"  2", "x 1"}},
+                    CountCase{"no answers, no entries", {}, {}}),
     [](const testing::TestParamInfo<CountCase>& info) { return "case" + std::to_string(info.index); });
 
 }  // namespace

@@ -32,13 +32,14 @@ std::vector<std::string> Lines(const tally::CrossTable& table) {
 }
 
 // Question 1 several of three choices, 2 several of two, 3 free text, 4 one of two.
-constexpr const char* kSurvey = "題名\n説明\n\n[C]好きなもの\nカレー\nうどん\nパン\n\n[C]ほしいもの\n大盛り\nデザート\n\n"
-                                "[T]ひとこと\n[R]また食べたい\nはい\nいいえ\n\n";
+constexpr const char* kSurvey =
+    "題名\n説明\n\n[C]好きなもの\nカレー\nうどん\nパン\n\n[C]ほしいもの\n大盛り\nデザート\n\n"
+    "[T]ひとこと\n[R]また食べたい\nはい\nいいえ\n\n";
 const std::vector<std::string> kFiles = {
     "PC1\n甲\n[Q1C]\n1\n1\n0\n[Q2C]\n1\n0\n[Q3T]\nおいしい\n[Q4R]\n1\n0\n[END]\n",
     "PC2\n乙\n[Q1C]\n0\n1\n0\n[Q2C]\n1\n1\n[END]\n",
     "PC3\n丙\n[Q1C]\n0\n0\n0\n[Q2C]\n0\n1\n[END]\n",  // all zeros: did not answer question 1
-    "PC4\n丁\n[Q1C]\n0\n0\n1\n[END]\n",              // no section for question 2
+    "PC4\n丁\n[Q1C]\n0\n0\n1\n[END]\n",               // no section for question 2
 };
 
 TEST(CrossTable, CountsEveryPairOfPickedChoicesAndTheUnanswered) {
@@ -56,11 +57,12 @@ TEST(CrossTable, CountsEveryPairOfPickedChoicesAndTheUnanswered) {
 
 TEST(CrossTable, ReadsTheOtherWayRound) {
   const tally::TallySummary summary = testing_support::SummarizeAnswers(Sjis(kSurvey), kFiles);
-  EXPECT_EQ(Lines(tally::CrossTabulate(summary, 2, 1)), (std::vector<std::string>{
-                                                            "大盛り 2: カレー 1 50.0 うどん 2 100.0 パン 0 0.0 - 0 0.0",
-                                                            "デザート 2: カレー 0 0.0 うどん 1 50.0 パン 0 0.0 - 1 50.0",
-                                                            "- 1: カレー 0 0.0 うどん 0 0.0 パン 1 100.0 - 0 0.0",
-                                                        }));
+  EXPECT_EQ(Lines(tally::CrossTabulate(summary, 2, 1)),
+            (std::vector<std::string>{
+                "大盛り 2: カレー 1 50.0 うどん 2 100.0 パン 0 0.0 - 0 0.0",
+                "デザート 2: カレー 0 0.0 うどん 1 50.0 パン 0 0.0 - 1 50.0",
+                "- 1: カレー 0 0.0 うどん 0 0.0 パン 1 100.0 - 0 0.0",
+            }));
 }
 
 TEST(CrossTable, ChoiceQuestionsAreTheDefinedOnesWithChoices) {
