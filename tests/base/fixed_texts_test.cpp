@@ -26,6 +26,7 @@ constexpr FixedTextEntry kEntries[] = {
 #include "tally/notice_texts.def"
 #include "tally/results_texts.def"
 #include "window/app/window_texts.def"
+#include "workbook/workbook_texts.def"
 #undef FIXED_TEXT
 };
 

@@ -1,0 +1,102 @@
+// The sheet "回答者": the results file's table, one row per respondent, under the question wordings and
+// the choices, for sorting and filtering.
+#include <algorithm>
+#include <charconv>
+#include <string_view>
+#include <vector>
+
+#include "base/cp932.h"
+#include "tally/respondent_rows.h"
+#include "workbook/sheets.h"
+#include "workbook/workbook_texts.h"
+
+namespace workbook {
+
+namespace {
+
+using Style = Sheet::Style;
+using base::Utf8FromCp932;
+
+constexpr std::uint32_t kHeaderRows = 2;  // the wordings, then the choices
+
+struct Column {
+  int cell = 0;           // the respondent cell it shows (tally::RespondentCell)
+  base::Bytes wording;    // the question's, on its group's first column only
+  base::Bytes choice;     // the choice's text
+  bool isChoice = false;  // a choice's value, a number
+};
+
+// The results file's columns: for each question with a wording, one for choice 1 (a free-text question's
+// answer) and one for each further choice with a text.
+std::vector<Column> ResultsColumns(const tally::TallySummary& summary) {
+  std::vector<Column> columns;
+  for (const tally::QuestionSummary& question : summary.questions) {
+    if (question.wording.empty()) continue;
+    const bool choices = question.kind != survey::QuestionKind::FreeText;
+    Column first{tally::RespondentCell(question.number, 1), question.wording, {}, choices};
+    for (const tally::ChoiceRowSummary& row : question.rows)
+      if (row.row == 1) first.choice = row.text;
+    columns.push_back(first);
+    for (const tally::ChoiceRowSummary& row : question.rows) {
+      if (row.row >= 2 && !row.text.empty())
+        columns.push_back({tally::RespondentCell(question.number, row.row), {}, row.text, true});
+    }
+  }
+  return columns;
+}
+
+// A value the tally took ("1", "0") as a number; anything else as the text it is.
+void WriteValue(Sheet& sheet, std::uint32_t row, std::uint16_t column, std::string_view value) {
+  long long number = 0;
+  const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), number);
+  if (!value.empty() && error == std::errc() && end == value.data() + value.size()) {
+    sheet.number(row, column, static_cast<double>(number));
+  } else {
+    sheet.text(row, column, Utf8FromCp932(value));
+  }
+}
+
+}  // namespace
+
+void WriteRespondentsSheet(XlsxDocument& document, const WorkbookTally& tally) {
+  Sheet sheet = document.addSheet(base::Bytes(texts::kRespondentsSheetName));
+  const std::vector<Column> columns = ResultsColumns(tally.summary);
+  constexpr std::uint16_t kFirstQuestionColumn = 2;
+
+  sheet.text(0, 0, Utf8FromCp932(texts::kQuestionColumnHeader), Style::Bold);
+  for (std::size_t i = 0; i < columns.size(); ++i) {
+    // A wording runs on over the empty header cells of its choices.
+    if (!columns[i].wording.empty())
+      sheet.text(0, static_cast<std::uint16_t>(kFirstQuestionColumn + i), Utf8FromCp932(columns[i].wording),
+                 Style::Bold, false);
+  }
+  sheet.text(1, 0, Utf8FromCp932(texts::kComputerNameHeader), Style::Bold);
+  sheet.text(1, 1, Utf8FromCp932(texts::kNameHeader), Style::Bold);
+  for (std::size_t i = 0; i < columns.size(); ++i)
+    sheet.text(1, static_cast<std::uint16_t>(kFirstQuestionColumn + i), Utf8FromCp932(columns[i].choice), Style::Bold);
+
+  // A sheet holds about a million rows; respondents beyond them are in the results file alone.
+  const std::size_t respondents = std::min<std::size_t>(tally.summary.respondents, Sheet::kLastRow + 1 - kHeaderRows);
+  for (std::size_t r = 0; r < respondents; ++r) {
+    const auto row = static_cast<std::uint32_t>(kHeaderRows + r);
+    tally::RespondentRows::RowCells cells = tally.rows.cellsOf(r);  // read in the order of the cells
+    sheet.text(row, 0, Utf8FromCp932(cells.get(tally::kComputerNameCell)));
+    sheet.text(row, 1, Utf8FromCp932(cells.get(tally::kNameCell)));
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+      const std::string_view value = cells.get(columns[i].cell);
+      const auto column = static_cast<std::uint16_t>(kFirstQuestionColumn + i);
+      if (columns[i].isChoice) {
+        WriteValue(sheet, row, column, value);
+      } else if (!value.empty()) {
+        sheet.text(row, column, Utf8FromCp932(value));
+      }
+    }
+  }
+  const auto lastColumn = static_cast<std::uint16_t>(kFirstQuestionColumn + columns.size() - 1);
+  worksheet_freeze_panes(sheet.worksheet(), kHeaderRows, kFirstQuestionColumn);
+  Check(worksheet_autofilter(sheet.worksheet(), kHeaderRows - 1, 0,
+                             static_cast<std::uint32_t>(kHeaderRows - 1 + respondents), lastColumn));
+  sheet.fitColumns();
+}
+
+}  // namespace workbook

@@ -1,0 +1,155 @@
+#include "workbook/xlsx_document.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+#include <ctime>
+#include <string>
+
+#include "base/cp932.h"
+#include "base/errors.h"
+#include "workbook/text_width.h"
+#include "workbook/workbook_texts.h"
+
+namespace workbook {
+
+namespace {
+
+// The most characters a cell holds; a longer text is cut there.
+constexpr std::size_t kCellCharacters = 32767;
+// The widest a column is made, in half-width cells: a long answer runs on in its cell.
+constexpr std::size_t kWidestColumn = 80;
+
+std::string_view CutToCell(std::string_view utf8) {
+  std::size_t characters = 0;
+  for (std::size_t i = 0; i < utf8.size(); ++i) {
+    if ((static_cast<unsigned char>(utf8[i]) & 0xC0) != 0x80 && characters++ == kCellCharacters)
+      return utf8.substr(0, i);
+  }
+  return utf8;
+}
+
+const char* ScratchFolder() {
+  const char* folder = std::getenv("TMPDIR");
+  return folder != nullptr && *folder != '\0' ? folder : "/tmp";
+}
+
+lxw_format* NewFormat(lxw_workbook* workbook, const base::Bytes& font) {
+  lxw_format* format = workbook_add_format(workbook);
+  if (format == nullptr) base::ThrowErrno(ENOMEM);
+  format_set_font_name(format, font.c_str());
+  format_set_font_size(format, 11);
+  return format;
+}
+
+}  // namespace
+
+void Check(lxw_error error) {
+  if (error == LXW_NO_ERROR) return;
+  if (error == LXW_ERROR_MEMORY_MALLOC_FAILED) base::ThrowErrno(ENOMEM);
+  base::ThrowErrno(errno != 0 ? errno : EIO);
+}
+
+void Sheet::text(std::uint32_t row, std::uint16_t column, std::string_view utf8, Style style, bool sized) {
+  const std::string cell(CutToCell(utf8));
+  lxw_format* format = style == Style::Title  ? document_.title_
+                       : style == Style::Bold ? document_.bold_
+                                              : document_.plain_;
+  Check(worksheet_write_string(worksheet_, row, column, cell.c_str(), format));
+  if (sized) widen(column, TextCells(cell));
+}
+
+void Sheet::number(std::uint32_t row, std::uint16_t column, double value) {
+  Check(worksheet_write_number(worksheet_, row, column, value, document_.plain_));
+  widen(column, 8);
+}
+
+void Sheet::share(std::uint32_t row, std::uint16_t column, std::int64_t tenths) {
+  Check(worksheet_write_number(worksheet_, row, column, static_cast<double>(tenths) / 1000.0, document_.percent_));
+  widen(column, 8);
+}
+
+void Sheet::time(std::uint32_t row, std::uint16_t column, std::chrono::system_clock::time_point at) {
+  const std::time_t seconds = std::chrono::system_clock::to_time_t(at);
+  std::tm local{};
+  localtime_r(&seconds, &local);
+  lxw_datetime value = {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday,
+                        local.tm_hour,        local.tm_min,     static_cast<double>(local.tm_sec)};
+  Check(worksheet_write_datetime(worksheet_, row, column, &value, document_.time_));
+  widen(column, 18);
+}
+
+void Sheet::widen(std::uint16_t column, std::size_t cells) {
+  if (widths_.size() <= column) widths_.resize(column + 1, 0);
+  widths_[column] = std::max(widths_[column], std::min(cells, kWidestColumn));
+}
+
+void Sheet::fitColumns() {
+  for (std::size_t column = 0; column < widths_.size(); ++column) {
+    if (widths_[column] == 0) continue;
+    // A little more than the text, as Excel's own fit leaves; a Japanese face's glyphs run a little wide.
+    const double width = static_cast<double>(widths_[column]) * 1.15 + 2;
+    Check(worksheet_set_column(worksheet_, static_cast<lxw_col_t>(column), static_cast<lxw_col_t>(column), width,
+                               nullptr));
+  }
+}
+
+XlsxDocument::XlsxDocument() : fontName_(base::Utf8FromCp932(texts::kWorkbookFontName)) {
+  scratch_ = ::open(ScratchFolder(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
+  if (scratch_ < 0) base::ThrowErrno(errno);
+  const std::string path = "/proc/self/fd/" + std::to_string(scratch_);
+  lxw_workbook_options options{};
+  options.constant_memory = LXW_TRUE;
+  workbook_ = workbook_new_opt(path.c_str(), &options);
+  if (workbook_ == nullptr) {
+    ::close(scratch_);
+    base::ThrowErrno(ENOMEM);
+  }
+  plain_ = NewFormat(workbook_, fontName_);
+  bold_ = NewFormat(workbook_, fontName_);
+  format_set_bold(bold_);
+  title_ = NewFormat(workbook_, fontName_);
+  format_set_bold(title_);
+  format_set_font_size(title_, 14);
+  percent_ = NewFormat(workbook_, fontName_);
+  format_set_num_format(percent_, "0.0%");
+  time_ = NewFormat(workbook_, fontName_);
+  format_set_num_format(time_, "yyyy/mm/dd hh:mm");
+  format_set_align(time_, LXW_ALIGN_LEFT);
+}
+
+XlsxDocument::~XlsxDocument() {
+  // A document given up before finish() is freed without writing anything.
+  if (workbook_ != nullptr) lxw_workbook_free(workbook_);
+  if (scratch_ >= 0) ::close(scratch_);
+}
+
+Sheet XlsxDocument::addSheet(const base::Bytes& name) {
+  const base::Bytes utf8 = base::Utf8FromCp932(name);
+  lxw_worksheet* worksheet = workbook_add_worksheet(workbook_, utf8.c_str());
+  if (worksheet == nullptr) base::ThrowErrno(ENOMEM);
+  return Sheet(*this, worksheet);
+}
+
+base::Bytes XlsxDocument::finish() {
+  errno = 0;
+  const lxw_error closed = workbook_close(workbook_);  // frees the workbook whatever it returns
+  workbook_ = nullptr;
+  Check(closed);
+  struct stat status {};
+  if (::fstat(scratch_, &status) != 0) base::ThrowErrno(errno);
+  base::Bytes bytes(static_cast<std::size_t>(status.st_size), '\0');
+  for (std::size_t done = 0; done < bytes.size();) {
+    const ssize_t got = ::pread(scratch_, bytes.data() + done, bytes.size() - done, static_cast<off_t>(done));
+    if (got < 0 && errno == EINTR) continue;
+    if (got <= 0) base::ThrowErrno(got < 0 ? errno : EIO);
+    done += static_cast<std::size_t>(got);
+  }
+  return bytes;
+}
+
+}  // namespace workbook
