@@ -7,6 +7,7 @@ namespace cli {
 namespace {
 
 constexpr std::string_view kReportOption = "--report";
+constexpr std::string_view kXlsxOption = "--xlsx";
 
 CommandLine Wrong(WrongUse wrong, std::string_view subject, Language language) {
   CommandLine line;
@@ -25,12 +26,30 @@ std::optional<Misuse> Mismatch(const CommandLine& line, bool tally, const std::v
   if (!tally) {
     if (line.json) return Misuse{WrongUse::NeedsTally, "--json"};
     if (line.report) return Misuse{WrongUse::NeedsTally, std::string(kReportOption)};
+    if (line.xlsx) return Misuse{WrongUse::NeedsTally, std::string(kXlsxOption)};
     if (operands.size() > 1) return Misuse{WrongUse::ExtraOperand, operands[1]};
     return std::nullopt;
   }
   if (line.fromDesktop) return Misuse{WrongUse::DesktopWithTally, "--desktop"};
   if (line.report && operands.size() > 1) return Misuse{WrongUse::ReportOfOneFolder, std::string(kReportOption)};
+  if (line.xlsx && operands.size() > 1) return Misuse{WrongUse::WorkbookOfOneFolder, std::string(kXlsxOption)};
   return std::nullopt;
+}
+
+// An option that names a file, as "--report FILE" or "--report=FILE".
+struct FileOption {
+  std::string_view name;
+  std::optional<std::string> CommandLine::*file;
+};
+constexpr FileOption kFileOptions[] = {{kReportOption, &CommandLine::report}, {kXlsxOption, &CommandLine::xlsx}};
+
+const FileOption* FileOptionOf(std::string_view argument) {
+  for (const FileOption& option : kFileOptions) {
+    if (argument == option.name || (argument.starts_with(option.name) && argument.size() > option.name.size() &&
+                                    argument[option.name.size()] == '='))
+      return &option;
+  }
+  return nullptr;
 }
 
 }  // namespace
@@ -56,14 +75,16 @@ CommandLine ParseCommandLine(std::span<const char* const> arguments, Language la
       tally = true;
     } else if (options && argument == "--json") {
       line.json = true;
-    } else if (options && argument == kReportOption) {
-      if (i + 1 == arguments.size() || *arguments[i + 1] == '\0') {
-        return Wrong(WrongUse::FileNameNeeded, kReportOption, language);
+    } else if (options && FileOptionOf(argument) != nullptr) {
+      const FileOption& option = *FileOptionOf(argument);
+      std::string file;
+      if (argument == option.name) {
+        if (i + 1 < arguments.size()) file = arguments[++i];
+      } else {
+        file = std::string(argument.substr(option.name.size() + 1));
       }
-      line.report = arguments[++i];
-    } else if (options && argument.starts_with(std::string(kReportOption) + "=")) {
-      line.report = std::string(argument.substr(kReportOption.size() + 1));
-      if (line.report->empty()) return Wrong(WrongUse::FileNameNeeded, kReportOption, language);
+      if (file.empty()) return Wrong(WrongUse::FileNameNeeded, option.name, language);
+      line.*option.file = std::move(file);
     } else if (options && argument.size() > 1 && argument.front() == '-') {
       return Wrong(WrongUse::UnknownOption, argument, language);
     } else {

@@ -58,6 +58,13 @@ constexpr Option kOptions[] = {
       "FILE as a PDF; needs no display",
       "--tally と一つの FOLDER と共に: 集計の印刷用レポートも PDF で FILE に\n"
       "書き出す。ディスプレイは不要"}},
+    {"--xlsx FILE",
+     {"with --tally and one FOLDER: also write the tally to FILE as an Excel\n"
+      "workbook: the counts and shares with a chart per choice question, one row\n"
+      "per respondent, the free-text answers counted",
+      "--tally と一つの FOLDER と共に: 集計を Excel のワークブックで FILE にも\n"
+      "書き出す。選択式の質問ごとの人数・割合とグラフ、回答者ごとの行、\n"
+      "自由記述の回答とその人数"}},
     {"-h, --help", {"show this help and exit", "このヘルプを表示して終了する"}},
     {"--version", {"show the version and exit", "バージョンを表示して終了する"}},
 };

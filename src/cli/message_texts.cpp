@@ -32,6 +32,8 @@ constexpr Bilingual kDesktopWithTally = {"option '%1' cannot be used with --tall
                                          "オプション '%1' は --tally と一緒には使えません"};
 constexpr Bilingual kReportOfOneFolder = {"option '%1' takes the report of one folder only",
                                           "オプション '%1' で書き出せるのは一つのフォルダーのレポートだけです"};
+constexpr Bilingual kWorkbookOfOneFolder = {"option '%1' takes the workbook of one folder only",
+                                            "オプション '%1' で書き出せるのは一つのフォルダーのワークブックだけです"};
 
 constexpr Bilingual kTryHelp = {"Try '%1 --help' for more information.\n", "詳しくは '%1 --help' を実行して下さい。\n"};
 
@@ -52,6 +54,7 @@ constexpr Bilingual kNotRegularFile = {"not a regular file", "通常のファイ
 
 constexpr Bilingual kFolderNotOpenedWords = {"cannot open the folder", "フォルダーを開けません"};
 constexpr Bilingual kReportNotWrittenWords = {"cannot write the report", "レポートを書き出せません"};
+constexpr Bilingual kWorkbookNotWrittenWords = {"cannot write the workbook", "ワークブックを書き出せません"};
 
 const Bilingual& TextOf(WrongUse wrong) {
   switch (wrong) {
@@ -65,6 +68,8 @@ const Bilingual& TextOf(WrongUse wrong) {
       return kExtraOperand;
     case WrongUse::DesktopWithTally:
       return kDesktopWithTally;
+    case WrongUse::WorkbookOfOneFolder:
+      return kWorkbookOfOneFolder;
     case WrongUse::ReportOfOneFolder:
       break;
   }
@@ -101,5 +106,7 @@ std::string_view NotRegularFileWords(Language language) { return kNotRegularFile
 std::string_view FolderNotOpenedWords(Language language) { return kFolderNotOpenedWords.in(language); }
 
 std::string_view ReportNotWrittenWords(Language language) { return kReportNotWrittenWords.in(language); }
+
+std::string_view WorkbookNotWrittenWords(Language language) { return kWorkbookNotWrittenWords.in(language); }
 
 }  // namespace cli

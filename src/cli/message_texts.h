@@ -13,12 +13,13 @@ namespace cli {
 
 // What is wrong with a command line, about one option or operand (its subject).
 enum class WrongUse {
-  FileNameNeeded,     // --report without its file
-  UnknownOption,      // any option the program does not know
-  NeedsTally,         // --json or --report without --tally
-  ExtraOperand,       // a second folder for the window
-  DesktopWithTally,   // --desktop with --tally
-  ReportOfOneFolder,  // --report with several folders
+  FileNameNeeded,       // --report or --xlsx without its file
+  UnknownOption,        // any option the program does not know
+  NeedsTally,           // --json, --report or --xlsx without --tally
+  ExtraOperand,         // a second folder for the window
+  DesktopWithTally,     // --desktop with --tally
+  ReportOfOneFolder,    // --report with several folders
+  WorkbookOfOneFolder,  // --xlsx with several folders
 };
 
 // One line without the program's name and without its line end.
@@ -41,8 +42,9 @@ std::string NoSurveyText(std::string_view folder, std::string_view file, std::st
 std::string_view NotRegularFileWords(Language language);
 
 // What a script's tally could not do, before the error box's message: open the folder it was given, write
-// the report.
+// the report, write the workbook.
 std::string_view FolderNotOpenedWords(Language language);
 std::string_view ReportNotWrittenWords(Language language);
+std::string_view WorkbookNotWrittenWords(Language language);
 
 }  // namespace cli

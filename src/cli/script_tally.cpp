@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string_view>
 
 #include "base/bytes.h"
@@ -18,6 +19,8 @@
 #include "survey/survey_folder.h"
 #include "tally/folder_tally.h"
 #include "tally/notice_texts.h"
+#include "tally/respondent_rows.h"
+#include "workbook/workbook.h"
 
 namespace cli {
 
@@ -45,6 +48,14 @@ survey::SurveyFolder StartFolder(const std::string* named) {
   return OpenStartFolder(*named);
 }
 
+// Writes a file asked for; false when it failed, which `err` has been told as "FILE: WORDS: message".
+bool WriteFile(const std::string& path, std::string_view notWritten, std::ostream& err,
+               const std::function<void()>& write) {
+  const auto failed = base::ErrorMessageOf(write);
+  if (failed) Tell(err, base::Utf8FromFileName(path) + ": " + std::string(notWritten), base::ErrorBoxText(*failed));
+  return !failed;
+}
+
 // Tallies one folder; false when it failed, which `err` has been told.
 bool TallyOne(const CommandLine& line, const std::string* named, std::ostream& out, std::ostream& err,
               const ReportWriter& writeReport, Language language) {
@@ -56,10 +67,11 @@ bool TallyOne(const CommandLine& line, const std::string* named, std::ostream& o
     return false;
   }
   tally::FolderTally tallied;
+  tally::RespondentRows rows;  // the workbook lists them
   std::chrono::system_clock::time_point talliedAt;
   base::Bytes failedFile;
   const auto failed = base::ErrorMessageOf([&] {
-    tallied = tally::TallyFolder(*folder, &failedFile);
+    tallied = tally::TallyFolder(*folder, rows, &failedFile);
     talliedAt = std::chrono::system_clock::now();
   });
   if (failed) {
@@ -81,13 +93,19 @@ bool TallyOne(const CommandLine& line, const std::string* named, std::ostream& o
     WriteTallyText(out, shownName, tallied.summary);
   }
   out << std::flush;
-  if (!line.report) return true;
-  const auto reportFailed = base::ErrorMessageOf([&] { writeReport(*line.report, tallied.summary, talliedAt); });
-  if (reportFailed) {
-    Tell(err, base::Utf8FromFileName(*line.report) + ": " + std::string(ReportNotWrittenWords(language)),
-         base::ErrorBoxText(*reportFailed));
+  // Each file asked for is written, or told of, even when another is not.
+  bool written = true;
+  if (line.report) {
+    written = WriteFile(*line.report, ReportNotWrittenWords(language), err,
+                        [&] { writeReport(*line.report, tallied.summary, talliedAt); });
   }
-  return !reportFailed;
+  if (line.xlsx) {
+    const workbook::WorkbookTally tally{tallied.summary, rows, talliedAt};
+    written = WriteFile(*line.xlsx, WorkbookNotWrittenWords(language), err,
+                        [&] { workbook::WriteWorkbook(*line.xlsx, std::span(&tally, 1)); }) &&
+              written;
+  }
+  return written;
 }
 
 }  // namespace

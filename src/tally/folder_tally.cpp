@@ -111,6 +111,10 @@ FolderTally TallyFolder(const survey::SurveyFolder& folder, const survey::Survey
 
 FolderTally TallyFolder(const survey::SurveyFolder& folder, base::Bytes* failedFile) {
   RespondentRows rows;  // the summary's answers keep what they need of them
+  return TallyFolder(folder, rows, failedFile);
+}
+
+FolderTally TallyFolder(const survey::SurveyFolder& folder, RespondentRows& rows, base::Bytes* failedFile) {
   StopRecorder recorder(failedFile);
   return Tally(folder, nullptr, rows, recorder);
 }

@@ -77,5 +77,7 @@ FolderTally TallyFolder(const survey::SurveyFolder& folder, const survey::Survey
 // the definition anew with every tally. When it raises, `failedFile` (when given) holds the file that failed
 // (see TallyStop).
 FolderTally TallyFolder(const survey::SurveyFolder& folder, base::Bytes* failedFile = nullptr);
+// The same, the respondent rows kept in `rows` (cleared first) for an output that lists them.
+FolderTally TallyFolder(const survey::SurveyFolder& folder, RespondentRows& rows, base::Bytes* failedFile = nullptr);
 
 }  // namespace tally

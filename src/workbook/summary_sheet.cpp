@@ -57,8 +57,8 @@ void AddChart(XlsxDocument& document, Sheet& sheet, std::string_view sheetName, 
 
   chart_title_off(chart);
   chart_legend_set_position(chart, LXW_CHART_LEGEND_NONE);
-  chart_axis_set_reverse(chart->x_axis);  // a bar chart's categories run upwards otherwise
-  chart_axis_set_min(chart->y_axis, 0);
+  chart_axis_set_reverse(chart->y_axis);  // a bar chart's categories (its y axis) run upwards otherwise
+  chart_axis_set_min(chart->x_axis, 0);
   lxw_chart_font font{};
   font.name = const_cast<char*>(document.fontName().c_str());
   chart_axis_set_num_font(chart->x_axis, &font);
