@@ -8,6 +8,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <optional>
+#include <span>
 #include <string_view>
 
 #include "base/errors.h"
@@ -17,6 +18,7 @@
 #include "qt_output/qt_output_texts.h"
 #include "report/report_painting.h"
 #include "report/report_pdf.h"
+#include "workbook/workbook.h"
 
 namespace qt_output {
 
@@ -76,18 +78,33 @@ void QtOutputs::print(const window::TallyReport& report, const std::string& prop
     throw base::AppError(base::Bytes(texts::kPrintFailed));
 }
 
-std::optional<std::string> QtOutputs::chooseReportFile(const std::string& proposedPath) {
+std::optional<std::string> QtOutputs::chooseFile(std::string_view title, std::string_view filter, const QString& suffix,
+                                                 const std::string& proposedPath) {
   queue_.flush();
   const qt::NormalPointer pointer;
   QFileDialog dialog(window_);
-  Name(dialog, texts::kSavePdfTitle);
+  Name(dialog, title);
   dialog.setAcceptMode(QFileDialog::AcceptSave);  // asks before a file there is replaced
   dialog.setFileMode(QFileDialog::AnyFile);
-  dialog.setNameFilter(qt::DisplayText(texts::kPdfFilter));
-  dialog.setDefaultSuffix(QStringLiteral("pdf"));
+  dialog.setNameFilter(qt::DisplayText(filter));
+  dialog.setDefaultSuffix(suffix);
   dialog.selectFile(QFile::decodeName(QByteArray::fromStdString(proposedPath)));
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
   return PathOnDisk(dialog.selectedFiles().constFirst());
+}
+
+std::optional<std::string> QtOutputs::chooseReportFile(const std::string& proposedPath) {
+  return chooseFile(texts::kSavePdfTitle, texts::kPdfFilter, QStringLiteral("pdf"), proposedPath);
+}
+
+std::optional<std::string> QtOutputs::chooseWorkbookFile(const std::string& proposedPath) {
+  return chooseFile(texts::kSaveWorkbookTitle, texts::kWorkbookFilter, QStringLiteral("xlsx"), proposedPath);
+}
+
+void QtOutputs::writeWorkbook(const std::string& path, const window::TallyReport& report,
+                              const tally::RespondentRows& rows) {
+  const workbook::WorkbookTally tally{report.summary, rows, report.talliedAt};
+  workbook::WriteWorkbook(path, std::span(&tally, 1));
 }
 
 void QtOutputs::writeReportPdf(const std::string& path, const window::TallyReport& report) {

@@ -1,7 +1,10 @@
 #pragma once
 // What leaves the window, on the desktop: Qt's print dialog and a printer, Qt's save dialog and the report as
-// a PDF file, the clipboard. The window's picture is the window widget as it shows now.
+// a PDF file or the tally as a workbook, the clipboard. The window's picture is the window widget as it shows now.
 #include <QWidget>
+#include <optional>
+#include <string>
+#include <string_view>
 
 #include "qt/peers.h"
 #include "window/app/outputs.h"
@@ -17,9 +20,15 @@ class QtOutputs : public window::Outputs {
   void print(const window::TallyReport& report, const std::string& proposedPath) override;
   std::optional<std::string> chooseReportFile(const std::string& proposedPath) override;
   void writeReportPdf(const std::string& path, const window::TallyReport& report) override;
+  std::optional<std::string> chooseWorkbookFile(const std::string& proposedPath) override;
+  void writeWorkbook(const std::string& path, const window::TallyReport& report,
+                     const tally::RespondentRows& rows) override;
   void copyWindowPicture() override;
 
  private:
+  // The save dialog, titled `title`, offering files that `filter` names; `suffix` is added to a name without.
+  std::optional<std::string> chooseFile(std::string_view title, std::string_view filter, const QString& suffix,
+                                        const std::string& proposedPath);
   QWidget* window_;
   qt::FlushQueue& queue_;
 };

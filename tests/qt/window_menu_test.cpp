@@ -71,13 +71,15 @@ struct MenuWindow {
 TEST(WindowMenuOnScreen, ItemsShowTheirTextsAndShortcutsAndFollowTheOfferedReport) {
   MenuWindow w;
   const QList<QAction*> actions = w.menu.menu()->actions();
-  ASSERT_EQ(actions.size(), 3);
+  ASSERT_EQ(actions.size(), 4);
   EXPECT_EQ(actions[0]->text(), QStringLiteral("印刷…"));
   EXPECT_EQ(actions[1]->text(), QStringLiteral("PDFに保存…"));
   EXPECT_EQ(actions[2]->text(), QStringLiteral("画面をコピー"));
   EXPECT_EQ(actions[0]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_P));
   EXPECT_EQ(actions[1]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_S));
   EXPECT_EQ(actions[2]->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
+  EXPECT_EQ(actions[3]->text(), QStringLiteral("Excelに保存…"));
+  EXPECT_EQ(actions[3]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_E));
   for (QAction* action : actions) EXPECT_TRUE(action->isShortcutVisibleInContextMenu());
   EXPECT_EQ(w.menu.menu()->accessibleName(), QStringLiteral("集計の表示のメニュー"));
 
@@ -98,8 +100,10 @@ TEST(WindowMenuOnScreen, ShortcutsWorkAnywhereInTheWindowExceptWhileTheirItemIsG
   w.form.setOutputs(&outputs);
   w.key(Qt::Key_P, Qt::ControlModifier);
   w.key(Qt::Key_S, Qt::ControlModifier);
+  w.key(Qt::Key_E, Qt::ControlModifier);
   EXPECT_TRUE(outputs.printed.empty());
   EXPECT_TRUE(outputs.proposed.empty());
+  EXPECT_TRUE(outputs.workbookProposed.empty());
   w.key(Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
   EXPECT_EQ(outputs.copies, 1);
 
@@ -110,6 +114,8 @@ TEST(WindowMenuOnScreen, ShortcutsWorkAnywhereInTheWindowExceptWhileTheirItemIsG
   w.window.widget(w.form.panel(2).answers)->setFocus();
   w.key(Qt::Key_S, Qt::ControlModifier);
   EXPECT_EQ(outputs.proposed.size(), 1u);
+  w.key(Qt::Key_E, Qt::ControlModifier);
+  EXPECT_EQ(outputs.workbookProposed.size(), 1u);
 }
 
 TEST(WindowMenuOnScreen, OpensOnTheBackgroundAndFromTheKeyboardButNotOnAListOrButton) {
@@ -150,12 +156,14 @@ TEST(WindowMenuOnScreen, AScreenReaderReadsTheMenuByItsNameAndItsItemsTexts) {
   ASSERT_NE(menu, nullptr);
   EXPECT_EQ(menu->role(), QAccessible::PopupMenu);
   EXPECT_EQ(menu->text(QAccessible::Name), QStringLiteral("集計の表示のメニュー"));
-  ASSERT_EQ(menu->childCount(), 3);
+  ASSERT_EQ(menu->childCount(), 4);
   const QString names[] = {QStringLiteral("印刷…"), QStringLiteral("PDFに保存…"), QStringLiteral("画面をコピー")};
   for (int i = 0; i < 3; ++i) {
     EXPECT_EQ(menu->child(i)->text(QAccessible::Name), names[i]);
     EXPECT_EQ(menu->child(i)->state().disabled, i < 2) << i;  // no report before a tally
   }
+  EXPECT_EQ(menu->child(3)->text(QAccessible::Name), QStringLiteral("Excelに保存…"));
+  EXPECT_TRUE(menu->child(3)->state().disabled);
   w.closeMenu();
 }
 

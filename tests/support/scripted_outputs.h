@@ -1,6 +1,7 @@
 #pragma once
 // Test helper: what leaves the window, recorded instead of printed, saved or copied. The save dialog answers
-// from a script (cancelled when none is set); writing the PDF fails when a test says so.
+// from a script (cancelled when none is set); writing the PDF or the workbook fails when a test says so.
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
@@ -24,6 +25,15 @@ class ScriptedOutputs : public window::Outputs {
     if (writeError) throw base::FileError(*writeError);
     written.push_back({path, report});
   }
+  std::optional<std::string> chooseWorkbookFile(const std::string& proposedPath) override {
+    workbookProposed.push_back(proposedPath);
+    return chosenPath;
+  }
+  void writeWorkbook(const std::string& path, const window::TallyReport& report,
+                     const tally::RespondentRows& rows) override {
+    if (writeError) throw base::FileError(*writeError);
+    workbooks.push_back({path, report, rows.rowCount()});
+  }
   void copyWindowPicture() override { ++copies; }
 
   struct Written {
@@ -34,10 +44,17 @@ class ScriptedOutputs : public window::Outputs {
   std::vector<std::string> printProposed;  // what printing to a file proposed, print by print
   std::vector<std::string> proposed;       // what the save dialog proposed
   std::vector<Written> written;
+  struct WrittenWorkbook {
+    std::string path;
+    window::TallyReport report;
+    std::size_t respondentRows = 0;  // the rows it was handed
+  };
+  std::vector<std::string> workbookProposed;  // what the workbook's save dialog proposed
+  std::vector<WrittenWorkbook> workbooks;
   int copies = 0;
 
   std::optional<std::string> chosenPath;      // the save dialog's answer; nothing: cancelled
-  std::optional<base::ErrorCode> writeError;  // writing the PDF fails with this
+  std::optional<base::ErrorCode> writeError;  // writing the PDF or the workbook fails with this
 };
 
 }  // namespace testing_support

@@ -75,6 +75,7 @@ class TForm1 : public toolkit::Window {
   // file, and the window's picture to the clipboard.
   void PrintItemClick();
   void SavePdfItemClick();
+  void SaveWorkbookItemClick();
   void CopyWindowItemClick();
 
   // Where the menu's commands send what leaves the window; without it they do nothing.
@@ -122,6 +123,7 @@ class TForm1 : public toolkit::Window {
   static constexpr std::size_t kPrintItem = 0;
   static constexpr std::size_t kSavePdfItem = 1;
   static constexpr std::size_t kCopyWindowItem = 2;
+  static constexpr std::size_t kSaveWorkbookItem = 3;  // added last, so that the others keep their places
 
  private:
   void buildLayout();
@@ -131,8 +133,10 @@ class TForm1 : public toolkit::Window {
   void buildMenu();
   // Offers the report, or withdraws it: the menu's report items follow.
   void offerReport(std::optional<TallyReport> report);
-  // The report file the print and save dialogs propose.
-  Bytes proposedReportPath() const;
+  // The file the print and save dialogs propose, `name` beside the results file.
+  Bytes proposedPath(std::string_view name) const;
+  // Tells, in the brief tooltip, where a file was saved: `prefix`, its name, `suffix`.
+  void showSaved(const std::string& path, std::string_view prefix, std::string_view suffix);
   Outputs* outputs_ = nullptr;
   std::optional<TallyReport> offeredReport_;
 };

@@ -1,11 +1,12 @@
 #pragma once
-// What leaves the window: the last tally's report, to a printer or a PDF file, and the window's picture, to
-// the clipboard. The window decides what is offered and when; a desktop backend shows the dialogs and does
-// the painting. Tests script it.
+// What leaves the window: the last tally's report, to a printer or a PDF file, the tally as a workbook, and the
+// window's picture, to the clipboard. The window decides what is offered and when; a desktop backend shows the dialogs
+// and does the painting. Tests script it.
 #include <chrono>
 #include <optional>
 #include <string>
 
+#include "tally/respondent_rows.h"
 #include "tally/tally_summary.h"
 
 namespace window {
@@ -28,6 +29,10 @@ class Outputs {
   // Writes the report as a PDF file, replacing a file there only once the new one is complete. Raises
   // base::FileError when it cannot, leaving a file that was there as it was.
   virtual void writeReportPdf(const std::string& path, const TallyReport& report) = 0;
+  // The same for the tally as an Excel workbook.
+  virtual std::optional<std::string> chooseWorkbookFile(const std::string& proposedPath) = 0;
+  // Writes the tally as a workbook, its respondents from `rows` (the run's), as the PDF is written.
+  virtual void writeWorkbook(const std::string& path, const TallyReport& report, const tally::RespondentRows& rows) = 0;
   // The window as it shows now, as an image on the clipboard.
   virtual void copyWindowPicture() = 0;
 };

@@ -1,5 +1,5 @@
-// The window's own menu: the last tally's report to a printer or a PDF file, and the window's picture to the
-// clipboard. The report items are offered only while a report is.
+// The window's own menu: the last tally's report to a printer or a PDF file, the tally as an Excel
+// workbook, and the window's picture to the clipboard. The tally's items are offered only while a report is.
 #include <string_view>
 
 #include "base/file_name_text.h"
@@ -14,6 +14,7 @@ namespace {
 
 // The name the save dialog proposes, beside the results file: a name on disk, as the results file's is.
 constexpr std::string_view kReportFileName = "集計レポート.pdf";
+constexpr std::string_view kWorkbookFileName = "集計表.xlsx";
 
 }  // namespace
 
@@ -24,6 +25,8 @@ void TForm1::buildMenu() {
                  [this] { application.dispatch([this] { SavePdfItemClick(); }); });
   PopupMenu1.add(Bytes(texts::kCopyWindowItem), "Ctrl+Shift+C",
                  [this] { application.dispatch([this] { CopyWindowItemClick(); }); });
+  PopupMenu1.add(Bytes(texts::kSaveWorkbookItem), "Ctrl+E",
+                 [this] { application.dispatch([this] { SaveWorkbookItemClick(); }); });
   setContextMenu(&PopupMenu1);
   offerReport(std::nullopt);
 }
@@ -32,30 +35,44 @@ void TForm1::offerReport(std::optional<TallyReport> report) {
   offeredReport_ = std::move(report);
   PopupMenu1.setEnabled(kPrintItem, offeredReport_.has_value());
   PopupMenu1.setEnabled(kSavePdfItem, offeredReport_.has_value());
+  PopupMenu1.setEnabled(kSaveWorkbookItem, offeredReport_.has_value());
 }
 
-// Where a report file is proposed, printed to a file or saved: beside the results file. No text of the
-// survey (its title may hold a "/") ever becomes part of a path.
-Bytes TForm1::proposedReportPath() const {
+// Where a file is proposed, printed to a file or saved: beside the results file. No text of the survey (its
+// title may hold a "/") ever becomes part of a path.
+Bytes TForm1::proposedPath(std::string_view name) const {
   const Bytes& folder = StartFolderOf(state).start().path();
   // A start folder known by no path (its path was gone at start-up) leaves the dialog's own folder.
-  return folder.empty() ? Bytes(kReportFileName) : base::JoinPath(folder, kReportFileName);
+  return folder.empty() ? Bytes(name) : base::JoinPath(folder, name);
+}
+
+void TForm1::showSaved(const std::string& path, std::string_view prefix, std::string_view suffix) {
+  const std::size_t slash = path.rfind('/');
+  const base::DiskName name(slash == std::string::npos ? path : path.substr(slash + 1));
+  application.dialogs().showDone(Bytes(prefix) + base::FileNameForWindow(name) + Bytes(suffix));
 }
 
 void TForm1::PrintItemClick() {
   if (outputs_ == nullptr || !offeredReport_) return;
-  outputs_->print(*offeredReport_, proposedReportPath());
+  outputs_->print(*offeredReport_, proposedPath(kReportFileName));
 }
 
 void TForm1::SavePdfItemClick() {
   if (outputs_ == nullptr || !offeredReport_) return;
-  const std::optional<std::string> path = outputs_->chooseReportFile(proposedReportPath());
+  const std::optional<std::string> path = outputs_->chooseReportFile(proposedPath(kReportFileName));
   if (!path) return;
   outputs_->writeReportPdf(*path, *offeredReport_);
-  const std::size_t slash = path->rfind('/');
-  const base::DiskName name(slash == std::string::npos ? *path : path->substr(slash + 1));
-  application.dialogs().showDone(Bytes(texts::kSavedPdfPrefix) + base::FileNameForWindow(name) +
-                                 Bytes(texts::kSavedPdfSuffix));
+  showSaved(*path, texts::kSavedPdfPrefix, texts::kSavedPdfSuffix);
+}
+
+// The respondents are those of the offered report's run: a new run withdraws the report before it clears
+// them.
+void TForm1::SaveWorkbookItemClick() {
+  if (outputs_ == nullptr || !offeredReport_) return;
+  const std::optional<std::string> path = outputs_->chooseWorkbookFile(proposedPath(kWorkbookFileName));
+  if (!path) return;
+  outputs_->writeWorkbook(*path, *offeredReport_, state.RespondentTable);
+  showSaved(*path, texts::kSavedWorkbookPrefix, texts::kSavedWorkbookSuffix);
 }
 
 void TForm1::CopyWindowItemClick() {

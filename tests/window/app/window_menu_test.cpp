@@ -37,6 +37,7 @@ struct MenuFixture {
   bool reportOffered() const {
     const bool print = menu.item(TForm1::kPrintItem).enabled;
     EXPECT_EQ(menu.item(TForm1::kSavePdfItem).enabled, print);
+    EXPECT_EQ(menu.item(TForm1::kSaveWorkbookItem).enabled, print);
     EXPECT_EQ(form.offeredReport().has_value(), print);
     return print;
   }
@@ -44,13 +45,15 @@ struct MenuFixture {
 
 TEST(WindowMenu, HasItsThreeItemsWithTheirShortcuts) {
   MenuFixture f;
-  ASSERT_EQ(f.menu.count(), 3u);
+  ASSERT_EQ(f.menu.count(), 4u);
   EXPECT_EQ(f.menu.item(TForm1::kPrintItem).text, window::texts::kPrintItem);
   EXPECT_EQ(f.menu.item(TForm1::kPrintItem).shortcut, "Ctrl+P");
   EXPECT_EQ(f.menu.item(TForm1::kSavePdfItem).text, window::texts::kSavePdfItem);
   EXPECT_EQ(f.menu.item(TForm1::kSavePdfItem).shortcut, "Ctrl+S");
   EXPECT_EQ(f.menu.item(TForm1::kCopyWindowItem).text, window::texts::kCopyWindowItem);
   EXPECT_EQ(f.menu.item(TForm1::kCopyWindowItem).shortcut, "Ctrl+Shift+C");
+  EXPECT_EQ(f.menu.item(TForm1::kSaveWorkbookItem).text, window::texts::kSaveWorkbookItem);
+  EXPECT_EQ(f.menu.item(TForm1::kSaveWorkbookItem).shortcut, "Ctrl+E");
   EXPECT_EQ(f.menu.accessibleName(), window::texts::kWindowMenuName);
   EXPECT_EQ(f.form.contextMenu(), &f.menu);
 }
@@ -201,3 +204,33 @@ TEST(WindowMenu, APdfThatCannotBeWrittenIsToldInTheErrorBox) {
 }
 
 }  // namespace
+
+// The workbook is proposed beside the results file and written from the run's respondents; a cancelled
+// dialog writes nothing, a failed write is told in the error box and leaves the item offered.
+TEST(WindowMenu, SavingTheWorkbookProposesItInTheSurveyFolderAndTellsWhatBecameOfIt) {
+  MenuFixture f;
+  EXPECT_FALSE(f.menu.choose(TForm1::kSaveWorkbookItem));  // greyed out before a tally
+  f.form.Button1->click();
+  EXPECT_TRUE(f.menu.choose(TForm1::kSaveWorkbookItem));
+  ASSERT_EQ(f.outputs.workbookProposed.size(), 1u);
+  EXPECT_EQ(f.outputs.workbookProposed[0], (std::filesystem::current_path() / "集計表.xlsx").string());
+  EXPECT_TRUE(f.outputs.workbooks.empty());
+
+  f.outputs.chosenPath = "/somewhere/full.xlsx";
+  f.outputs.writeError = base::ErrorCode::DiskFull;
+  EXPECT_TRUE(f.menu.choose(TForm1::kSaveWorkbookItem));
+  ASSERT_EQ(f.fixture.dialogs.errors.size(), 1u);
+  EXPECT_EQ(f.fixture.dialogs.errors[0].message, base::ErrorBoxText(base::Bytes(base::texts::kErrorDiskFull)));
+  EXPECT_TRUE(f.fixture.dialogs.done.empty());
+  EXPECT_TRUE(f.reportOffered());
+
+  f.outputs.writeError.reset();
+  f.outputs.chosenPath = "/somewhere/集計表.xlsx";
+  EXPECT_TRUE(f.menu.choose(TForm1::kSaveWorkbookItem));
+  ASSERT_EQ(f.outputs.workbooks.size(), 1u);
+  EXPECT_EQ(f.outputs.workbooks[0].path, "/somewhere/集計表.xlsx");
+  EXPECT_EQ(f.outputs.workbooks[0].report.summary.respondents, 8u);
+  EXPECT_EQ(f.outputs.workbooks[0].respondentRows, 8u);
+  ASSERT_EQ(f.fixture.dialogs.done.size(), 1u);
+  EXPECT_EQ(testing_support::Utf8FromSjis(f.fixture.dialogs.done[0]), "集計表を「集計表.xlsx」に保存しました。");
+}
