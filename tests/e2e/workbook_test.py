@@ -1,0 +1,158 @@
+#!/usr/bin/env python3
+"""End to end: the workbook a script's tally writes (--xlsx), read back with openpyxl against what the same
+program prints with --json and writes into the results file: every count and share as a number, every
+respondent cell, every free-text answer, one chart per choice question. With --libreoffice, LibreOffice
+also converts it, headless.
+
+Usage: workbook_test.py PATH_TO_BINARY [--libreoffice]
+Exit codes: 0 passed, 1 failed, 77 skipped (openpyxl, or with --libreoffice soffice, missing).
+"""
+import csv
+import io
+import json
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import zipfile
+
+SYSTEM_PYTHON = "/usr/bin/python3"  # Debian's python3-openpyxl lives in the system interpreter's path
+try:
+    import openpyxl
+except ImportError:
+    if os.path.exists(SYSTEM_PYTHON) and os.path.realpath(sys.executable) != os.path.realpath(SYSTEM_PYTHON):
+        os.execv(SYSTEM_PYTHON, [SYSTEM_PYTHON] + sys.argv)
+    print("skipped: python3-openpyxl is not installed")
+    sys.exit(77)
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+FIXTURE = os.path.join(HERE, "fixture")
+RESULTS = "集計結果.csv"
+
+
+class Failure(Exception):
+    pass
+
+
+def check(condition, message):
+    if not condition:
+        raise Failure(message)
+
+
+def run(binary, *arguments, cwd):
+    env = {k: v for k, v in os.environ.items() if k not in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM")}
+    env["LANG"] = "C.UTF-8"
+    return subprocess.run([binary, *arguments], cwd=cwd, env=env, capture_output=True, timeout=60)
+
+
+def rows_of(sheet):
+    return [list(row) for row in sheet.iter_rows(values_only=True)]
+
+
+def check_summary_sheet(sheet, tally):
+    rows = rows_of(sheet)
+    check(rows[0][0] == tally["title"] and rows[1][0] == tally["description"], f"title rows: {rows[:2]}")
+    check(rows[2][1] == tally["respondents"] and isinstance(rows[2][1], int), f"respondents: {rows[2]}")
+    for question in tally["questions"]:
+        heading = [r[:2] for r in rows].index([f"第{question['number']}問目", question["wording"]])
+        if question["kind"] == "T":
+            check(rows[heading + 1][:2] == ["回答", len(question["answers"])], f"free text: {rows[heading + 1]}")
+            continue
+        check(rows[heading + 1][1:3] == ["人数", "割合"], f"header of question {question['number']}")
+        at = heading + 2
+        for row in question["rows"]:
+            text, count, share = rows[at][:3]
+            check(text == row["text"] and count == row["count"] and isinstance(count, int),
+                  f"question {question['number']} row {row['row']}: {rows[at]} against {row}")
+            check(isinstance(share, (int, float)) and abs(share * 100 - row["share"]) < 1e-9,
+                  f"question {question['number']} row {row['row']}: share {share} against {row['share']}")
+            at += 1
+        check(rows[at][0] == "無回答" and isinstance(rows[at][1], int), f"unanswered row: {rows[at]}")
+        check(rows[at + 1][0] == "回答" and isinstance(rows[at + 1][1], int), f"answered row: {rows[at + 1]}")
+        check(rows[at][1] + rows[at + 1][1] == tally["respondents"], f"answered and unanswered: {rows[at:at + 2]}")
+
+
+def check_respondents_sheet(sheet, results_csv):
+    lines = list(csv.reader(io.StringIO(results_csv.decode("cp932"), newline="")))
+    rows = rows_of(sheet)
+    check(len(rows) == len(lines), f"{len(rows)} rows against the results file's {len(lines)} lines")
+    check(sheet.freeze_panes == "C3", f"frozen at {sheet.freeze_panes}")
+    check(sheet.auto_filter.ref is not None and sheet.auto_filter.ref.startswith("A2:"), f"filter {sheet.auto_filter.ref}")
+    for number, (line, row) in enumerate(zip(lines, rows)):
+        fields = line[:-1]  # every field is followed by a comma
+        cells = ["" if cell is None else str(cell) for cell in row]
+        if number < 2:
+            fields[0] = fields[0] if number else "質問"
+        check(cells[:len(fields)] == fields and not any(cells[len(fields):]), f"line {number + 1}: {cells} against {fields}")
+        if number >= 2:
+            values = [cell for cell in row[2:] if isinstance(cell, int)]
+            check(values, f"line {number + 1}: no choice value is a number")
+
+
+def check_answers_sheet(sheet, tally):
+    rows = rows_of(sheet)
+    for question in tally["questions"]:
+        if question["kind"] != "T":
+            continue
+        heading = [r[:2] for r in rows].index([f"第{question['number']}問目", question["wording"]])
+        block = rows[heading + 2:heading + 2 + len(question["answers"])]
+        listed = [r[3] for r in block]
+        check(listed == question["answers"], f"question {question['number']}: list {listed}")
+        counted = [(r[0], r[1]) for r in block if r[0] is not None]
+        check(sum(c for _, c in counted) == len(question["answers"]), f"counts {counted}")
+        check(all(a >= b for (_, a), (_, b) in zip(counted, counted[1:])), f"most frequent first: {counted}")
+
+
+def check_libreoffice(scratch, workbook):
+    soffice = shutil.which("soffice")
+    if soffice is None:
+        print("skipped: soffice is not installed")
+        sys.exit(77)
+    out = os.path.join(scratch, "converted")
+    profile = "file://" + os.path.join(scratch, "profile")
+    done = subprocess.run([soffice, f"-env:UserInstallation={profile}", "--headless", "--convert-to",
+                           "csv:Text - txt - csv (StarCalc):44,34,76", "--outdir", out, workbook],
+                          capture_output=True, timeout=180)
+    converted = os.path.join(out, os.path.splitext(os.path.basename(workbook))[0] + ".csv")
+    check(done.returncode == 0 and os.path.exists(converted), f"soffice: {done.stderr.decode(errors='replace')}")
+    with open(converted, encoding="utf-8") as f:
+        text = f.read()
+    check("回答者数" in text and "無回答" in text, f"LibreOffice's first sheet: {text[:300]}")
+
+
+def main():
+    binary = os.path.abspath(sys.argv[1])
+    with tempfile.TemporaryDirectory() as scratch:
+        folder = os.path.join(scratch, "survey")
+        shutil.copytree(FIXTURE, folder)
+        printed = run(binary, "--tally", "--json", ".", cwd=folder)
+        check(printed.returncode == 0, f"--json: {printed.stderr}")
+        tally = json.loads(printed.stdout)
+        done = run(binary, "--tally", "--xlsx", "集計表.xlsx", ".", cwd=folder)
+        check(done.returncode == 0 and done.stderr == b"", f"--xlsx: {done.returncode} {done.stderr}")
+        workbook = os.path.join(folder, "集計表.xlsx")
+        book = openpyxl.load_workbook(workbook)
+        check(book.sheetnames == ["集計", "回答者", "自由記述"], f"sheets {book.sheetnames}")
+        check_summary_sheet(book["集計"], tally)
+        with open(os.path.join(folder, RESULTS), "rb") as f:
+            check_respondents_sheet(book["回答者"], f.read())
+        check_answers_sheet(book["自由記述"], tally)
+        charts = [n for n in zipfile.ZipFile(workbook).namelist() if n.startswith("xl/charts/chart")]
+        choice_questions = [q for q in tally["questions"] if q["kind"] != "T"]
+        check(len(charts) == len(choice_questions), f"charts {charts} for {len(choice_questions)} choice questions")
+        check(book["集計"]["A6"].font.name == "ＭＳ Ｐゴシック", f"font {book['集計']['A6'].font.name}")
+
+        two = run(binary, "--tally", "--xlsx", "x.xlsx", ".", ".", cwd=folder)
+        check(two.returncode == 2 and b"--xlsx" in two.stderr, f"two folders: {two.returncode} {two.stderr}")
+        if "--libreoffice" in sys.argv[2:]:
+            check_libreoffice(scratch, workbook)
+    print("passed")
+
+
+if __name__ == "__main__":
+    try:
+        main()
+    except Failure as failure:
+        print(f"FAILED: {failure}")
+        sys.exit(1)
