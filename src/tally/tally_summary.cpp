@@ -53,10 +53,13 @@ const QuestionSummary* FindQuestion(const TallySummary& summary, int number) {
   return nullptr;
 }
 
+bool IsChoiceQuestion(const QuestionSummary& question) {
+  return question.kind != survey::QuestionKind::None && question.kind != survey::QuestionKind::FreeText;
+}
+
 bool IsChoiceQuestion(const TallySummary& summary, int number) {
   const QuestionSummary* question = FindQuestion(summary, number);
-  return question != nullptr && question->kind != survey::QuestionKind::None &&
-         question->kind != survey::QuestionKind::FreeText;
+  return question != nullptr && IsChoiceQuestion(*question);
 }
 
 TallySummary SummarizeTally(const survey::Survey& survey, TallyRun& run, std::size_t respondents) {

@@ -70,6 +70,8 @@ struct TallySummary {
 // The defined question `number` of the summary; none where the survey does not define it.
 const QuestionSummary* FindQuestion(const TallySummary& summary, int number);
 
+// Whether the question is a choice question, one choice or several.
+bool IsChoiceQuestion(const QuestionSummary& question);
 // Whether the summary's survey defines question `number` as a choice question, one choice or several.
 bool IsChoiceQuestion(const TallySummary& summary, int number);
 

@@ -1,0 +1,27 @@
+#include "tally/share_base.h"
+
+#include "tally/cross_table.h"
+#include "tally/figures.h"
+#include "tally/share_base_texts.h"
+
+namespace tally {
+
+bool IsSeveralChoices(const QuestionSummary& question) { return question.kind == survey::QuestionKind::SeveralChoices; }
+
+base::Bytes HeadingWording(const QuestionSummary& question) {
+  if (!IsSeveralChoices(question)) return question.wording;
+  return question.wording + base::Bytes(texts::kSeveralChoicesMark);
+}
+
+ChoiceRowSummary UnansweredRow(const QuestionSummary& question) {
+  return {kUnansweredLine, base::Bytes(texts::kUnansweredRowText), question.unanswered, question.unansweredShareTenths};
+}
+
+base::Bytes AnsweredText(const QuestionSummary& question) {
+  return base::Bytes(texts::kAnsweredPrefix) + CountText(question.answered) + base::Bytes(texts::kUnansweredPrefix) +
+         CountText(question.unanswered);
+}
+
+base::Bytes SeveralChoicesNote() { return base::Bytes(texts::kSeveralChoicesNote); }
+
+}  // namespace tally
