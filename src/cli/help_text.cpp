@@ -69,19 +69,25 @@ constexpr Option kOptions[] = {
     {"--version", {"show the version and exit", "バージョンを表示して終了する"}},
 };
 
-// The JSON object of --json, every key always there.
+// The JSON object of --json, every key always there but a free-text question's base.
 constexpr Bilingual kJson = {
     "JSON: {\"folder\": FOLDER as given, \"title\", \"description\", \"respondents\": the answer files\n"
     "tallied, \"questions\": [{\"number\": 1 to 10, \"kind\": \"R\", \"C\" or \"T\", \"wording\",\n"
     "\"rows\": [{\"row\": 1 to 5, \"text\", \"count\", \"share\": percent, e.g. 37.5}],\n"
-    "\"answers\": [the free-text answers in file order]}]}. A choice question has no answers, a\n"
-    "free-text question no rows. Texts are UTF-8; a byte that is no character becomes U+FFFD.\n",
+    "\"answered\", \"unanswered\": the respondents who answered a choice question and who did not,\n"
+    "\"answers\": [the free-text answers in file order], \"answer_counts\": [{\"text\", \"count\"}: the\n"
+    "answers that read alike counted together, most frequent first]}]}. A choice question has no\n"
+    "answers and no answer counts, a free-text question no rows and no \"answered\" or\n"
+    "\"unanswered\". Texts are UTF-8; a byte that is no character becomes U+FFFD.\n",
     "JSON の形式: {\"folder\": 指定された FOLDER, \"title\": 題名, \"description\": 説明,\n"
     "\"respondents\": 集計した回答ファイルの数, \"questions\": [{\"number\": 1 から 10,\n"
     "\"kind\": \"R\"・\"C\"・\"T\", \"wording\": 質問文, \"rows\": [{\"row\": 1 から 5,\n"
     "\"text\": 選択肢, \"count\": 人数, \"share\": 割合 (%、例 37.5)}],\n"
-    "\"answers\": [自由記述の回答 (ファイルの順)]}]}。選択式の質問の answers と自由記述の質問の\n"
-    "rows は空です。テキストは UTF-8 で、文字にならないバイトは U+FFFD になります。\n"};
+    "\"answered\", \"unanswered\": 選択式の質問に回答した人数と無回答の人数,\n"
+    "\"answers\": [自由記述の回答 (ファイルの順)], \"answer_counts\": [{\"text\", \"count\"}:\n"
+    "同じ回答をまとめた人数 (多い順)]}]}。選択式の質問の answers と answer_counts、\n"
+    "自由記述の質問の rows は空で、自由記述の質問に answered と unanswered はありません。\n"
+    "テキストは UTF-8 で、文字にならないバイトは U+FFFD になります。\n"};
 
 constexpr Bilingual kExitStatus = {
     "Exit status: 0 when the window is closed or the choice of folder is cancelled; 1 when there\n"

@@ -8,6 +8,7 @@
 #include "base/text.h"
 #include "cli/utf8_pieces.h"
 #include "survey/survey.h"
+#include "tally/answer_counts.h"
 #include "tally/figures.h"
 
 namespace cli {
@@ -102,6 +103,26 @@ void AppendAnswers(Pieces& pieces, const tally::QuestionSummary& question) {
   pieces.text() += ']';
 }
 
+// A choice question's base: the respondents who answered it and those who did not.
+void AppendShareBase(std::string& out, const tally::QuestionSummary& question) {
+  if (!tally::IsChoiceQuestion(question)) return;
+  out += ",\"answered\":" + Number(question.answered) + ",\"unanswered\":" + Number(question.unanswered);
+}
+
+void AppendAnswerCounts(Pieces& pieces, const tally::QuestionSummary& question) {
+  pieces.text() += "\"answer_counts\":[";
+  bool first = true;
+  for (const tally::AnswerCount& entry : tally::CountAnswers(question.answers)) {
+    if (!first) pieces.text() += ',';
+    first = false;
+    pieces.text() += "{\"text\":";
+    AppendCp932String(pieces.text(), entry.text, &pieces);
+    pieces.text() += ",\"count\":" + Number(entry.count) + "}";
+    pieces.spill();
+  }
+  pieces.text() += ']';
+}
+
 }  // namespace
 
 void AppendJsonString(std::string& out, std::string_view utf8) {
@@ -160,8 +181,11 @@ void WriteTallyJson(std::ostream& stream, std::string_view folder, const tally::
     AppendCp932String(out, question.wording);
     out += ',';
     AppendRows(out, question);
+    AppendShareBase(out, question);
     out += ',';
     AppendAnswers(pieces, question);
+    out += ',';
+    AppendAnswerCounts(pieces, question);
     out += '}';
   }
   out += "]}\n";

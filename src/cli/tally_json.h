@@ -1,10 +1,13 @@
 #pragma once
 // A folder's tally as one line of JSON, for a script:
 //   {"folder", "title", "description", "respondents",
-//    "questions": [{"number", "kind", "wording", "rows": [{"row", "text", "count", "share"}], "answers"}]}
-// Every key is always there: a free-text question has no rows, a choice question no answers. "kind" is
-// "R", "C" or "T"; "share" the count's share of the respondents in percent, one decimal (37.5). Texts
-// are UTF-8, converted from CP932.
+//    "questions": [{"number", "kind", "wording", "rows": [{"row", "text", "count", "share"}],
+//                   "answered", "unanswered", "answers", "answer_counts": [{"text", "count"}]}]}
+// Every key is always there but a choice question's base, "answered" and "unanswered", which a free-text
+// question has not: a free-text question has no rows, a choice question no answers and no answer counts.
+// "kind" is "R", "C" or "T"; "share" the count's share of the respondents in percent, one decimal (37.5).
+// "answers" are all of them in file order, "answer_counts" those that read the same counted together, most
+// frequent first (see tally::CountAnswers). Texts are UTF-8, converted from CP932.
 #include <ostream>
 #include <string>
 #include <string_view>

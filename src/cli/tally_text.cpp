@@ -1,16 +1,12 @@
 #include "cli/tally_text.h"
 
 #include "base/cp932.h"
-#include "cli/utf8_pieces.h"
+#include "cli/answer_counts_text.h"
+#include "cli/share_base_text.h"
 #include "tally/figures.h"
+#include "tally/share_base.h"
 
 namespace cli {
-
-namespace {
-
-constexpr std::string_view kIndent = "  ";
-
-}  // namespace
 
 void WriteTallyText(std::ostream& stream, std::string_view folder, const tally::TallySummary& summary) {
   const auto utf8 = [](std::string_view cp932) { return base::Utf8FromCp932(cp932); };
@@ -19,17 +15,10 @@ void WriteTallyText(std::ostream& stream, std::string_view folder, const tally::
          << utf8(summary.description) << '\n'
          << utf8(tally::RespondentsText(summary.respondents)) << '\n';
   for (const tally::QuestionSummary& question : summary.questions) {
-    stream << '\n' << utf8(tally::QuestionNumberText(question.number) + " " + question.wording) << '\n';
-    for (const tally::ChoiceRowSummary& row : question.rows) {
-      stream << kIndent << utf8(row.text + " " + tally::CountText(row.count) + tally::ShareText(row.shareTenths))
-             << '\n';
-    }
-    for (std::size_t i = 0; i < question.answers.size(); ++i) {
-      stream << kIndent;
-      // In pieces: an answer of any size goes out whole without a whole copy.
-      ForEachUtf8Piece(question.answers[i], [&stream](std::string_view piece) { stream << piece; });
-      stream << '\n';
-    }
+    stream << '\n' << utf8(tally::QuestionNumberText(question.number) + " " + tally::HeadingWording(question)) << '\n';
+    for (const tally::ChoiceRowSummary& row : question.rows) WriteChoiceRowText(stream, row);
+    WriteShareBaseText(stream, question);
+    WriteAnswerCountsText(stream, question);
   }
   stream << '\n';
 }

@@ -71,10 +71,61 @@ TEST(ScriptTally, PrintsEachQuestionsCountsSharesAndAnswers) {
             ".\n給食アンケート\n今月の給食について\n8人のデータを集計しました\n"
             "\n第1問目 給食はおいしいですか？\n"
             "  とてもおいしい 3人（37.5%）\n  おいしい 5人（62.5%）\n  ふつう 0人（0.0%）\n  おいしくない 0人（0.0%）\n"
+            "  無回答 0人（0.0%）\n  回答 8人　無回答 0人\n"
             "\n第2問目 ひとことどうぞ\n"
-            "  おかわりしたい\n  おかわりしたい\n  おかわりしたい\n  おかわりしたい\n"
-            "\n第3問目 好きな献立は？\n  カレー 8人（100.0%）\n  うどん 3人（37.5%）\n\n");
+            "  おかわりしたい 4人\n"
+            "\n第3問目 好きな献立は？（複数回答）\n  カレー 8人（100.0%）\n  うどん 3人（37.5%）\n"
+            "  無回答 0人（0.0%）\n  回答 8人　無回答 0人\n"
+            "  ※複数回答のため、割合の合計が100%を超えることがあります。\n\n");
   EXPECT_TRUE(folder.exists(std::string(tally::kResultsFileName)));
+}
+
+// Five respondents: two leave both choice questions unanswered, their values all zero or the last section
+// missing; the free-text answers read alike in pairs once half-width katakana and a trailing ideographic
+// space are set aside.
+void WriteFiveLunchAnswersWithGaps(ScratchFolder& folder) {
+  folder.write("data/data0.txt", testing_support::LunchSurvey());
+  folder.write("data/0.ans", testing_support::LunchAnswers(1, "ねむい", "10"));
+  folder.write("data/1.ans", testing_support::LunchAnswers(0, "おかわりしたい", "00"));
+  folder.write("data/2.ans", testing_support::LunchAnswers(2, "ｵｶﾜﾘ", "01"));
+  folder.write("data/3.ans", Sjis("PC\n名前\n[Q1R]\n0\n0\n0\n0\n[Q2T]\nおかわりしたい　\n[END]\n"));
+  folder.write("data/4.ans", testing_support::LunchAnswers(2, "オカワリ", "11"));
+}
+
+TEST(ScriptTally, TellsEachChoiceQuestionsBaseAndCountsAnswersThatReadAlike) {
+  ScratchFolder folder;
+  WriteFiveLunchAnswersWithGaps(folder);
+  const ScriptRun text = TallyScript({});
+  EXPECT_EQ(text.exitCode, 0);
+  EXPECT_EQ(text.out,
+            ".\n給食アンケート\n今月の給食について\n5人のデータを集計しました\n"
+            "\n第1問目 給食はおいしいですか？\n"
+            "  とてもおいしい 1人（20.0%）\n  おいしい 2人（40.0%）\n  ふつう 0人（0.0%）\n  おいしくない 0人（0.0%）\n"
+            "  無回答 2人（40.0%）\n  回答 3人　無回答 2人\n"
+            "\n第2問目 ひとことどうぞ\n"
+            "  おかわりしたい 2人\n  ｵｶﾜﾘ 2人\n  ねむい 1人\n"
+            "\n第3問目 好きな献立は？（複数回答）\n  カレー 2人（40.0%）\n  うどん 2人（40.0%）\n"
+            "  無回答 2人（40.0%）\n  回答 3人　無回答 2人\n"
+            "  ※複数回答のため、割合の合計が100%を超えることがあります。\n\n");
+
+  const ScriptRun json = TallyScript({"--json"});
+  EXPECT_EQ(json.exitCode, 0);
+  EXPECT_EQ(json.out,
+            "{\"folder\":\".\",\"title\":\"給食アンケート\",\"description\":\"今月の給食について\",\"respondents\":5,"
+            "\"questions\":[{\"number\":1,\"kind\":\"R\",\"wording\":\"給食はおいしいですか？\",\"rows\":["
+            "{\"row\":1,\"text\":\"とてもおいしい\",\"count\":1,\"share\":20.0},"
+            "{\"row\":2,\"text\":\"おいしい\",\"count\":2,\"share\":40.0},"
+            "{\"row\":3,\"text\":\"ふつう\",\"count\":0,\"share\":0.0},"
+            "{\"row\":4,\"text\":\"おいしくない\",\"count\":0,\"share\":0.0}],"
+            "\"answered\":3,\"unanswered\":2,\"answers\":[],\"answer_counts\":[]},"
+            "{\"number\":2,\"kind\":\"T\",\"wording\":\"ひとことどうぞ\",\"rows\":[],"
+            "\"answers\":[\"ねむい\",\"おかわりしたい\",\"ｵｶﾜﾘ\",\"おかわりしたい　\",\"オカワリ\"],"
+            "\"answer_counts\":[{\"text\":\"おかわりしたい\",\"count\":2},{\"text\":\"ｵｶﾜﾘ\",\"count\":2},"
+            "{\"text\":\"ねむい\",\"count\":1}]},"
+            "{\"number\":3,\"kind\":\"C\",\"wording\":\"好きな献立は？\",\"rows\":["
+            "{\"row\":1,\"text\":\"カレー\",\"count\":2,\"share\":40.0},"
+            "{\"row\":2,\"text\":\"うどん\",\"count\":2,\"share\":40.0}],"
+            "\"answered\":3,\"unanswered\":2,\"answers\":[],\"answer_counts\":[]}]}\n");
 }
 
 TEST(ScriptTally, JsonKeepsEveryKeyAndEscapesWhatJsonMust) {
@@ -87,9 +138,10 @@ TEST(ScriptTally, JsonKeepsEveryKeyAndEscapesWhatJsonMust) {
   EXPECT_EQ(run.out,
             "{\"folder\":\"s\",\"title\":\"題\\\"\\\\\",\"description\":\"説明\\u0001\",\"respondents\":1,"
             "\"questions\":[{\"number\":1,\"kind\":\"R\",\"wording\":\"問\",\"rows\":[{\"row\":1,\"text\":\"はい\","
-            "\"count\":1,\"share\":100.0}],\"answers\":[]},"
+            "\"count\":1,\"share\":100.0}],\"answered\":1,\"unanswered\":0,\"answers\":[],\"answer_counts\":[]},"
             "{\"number\":2,\"kind\":\"T\",\"wording\":\"感想\",\"rows\":[],\"answers\":["
-            "\"タブ\\tと\xEF\xBF\xBD\xEF\xBF\xBD\"]}]}\n");
+            "\"タブ\\tと\xEF\xBF\xBD\xEF\xBF\xBD\"],\"answer_counts\":[{\"text\":"
+            "\"タブ\\tと\xEF\xBF\xBD\xEF\xBF\xBD\",\"count\":1}]}]}\n");
 }
 
 TEST(ScriptTally, AJsonLineLongerThanOnePieceStaysOneWholeLine) {
@@ -104,10 +156,16 @@ TEST(ScriptTally, AJsonLineLongerThanOnePieceStaysOneWholeLine) {
   EXPECT_EQ(run.exitCode, 0);
   ASSERT_GT(run.out.size(), 65536u);
   EXPECT_EQ(run.out.find('\n'), run.out.size() - 1);
-  EXPECT_TRUE(run.out.ends_with("\"回答999 \\\"quoted\\\" answer\"]}]}\n"));  // the files in name order
-  std::size_t answers = 0;
-  for (std::size_t at = 0; (at = run.out.find("\"回答", at)) != std::string::npos; ++at) ++answers;
+  // The files in name order, each answer once in the list and once, counted, after it.
+  const std::size_t countsAt = run.out.rfind("\"answer_counts\":[");
+  ASSERT_NE(countsAt, std::string::npos);
+  EXPECT_TRUE(run.out.substr(0, countsAt).ends_with("\"回答999 \\\"quoted\\\" answer\"],"));
+  EXPECT_TRUE(run.out.ends_with("\"回答999 \\\"quoted\\\" answer\",\"count\":1}]}]}\n"));
+  std::size_t answers = 0, counted = 0;
+  for (std::size_t at = 0; (at = run.out.find("\"回答", at)) != std::string::npos; ++at)
+    ++(at < countsAt ? answers : counted);
   EXPECT_EQ(answers, static_cast<std::size_t>(kFiles));
+  EXPECT_EQ(counted, static_cast<std::size_t>(kFiles));
 }
 
 // An answer longer than several pieces of output goes out whole, in text and in JSON: every character,
@@ -122,12 +180,13 @@ TEST(ScriptTally, ALongAnswerIsWrittenWhole) {
 
   const ScriptRun text = TallyScript({});
   EXPECT_EQ(text.exitCode, 0);
-  EXPECT_NE(text.out.find("\n  " + answer + "\n"), std::string::npos);
+  EXPECT_NE(text.out.find("\n  " + answer + " 1人\n"), std::string::npos);
 
   const ScriptRun json = TallyScript({"--json"});
   std::string escaped;
   for (int i = 0; i < 40000; ++i) escaped += (i % 3 == 0 ? "\\\"\\u0001" : "") + std::string("a回答");
-  EXPECT_NE(json.out.find("\"answers\":[\"" + escaped + "\"]}"), std::string::npos);
+  EXPECT_NE(json.out.find("\"answers\":[\"" + escaped + "\"],"), std::string::npos);
+  EXPECT_NE(json.out.find("\"answer_counts\":[{\"text\":\"" + escaped + "\",\"count\":1}]}"), std::string::npos);
 }
 
 TEST(ScriptTally, JsonStringReplacesBytesThatAreNoUtf8) {

@@ -25,7 +25,9 @@ from e2e_test import FIXTURE, RESULTS, expected_results  # noqa: E402
 
 NO_DISPLAY = "torivo3-syuukei: no display; use --tally to tally without a window\n"
 JSON_KEYS = ["folder", "title", "description", "respondents", "questions"]
-QUESTION_KEYS = ["number", "kind", "wording", "rows", "answers"]
+QUESTION_KEYS = {"R": ["number", "kind", "wording", "rows", "answered", "unanswered", "answers", "answer_counts"],
+                 "T": ["number", "kind", "wording", "rows", "answers", "answer_counts"]}
+QUESTION_KEYS["C"] = QUESTION_KEYS["R"]
 ROW_KEYS = ["row", "text", "count", "share"]
 
 
@@ -62,8 +64,10 @@ def text_and_results(binary, scratch):
     code, out, err = program(binary, "--tally", cwd=folder)
     check((code, err) == (0, ""), f"--tally: exit {code}, stderr {err!r}")
     for line in ("E2Eアンケート", "3人のデータを集計しました", "第1問目 朝ごはんを食べましたか？",
-                 "  はい 2人（66.7%）", "  いいえ 1人（33.3%）", "  ときどき 0人（0.0%）", "第3問目 ひとことどうぞ",
-                 "  元気です", "  ねむい", "  60分 60人（2000.0%）", "  10分 2人（66.7%）"):
+                 "  はい 2人（66.7%）", "  いいえ 1人（33.3%）", "  ときどき 0人（0.0%）", "  無回答 0人（0.0%）",
+                 "  回答 3人　無回答 0人", "第2問目 好きな果物は？（複数回答）",
+                 "  ※複数回答のため、割合の合計が100%を超えることがあります。", "第3問目 ひとことどうぞ",
+                 "  元気です 1人", "  ねむい 1人", "  60分 60人（2000.0%）", "  10分 2人（66.7%）"):
         check(line + "\n" in out, f"--tally printed no line {line!r}:\n{out}")
     with open(os.path.join(folder, RESULTS), "rb") as f:
         check(f.read() == expected_results(True), "the results file is not the window's")
@@ -91,7 +95,7 @@ def json_and_failures(binary, scratch):
     questions = tally["questions"]
     check([q["kind"] for q in questions] == ["R", "C", "T", "R"], f"kinds {questions}")
     for question in questions:
-        check(list(question) == QUESTION_KEYS, f"question keys {list(question)}")
+        check(list(question) == QUESTION_KEYS[question["kind"]], f"question keys {list(question)}")
         for row in question["rows"]:
             check(list(row) == ROW_KEYS, f"row keys {list(row)}")
     check(questions[0]["rows"][2] == {"row": 3, "text": "ときどき", "count": 1, "share": 25.0},
@@ -99,6 +103,12 @@ def json_and_failures(binary, scratch):
     check(questions[2]["rows"] == [] and questions[0]["answers"] == [], "a key left empty is not an empty list")
     check(questions[2]["answers"] == ["元気です", "ねむい", "ok\ufffd\ufffd \"q\" \\"],
           f"answers {questions[2]['answers']}")
+    check(questions[2]["answer_counts"] == [{"text": "元気です", "count": 1}, {"text": "ねむい", "count": 1},
+                                            {"text": "ok\ufffd\ufffd \"q\" \\", "count": 1}],
+          f"answer counts {questions[2]['answer_counts']}")
+    # The fourth respondent's section for question 2 holds no value, and question 4 has none.
+    check([(q.get("answered"), q.get("unanswered")) for q in questions] == [(4, 0), (3, 1), (None, None), (3, 1)],
+          f"answered and unanswered {questions}")
     with open(os.path.join(bad, RESULTS), "rb") as f:
         check(f.read() == b"previous\r\n", "the failed folder's results file changed")
     check(os.path.exists(os.path.join(good, RESULTS)), "no results file for the folder tallied")
