@@ -10,8 +10,11 @@
 #include "base/text.h"
 #include "qt_text/cp932_text.h"
 #include "report/report_texts.h"
+#include "tally/answer_counts.h"
 #include "tally/bar_colors.h"
+#include "tally/cross_table.h"
 #include "tally/figures.h"
+#include "tally/share_base.h"
 
 namespace report {
 
@@ -31,6 +34,8 @@ constexpr qreal kIndent = 5;
 constexpr qreal kBarHeight = 0.6;
 const QColor kTrackColor(230, 230, 230);
 const QColor kRuleColor(128, 128, 128);
+// The bar of the respondents who left a choice question unanswered: none of the choices' colours.
+const QColor kUnansweredBarColor(160, 160, 160);
 
 // "2026年12月18日 15:30"
 QString DateAndTime(const QDateTime& at) {
@@ -73,6 +78,7 @@ Columns ColumnsFor(const tally::TallySummary& summary, const Typography& type, q
       countWidth = std::max(countWidth, widthOf(tally::CountText(row.count)));
       shareWidth = std::max(shareWidth, widthOf(tally::ShareText(row.shareTenths)));
     }
+    countWidth = std::max(countWidth, widthOf(tally::CountText(question.unanswered)));
   }
   Columns c;
   const qreal gap = type.mm(kColumnGap);
@@ -145,8 +151,8 @@ class BlockMaker {
   Block question(const tally::QuestionSummary& question) const {
     const QString number = FromCp932(tally::QuestionNumberText(question.number));
     const qreal wordingLeft = type_.width(TextStyle::Heading, number) + type_.mm(kColumnGap);
-    std::vector<Line> heading =
-        TextLines(type_, FromCp932(question.wording), TextStyle::Heading, wordingLeft, width_ - wordingLeft);
+    std::vector<Line> heading = TextLines(type_, FromCp932(tally::HeadingWording(question)), TextStyle::Heading,
+                                          wordingLeft, width_ - wordingLeft);
     heading.front().texts.push_back({QPointF(0, type_.baseline(TextStyle::Heading)), number, TextStyle::Heading});
     heading.front().spaceAbove = type_.mm(kQuestionSpace);
 
@@ -190,16 +196,31 @@ class BlockMaker {
                             ? 0
                             : std::min(1.0, static_cast<double>(row.count) / static_cast<double>(summary_.respondents));
     if (share > 0) {
-      const tally::BarColor& color = tally::BarColorOf(row.row);
-      first.boxes.push_back({QRectF(track.topLeft(), QSizeF(track.width() * share, barHeight)),
-                             QColor(color.red, color.green, color.blue)});
+      const QColor fill = row.row == tally::kUnansweredLine ? kUnansweredBarColor : BarFill(row.row);
+      first.boxes.push_back({QRectF(track.topLeft(), QSizeF(track.width() * share, barHeight)), fill});
     }
     return {std::move(lines)};
   }
 
+  static QColor BarFill(int row) {
+    const tally::BarColor& color = tally::BarColorOf(row);
+    return QColor(color.red, color.green, color.blue);
+  }
+
+  // The choice rows, the row of those who left the question unanswered, and the line of its base, with the
+  // note under a several-choice question that its shares may add up to more than 100 %.
   std::vector<Group> rows(const tally::QuestionSummary& question) const {
     std::vector<Group> groups;
     for (const tally::ChoiceRowSummary& r : question.rows) groups.push_back(row(r));
+    groups.push_back(row(tally::UnansweredRow(question)));
+    Group base{{TextLine(type_, FromCp932(tally::AnsweredText(question)), TextStyle::Body, columns_.textLeft)}};
+    base.lines.front().spaceAbove = type_.mm(kItemSpace);
+    if (tally::IsSeveralChoices(question)) {
+      std::vector<Line> note = TextLines(type_, FromCp932(tally::SeveralChoicesNote()), TextStyle::Body,
+                                         columns_.textLeft, width_ - columns_.textLeft);
+      std::move(note.begin(), note.end(), std::back_inserter(base.lines));
+    }
+    groups.push_back(std::move(base));
     return groups;
   }
 
@@ -211,12 +232,12 @@ class BlockMaker {
                                  static_cast<std::size_t>(std::max<qreal>(0, room / type.lineHeight(TextStyle::Body))));
   }
 
-  // An answer wrapped into lines that start at `left`, within the width: whole where it fits a page,
+  // An answer wrapped into lines from `left` to `right`: whole where it fits a page,
   // otherwise as many lines as leave room for the note of how many characters were left out. Only the
   // answer's first characters are laid out, so that one of any size is cut at once.
-  std::vector<Line> answerLines(std::string_view answer, qreal left) const {
+  std::vector<Line> answerLines(std::string_view answer, qreal left, qreal right) const {
     const AnswerStart start = StartOf(answer, answerLines_ * kMostCharsPerLine);
-    std::vector<Line> lines = TextLines(type_, FromCp932(start.text), TextStyle::Body, left, width_ - left);
+    std::vector<Line> lines = TextLines(type_, FromCp932(start.text), TextStyle::Body, left, right - left);
     std::size_t leftOut = start.charsAfter;
     if (lines.size() > answerLines_) {
       for (std::size_t i = answerLines_ - 1; i < lines.size(); ++i) {
@@ -232,7 +253,8 @@ class BlockMaker {
     return lines;
   }
 
-  // Every answer, each after a mark and wrapped beside it; one longer than a page cut at its foot.
+  // The answers counted, most frequent first: each entry after a mark and wrapped beside it, one longer than
+  // a page cut at its foot, with its count at the right margin on its last line.
   std::vector<Group> answers(const tally::QuestionSummary& question) const {
     std::vector<Group> groups;
     const qreal left = type_.mm(kIndent);
@@ -240,12 +262,20 @@ class BlockMaker {
       groups.push_back({{TextLine(type_, FromCp932(texts::kNoAnswers), TextStyle::Body, left)}});
       return groups;
     }
+    const std::vector<tally::AnswerCount> counts = tally::CountAnswers(question.answers);
     const QString mark = FromCp932(texts::kAnswerMark);
     const qreal textLeft = left + type_.width(TextStyle::Body, mark);
-    for (std::size_t i = 0; i < question.answers.size(); ++i) {
-      std::vector<Line> lines = answerLines(question.answers[i], textLeft);
+    // The first entry's count is the largest, and no narrower than any other.
+    const qreal countWidth = type_.width(TextStyle::Body, FromCp932(tally::CountText(counts.front().count)));
+    const qreal textRight = width_ - countWidth - type_.mm(kColumnGap);
+    const qreal baseline = type_.baseline(TextStyle::Body);
+    for (const tally::AnswerCount& entry : counts) {
+      std::vector<Line> lines = answerLines(entry.text, textLeft, textRight);
       lines.front().spaceAbove = type_.mm(kItemSpace);
-      lines.front().texts.push_back({QPointF(left, type_.baseline(TextStyle::Body)), mark, TextStyle::Body});
+      lines.front().texts.push_back({QPointF(left, baseline), mark, TextStyle::Body});
+      const QString count = FromCp932(tally::CountText(entry.count));
+      lines.back().texts.push_back(
+          {QPointF(width_ - type_.width(TextStyle::Body, count), baseline), count, TextStyle::Body});
       groups.push_back({std::move(lines)});
     }
     return groups;

@@ -1,8 +1,10 @@
 #pragma once
 // The summary of a tally laid out as the report's blocks, for a page of a given width: the head (title,
-// description, respondents, date and time of the tally), then each question with its number and wording,
-// and its choice rows (text, count, share and a bar) or its free-text answers. An answer longer than a page
-// of `pageHeight` is cut at its foot, with a note of how many characters were left out.
+// description, respondents, date and time of the tally), then each question with its number and wording
+// ("（複数回答）" after a several-choice question's), and its choice rows (text, count, share and a bar)
+// with its "無回答" row and its base ("回答 7人　無回答 1人"), or its free-text answers counted (each entry's
+// text and "N人"). An answer longer than a page of `pageHeight` is cut at its foot, with a note of how many
+// characters were left out.
 #include <QDateTime>
 #include <vector>
 

@@ -80,16 +80,13 @@ TEST(ScriptTally, PrintsEachQuestionsCountsSharesAndAnswers) {
   EXPECT_TRUE(folder.exists(std::string(tally::kResultsFileName)));
 }
 
-// Five respondents: two leave both choice questions unanswered, their values all zero or the last section
-// missing; the free-text answers read alike in pairs once half-width katakana and a trailing ideographic
-// space are set aside.
+// Both choice questions unanswered by two of five respondents; the answers that read alike counted.
 void WriteFiveLunchAnswersWithGaps(ScratchFolder& folder) {
   folder.write("data/data0.txt", testing_support::LunchSurvey());
-  folder.write("data/0.ans", testing_support::LunchAnswers(1, "ねむい", "10"));
-  folder.write("data/1.ans", testing_support::LunchAnswers(0, "おかわりしたい", "00"));
-  folder.write("data/2.ans", testing_support::LunchAnswers(2, "ｵｶﾜﾘ", "01"));
-  folder.write("data/3.ans", Sjis("PC\n名前\n[Q1R]\n0\n0\n0\n0\n[Q2T]\nおかわりしたい　\n[END]\n"));
-  folder.write("data/4.ans", testing_support::LunchAnswers(2, "オカワリ", "11"));
+  int file = 0;
+  for (const std::string& answers : testing_support::FiveLunchAnswersWithGaps()) {
+    folder.write("data/" + std::to_string(file++) + ".ans", answers);
+  }
 }
 
 TEST(ScriptTally, TellsEachChoiceQuestionsBaseAndCountsAnswersThatReadAlike) {

@@ -106,6 +106,39 @@ TEST_F(ReportPdf, HoldsEveryWordingChoiceCountShareAndAnswer) {
                               });
 }
 
+// Each choice question's unanswered row and base, the mark and note of a several-choice question, and the
+// free-text answers counted: one entry for answers that read alike, most frequent first.
+TEST_F(ReportPdf, TellsEachChoiceQuestionsBaseAndCountsAnswersThatReadAlike) {
+  const std::filesystem::path pdf = write(
+      testing_support::SummarizeAnswers(testing_support::LunchSurvey(), testing_support::FiveLunchAnswersWithGaps()));
+  const std::vector<std::string> lines = Lines(testing_support::PdfPageTexts(pdf));
+  ExpectInOrder(lines, {
+                           "第1問目 給食はおいしいですか？",
+                           "とてもおいしい 1人 （20.0%）",
+                           "おいしくない 0人 （0.0%）",
+                           "無回答 2人 （40.0%）",
+                           "回答 3人 無回答 2人",  // read back, the ideographic space is a gap like any other
+                           "第2問目 ひとことどうぞ",
+                           "・おかわりしたい 2人",
+                           "・ｵｶﾜﾘ 2人",
+                           "・ねむい 1人",
+                           "第3問目 好きな献立は？（複数回答）",
+                           "カレー 2人 （40.0%）",
+                           "うどん 2人 （40.0%）",
+                           "無回答 2人 （40.0%）",
+                           "回答 3人 無回答 2人",
+                           "※複数回答のため、割合の合計が100%を超えることがあります。",
+                       });
+  const auto linesWith = [&lines](const std::string& text) {
+    return std::count_if(lines.begin(), lines.end(),
+                         [&](const std::string& line) { return line.find(text) != std::string::npos; });
+  };
+  EXPECT_EQ(linesWith("おかわりしたい"), 1);  // the answers alike are one entry
+  EXPECT_EQ(linesWith("オカワリ"), 0);        // counted with the first of them, which stands for both
+  EXPECT_EQ(linesWith("（複数回答）"), 1);    // a question of one choice has no mark
+  EXPECT_EQ(linesWith("※複数回答"), 1);
+}
+
 TEST_F(ReportPdf, AFileThereIsReplacedWholeOrLeftAsItWas) {
   const tally::TallySummary summary = testing_support::SummarizeAnswers(testing_support::LunchSurvey(), {});
   folder.write("report.pdf", "earlier");
@@ -154,7 +187,15 @@ TEST_F(ReportPdf, TextsAreDecodedAsWindowsDecodesThem) {
         << laidOut.join('|').toStdString();
     const auto twin = namedByTwin.find(c.utf8);
     const std::string_view read = twin == namedByTwin.end() ? c.utf8 : twin->second;
-    EXPECT_NE(pages[0].find("・" + testing_support::Framed(read) + "\n"), std::string::npos) << pages[0];
+    // The answer's entry: nothing after it on its line but its count, the cases that read alike counted as one.
+    const std::string entry = "・" + testing_support::Framed(read) + " ";
+    const std::size_t at = pages[0].find(entry);
+    ASSERT_NE(at, std::string::npos) << pages[0];
+    const std::size_t after = at + entry.size();
+    const auto alike =
+        std::count_if(std::begin(testing_support::kWindowsCp932Cases), std::end(testing_support::kWindowsCp932Cases),
+                      [&c](const testing_support::WindowsCp932Case& other) { return other.utf8 == c.utf8; });
+    EXPECT_EQ(WithoutSpaces(pages[0].substr(after, pages[0].find('\n', after) - after)), std::to_string(alike) + "人");
   }
 }
 

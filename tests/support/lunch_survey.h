@@ -2,6 +2,7 @@
 // Test helper: a small survey and its answer files, as CP932 bytes. Question 1 picks one of four choices
 // (the first too long for the 80 pixels a tally leaves it), 2 is free text, 3 picks several of two.
 #include <string>
+#include <vector>
 
 #include "support/scratch_folder.h"
 #include "support/sjis.h"
@@ -33,6 +34,16 @@ inline void WriteEightLunchAnswers(ScratchFolder& folder) {
     folder.write("data/" + std::to_string(i) + ".ans",
                  LunchAnswers(i < 3 ? 1 : 2, i % 2 ? "おかわりしたい" : "", i < 5 ? "10" : "11"));
   }
+}
+
+// Five respondents' answer files, in order: two leave both choice questions unanswered, their values all zero
+// or the last section missing; the free-text answers read alike in pairs once half-width katakana and a
+// trailing ideographic space are set aside. Question 1: 1, 2, 0, 0 and 2 respondents pick its choices 1 to 4
+// and none; question 3: two curry, two udon, two none; question 2: "おかわりしたい" twice, "ｵｶﾜﾘ" twice (once
+// as "オカワリ"), "ねむい" once.
+inline std::vector<std::string> FiveLunchAnswersWithGaps() {
+  return {LunchAnswers(1, "ねむい", "10"), LunchAnswers(0, "おかわりしたい", "00"), LunchAnswers(2, "ｵｶﾜﾘ", "01"),
+          Sjis("PC\n名前\n[Q1R]\n0\n0\n0\n0\n[Q2T]\nおかわりしたい　\n[END]\n"), LunchAnswers(2, "オカワリ", "11")};
 }
 
 }  // namespace testing_support
