@@ -41,7 +41,7 @@ TEST(ToolTipsOnScreen, WidgetsFollowTheirControls) {
   EXPECT_EQ(window.widget(&form.panel(1).barOf(2))->toolTip(), U("おいしい：5人／8人（62.5%）"));
   EXPECT_EQ(window.widget(&form.panel(1).countOf(3))->toolTip(), QString());  // hidden
   EXPECT_EQ(Hover(window.widget(&form.panel(1).countOf(1))), U("とてもおいしい：3人／8人（37.5%）"));
-  EXPECT_EQ(Hover(window.widget(form.panel(1).question)), U("給食はおいしいですか？"));
+  EXPECT_EQ(Hover(window.widget(form.panel(1).question)), U("給食はおいしいですか？\n回答 8人　無回答 0人"));
 
   auto* list = window.widgetAs<QListView>(form.panel(2).answers);
   ASSERT_EQ(list->model()->rowCount(), 4);

@@ -6,6 +6,7 @@
 #include "base/text.h"
 #include "tally/figures.h"
 #include "window/app/control_roles.h"
+#include "window/app/question_base_tip.h"
 #include "window/app/window_texts.h"
 
 namespace window {
@@ -13,6 +14,12 @@ namespace window {
 namespace {
 
 using Kind = ControlRole::Kind;
+
+// A question's tooltip with the line of its base under its text, where it has one.
+Bytes WithQuestionBase(Bytes tip, const Bytes& base) {
+  if (!base.empty()) tip += "\n" + base;
+  return tip;
+}
 
 Bytes ToolTipOf(const TForm1& form, const toolkit::Control& control) {
   if (control.text().empty() || !Seen(form, control)) return {};
@@ -22,10 +29,11 @@ Bytes ToolTipOf(const TForm1& form, const toolkit::Control& control) {
   switch (role.kind) {
     case Kind::Title:
     case Kind::Description:
-    case Kind::Question:
       return WrappedForReading(control.text());
+    case Kind::Question:
+      return WithQuestionBase(WrappedForReading(control.text()), QuestionBaseTip(form, role));
     case Kind::Panel:  // panels 9 and 10 show their question in the caption; the enlarged one its number
-      return role.enlarged ? Bytes() : WrappedForReading(control.text());
+      return role.enlarged ? Bytes() : WithQuestionBase(WrappedForReading(control.text()), QuestionBaseTip(form, role));
     case Kind::Choice:
     case Kind::Count:
     case Kind::Bar:

@@ -1,7 +1,8 @@
 #pragma once
 // Tooltips: what the fixed layout cuts off. A choice row (its label, count or bar) tells the whole choice
 // text, its count and the count's share of the respondents of the last tally; the title, the description
-// and a question their whole text; an answer list's item the whole answer. CP932 bytes, broken into lines
+// and a question their whole text, a choice question's after a tally that ended well with the line of its
+// base (see question_base_tip.h); an answer list's item the whole answer. CP932 bytes, broken into lines
 // of a readable width, set on the controls when a command ends.
 #include <cstddef>
 #include <string_view>

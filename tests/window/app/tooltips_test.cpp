@@ -97,6 +97,29 @@ TEST_F(ToolTips, AfterACompleteTallyEachRowTellsItsCountAndShare) {
                     });
 }
 
+// A choice question's tooltip ends in the base of its shares, from a tally that ended well only.
+TEST_F(ToolTips, AChoiceQuestionTellsWhoAnsweredIt) {
+  fx.folder.write("data/8.ans", LunchAnswers(0, "", "00"));  // a ninth respondent picks nothing
+  ExpectTips(*form, {{CONTROL(f.panel(1).question), "給食はおいしいですか？"}});
+  form->Button1->click();
+  ASSERT_TRUE(fx.dialogs.errors.empty());
+  ExpectTips(*form, {
+                        {CONTROL(f.panel(1).question), "給食はおいしいですか？\n回答 8人　無回答 1人"},
+                        {CONTROL(f.panel(2).question), "ひとことどうぞ"},  // free text: no base
+                        {CONTROL(f.panel(3).question), "好きな献立は？\n回答 8人　無回答 1人"},
+                        {CONTROL(f.panel(1).box), ""},
+                    });
+  form->Button3->click();
+  form->Button5->click();
+  form->Button5->click();
+  ExpectTips(*form, {{CONTROL(f.enlargedPanel().question), "好きな献立は？\n回答 8人　無回答 1人"}});
+  // A failed run leaves no whole tally to tell of.
+  fx.folder.write("data/9.ans", LunchAnswers(1, "", "x"));
+  form->Button1->click();
+  ASSERT_EQ(fx.dialogs.errors.size(), 1u);
+  ExpectTips(*form, {{CONTROL(f.enlargedPanel().question), "好きな献立は？"}});
+}
+
 TEST_F(ToolTips, AfterAFailedTallyCountsWithoutShare) {
   form->Button1->click();
   failingTally();
@@ -115,7 +138,7 @@ TEST_F(ToolTips, TheEnlargedViewTellsAlike) {
   form->Button1->click();
   form->Button3->click();
   ExpectTips(*form, {
-                        {CONTROL(f.enlargedPanel().question), "給食はおいしいですか？"},
+                        {CONTROL(f.enlargedPanel().question), "給食はおいしいですか？\n回答 8人　無回答 0人"},
                         {CONTROL(&f.enlargedPanel().choiceOf(1)), "とてもおいしい：3人／8人（37.5%）"},
                         {CONTROL(&f.enlargedPanel().countOf(2)), "おいしい：5人／8人（62.5%）"},
                         {CONTROL(&f.enlargedPanel().barOf(1)), "とてもおいしい：3人／8人（37.5%）"},
@@ -139,6 +162,22 @@ TEST_F(ToolTips, PanelsNineAndTenTellTheirCaption) {
   const window::TForm1& form = ten.start(Sjis(definition));
   EXPECT_EQ(Utf8FromSjis(form.panel(9).box->hint()), "質問9");
   EXPECT_EQ(Utf8FromSjis(form.panel(10).box->hint()), "質問10");
+}
+
+TEST(ToolTipsOfTenQuestions, PanelsNineAndTenTellTheirChoiceQuestionsBase) {
+  std::string definition = "題\n説明\n\n";
+  std::string answers = "PC\n名前\n";
+  for (int q = 1; q <= 10; ++q) {
+    definition += "[R]質問" + std::to_string(q) + "\nはい\nいいえ\n\n";
+    answers += "[Q" + std::to_string(q) + "R]\n" + (q == 10 ? "0\n0\n" : "1\n0\n");
+  }
+  FormFixture ten;
+  window::TForm1& form = ten.start(Sjis(definition));
+  ten.folder.write("data/a.ans", Sjis(answers + "[END]\n"));
+  form.Button1->click();
+  ASSERT_TRUE(ten.dialogs.errors.empty());
+  EXPECT_EQ(Utf8FromSjis(form.panel(9).box->hint()), "質問9\n回答 1人　無回答 0人");
+  EXPECT_EQ(Utf8FromSjis(form.panel(10).box->hint()), "質問10\n回答 0人　無回答 1人");
 }
 
 TEST(ToolTipText, AFreeTextAnswerWrappedAtAReadableWidth) {
