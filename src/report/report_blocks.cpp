@@ -269,13 +269,20 @@ class BlockMaker {
     const qreal countWidth = type_.width(TextStyle::Body, FromCp932(tally::CountText(counts.front().count)));
     const qreal textRight = width_ - countWidth - type_.mm(kColumnGap);
     const qreal baseline = type_.baseline(TextStyle::Body);
+    // Entries come in runs of one count (most of them "1人"): each run's text is measured once.
+    std::int64_t runCount = -1;
+    QString count;
+    qreal countLeft = 0;
     for (const tally::AnswerCount& entry : counts) {
       std::vector<Line> lines = answerLines(entry.text, textLeft, textRight);
       lines.front().spaceAbove = type_.mm(kItemSpace);
       lines.front().texts.push_back({QPointF(left, baseline), mark, TextStyle::Body});
-      const QString count = FromCp932(tally::CountText(entry.count));
-      lines.back().texts.push_back(
-          {QPointF(width_ - type_.width(TextStyle::Body, count), baseline), count, TextStyle::Body});
+      if (entry.count != runCount) {
+        runCount = entry.count;
+        count = FromCp932(tally::CountText(entry.count));
+        countLeft = width_ - type_.width(TextStyle::Body, count);
+      }
+      lines.back().texts.push_back({QPointF(countLeft, baseline), count, TextStyle::Body});
       groups.push_back({std::move(lines)});
     }
     return groups;
