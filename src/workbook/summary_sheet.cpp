@@ -8,6 +8,7 @@
 #include "base/errors.h"
 #include "tally/bar_colors.h"
 #include "tally/figures.h"
+#include "tally/share_base.h"
 #include "workbook/sheets.h"
 #include "workbook/workbook_texts.h"
 
@@ -84,9 +85,10 @@ std::uint32_t WriteChoiceQuestion(XlsxDocument& document, Sheet& sheet, const ta
   }
   const std::uint32_t lastChoice = row;
   ++row;
-  sheet.text(row, kTextColumn, Utf8FromCp932(texts::kUnansweredRow));
-  sheet.number(row, kCountColumn, static_cast<double>(question.unanswered));
-  sheet.share(row, kShareColumn, question.unansweredShareTenths);
+  const tally::ChoiceRowSummary unanswered = tally::UnansweredRow(question);
+  sheet.text(row, kTextColumn, Utf8FromCp932(unanswered.text));
+  sheet.number(row, kCountColumn, static_cast<double>(unanswered.count));
+  sheet.share(row, kShareColumn, unanswered.shareTenths);
   ++row;
   sheet.text(row, kTextColumn, Utf8FromCp932(texts::kAnsweredRow));
   sheet.number(row, kCountColumn, static_cast<double>(question.answered));
