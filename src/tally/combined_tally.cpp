@@ -1,0 +1,148 @@
+#include "tally/combined_tally.h"
+
+#include <memory>
+
+#include "base/numbered.h"
+#include "base/text.h"
+#include "tally/figure_texts.h"
+#include "tally/figures.h"
+
+namespace tally {
+
+namespace {
+
+// Whether two folders' question is the same: number, kind, wording and the choices that have a text (a row
+// without one shows only where a file gave it a count, which differs from folder to folder).
+bool SameQuestion(const QuestionSummary& a, const QuestionSummary& b) {
+  if (a.number != b.number || a.kind != b.kind || a.wording != b.wording) return false;
+  const auto choices = [](const QuestionSummary& question) {
+    std::vector<const ChoiceRowSummary*> rows;
+    for (const ChoiceRowSummary& row : question.rows) {
+      if (!row.text.empty()) rows.push_back(&row);
+    }
+    return rows;
+  };
+  const std::vector<const ChoiceRowSummary*> ours = choices(a);
+  const std::vector<const ChoiceRowSummary*> theirs = choices(b);
+  if (ours.size() != theirs.size()) return false;
+  for (std::size_t i = 0; i < ours.size(); ++i) {
+    if (ours[i]->row != theirs[i]->row || ours[i]->text != theirs[i]->text) return false;
+  }
+  return true;
+}
+
+bool SameSurvey(const TallySummary& a, const TallySummary& b) {
+  if (a.questions.size() != b.questions.size()) return false;
+  for (std::size_t i = 0; i < a.questions.size(); ++i) {
+    if (!SameQuestion(a.questions[i], b.questions[i])) return false;
+  }
+  return true;
+}
+
+// Appends the texts of `more` to `list` without copying their bytes: a copy of `more` keeps them.
+void AppendLent(base::TextList& list, const base::TextList& more) {
+  if (more.empty()) return;
+  const auto kept = std::make_shared<const base::TextList>(more);
+  for (std::size_t i = 0; i < kept->size(); ++i) list.push_back((*kept)[i], kept);
+}
+
+const ChoiceRowSummary* RowNumbered(const QuestionSummary& question, int row) {
+  for (const ChoiceRowSummary& shown : question.rows) {
+    if (shown.row == row) return &shown;
+  }
+  return nullptr;
+}
+
+void AddPanels(TallySummary& total, const TallySummary& folder) {
+  for (int q = 1; q <= survey::kQuestions; ++q) {
+    PanelFigures& sum = base::Numbered(total.panels, q);
+    const PanelFigures& more = base::Numbered(folder.panels, q);
+    sum.counted = sum.counted || more.counted;
+    for (int row = 1; row <= survey::kChoices; ++row)
+      base::Numbered(sum.rows, row).count += base::Numbered(more.rows, row).count;
+    AppendLent(sum.answers, more.answers);
+  }
+}
+
+// The total's rows of question `index`: every row that any folder shows, in row order, with the folders'
+// counts summed, and each folder's figures of it.
+void CombineRows(std::span<const TallySummary> summaries, std::size_t index, QuestionSummary& total,
+                 std::vector<RowByFolder>& byFolder) {
+  for (int row = 1; row <= survey::kChoices; ++row) {
+    RowByFolder figures;
+    const ChoiceRowSummary* shown = nullptr;
+    std::int64_t count = 0;
+    for (const TallySummary& summary : summaries) {
+      const ChoiceRowSummary* ours = RowNumbered(summary.questions[index], row);
+      if (ours == nullptr) {
+        figures.push_back({});
+        continue;
+      }
+      shown = ours;
+      count += ours->count;
+      figures.push_back({ours->count, ours->shareTenths});
+    }
+    if (shown == nullptr) continue;
+    total.rows.push_back({row, shown->text, count, 0});
+    byFolder.push_back(std::move(figures));
+  }
+}
+
+}  // namespace
+
+std::optional<std::size_t> FirstDifferentSurvey(std::span<const TallySummary> summaries) {
+  for (std::size_t i = 1; i < summaries.size(); ++i) {
+    if (!SameSurvey(summaries.front(), summaries[i])) return i;
+  }
+  return std::nullopt;
+}
+
+CombinedTally CombineTallies(std::span<const TallySummary> summaries) {
+  CombinedTally combined;
+  combined.folders = summaries.size();
+  TallySummary& total = combined.total;
+  const TallySummary& first = summaries.front();
+  total.title = first.title;
+  total.description = first.description;
+
+  auto picks = std::make_shared<ChoicePicks>();
+  std::size_t respondents = 0;
+  for (const TallySummary& summary : summaries) respondents += summary.picks->size();
+  picks->reserve(respondents);
+  respondents = 0;
+  for (const TallySummary& summary : summaries) {
+    respondents += summary.respondents;
+    picks->insert(picks->end(), summary.picks->begin(), summary.picks->end());
+    AddPanels(total, summary);
+  }
+  total.respondents = respondents;
+  total.picks = std::move(picks);
+  for (PanelFigures& panel : total.panels) {
+    for (RowFigures& row : panel.rows) row.shareTenths = ShareTenths(row.count, respondents);
+  }
+
+  for (std::size_t i = 0; i < first.questions.size(); ++i) {
+    QuestionSummary& question = total.questions.emplace_back();
+    question.number = first.questions[i].number;
+    question.kind = first.questions[i].kind;
+    question.wording = first.questions[i].wording;
+    std::vector<RowByFolder>& byFolder = combined.byFolder.emplace_back();
+    CombineRows(summaries, i, question, byFolder);
+    for (ChoiceRowSummary& row : question.rows) row.shareTenths = ShareTenths(row.count, respondents);
+    for (const TallySummary& summary : summaries) {
+      const QuestionSummary& ours = summary.questions[i];
+      AppendLent(question.answers, ours.answers);
+      question.answered += ours.answered;
+      question.unanswered += ours.unanswered;
+    }
+    question.unansweredShareTenths = ShareTenths(question.unanswered, respondents);
+  }
+  return combined;
+}
+
+base::Bytes CombinedHeadingText(std::size_t folders) {
+  return base::Bytes(texts::kCombinedHeadingPrefix) + base::IntToStr(static_cast<std::int64_t>(folders)) +
+         base::Bytes(texts::kCombinedHeadingSuffix);
+}
+
+}  // namespace tally
