@@ -27,11 +27,13 @@ std::optional<Misuse> Mismatch(const CommandLine& line, bool tally, const std::v
     if (line.json) return Misuse{WrongUse::NeedsTally, "--json"};
     if (line.report) return Misuse{WrongUse::NeedsTally, std::string(kReportOption)};
     if (line.xlsx) return Misuse{WrongUse::NeedsTally, std::string(kXlsxOption)};
+    if (line.combine) return Misuse{WrongUse::NeedsTally, "--combine"};
     if (operands.size() > 1) return Misuse{WrongUse::ExtraOperand, operands[1]};
     return std::nullopt;
   }
   if (line.fromDesktop) return Misuse{WrongUse::DesktopWithTally, "--desktop"};
-  if (line.report && operands.size() > 1) return Misuse{WrongUse::ReportOfOneFolder, std::string(kReportOption)};
+  if (line.report && operands.size() > 1 && !line.combine)
+    return Misuse{WrongUse::ReportOfOneFolder, std::string(kReportOption)};
   if (line.xlsx && operands.size() > 1) return Misuse{WrongUse::WorkbookOfOneFolder, std::string(kXlsxOption)};
   return std::nullopt;
 }
@@ -75,6 +77,8 @@ CommandLine ParseCommandLine(std::span<const char* const> arguments, Language la
       tally = true;
     } else if (options && argument == "--json") {
       line.json = true;
+    } else if (options && argument == "--combine") {
+      line.combine = true;
     } else if (options && FileOptionOf(argument) != nullptr) {
       const FileOption& option = *FileOptionOf(argument);
       std::string file;

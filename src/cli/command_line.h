@@ -27,6 +27,7 @@ struct CommandLine {
   bool json = false;                  // --json: one JSON object per folder instead of plain text
   std::optional<std::string> report;  // --report FILE: the report of the one folder as a PDF
   std::optional<std::string> xlsx;    // --xlsx FILE: the tally of the one folder as an Excel workbook
+  bool combine = false;               // --combine: the folders' total after their own; the report is the total's
   std::string wrong;  // for Action::Wrong: what is wrong, one line without the program's name, in the language asked
 };
 

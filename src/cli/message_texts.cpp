@@ -56,6 +56,10 @@ constexpr Bilingual kFolderNotOpenedWords = {"cannot open the folder", "フォ�
 constexpr Bilingual kReportNotWrittenWords = {"cannot write the report", "レポートを書き出せません"};
 constexpr Bilingual kWorkbookNotWrittenWords = {"cannot write the workbook", "ワークブックを書き出せません"};
 
+constexpr Bilingual kDifferentSurvey = {
+    "not the same survey as '%1' (the questions, their kinds, wordings or choices differ); no total written",
+    "'%1' と同じアンケートではありません（質問、その種類、文言または選択肢が違います）。合計は出しません"};
+
 const Bilingual& TextOf(WrongUse wrong) {
   switch (wrong) {
     case WrongUse::FileNameNeeded:
@@ -108,5 +112,9 @@ std::string_view FolderNotOpenedWords(Language language) { return kFolderNotOpen
 std::string_view ReportNotWrittenWords(Language language) { return kReportNotWrittenWords.in(language); }
 
 std::string_view WorkbookNotWrittenWords(Language language) { return kWorkbookNotWrittenWords.in(language); }
+
+std::string DifferentSurveyText(std::string_view first, Language language) {
+  return Filled(kDifferentSurvey.in(language), {first});
+}
 
 }  // namespace cli

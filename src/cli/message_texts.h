@@ -47,4 +47,7 @@ std::string_view FolderNotOpenedWords(Language language);
 std::string_view ReportNotWrittenWords(Language language);
 std::string_view WorkbookNotWrittenWords(Language language);
 
+// A folder of --combine whose survey is not the first folder's (`first`), after the folder's name.
+std::string DifferentSurveyText(std::string_view first, Language language);
+
 }  // namespace cli

@@ -12,6 +12,7 @@
 #include "base/file_name_text.h"
 #include "base/folder.h"
 #include "cli/message_texts.h"
+#include "cli/script_combine.h"
 #include "cli/start_folder.h"
 #include "cli/tally_json.h"
 #include "cli/tally_text.h"
@@ -27,18 +28,6 @@ namespace cli {
 namespace {
 
 constexpr std::string_view kWorkingDirectory = ".";
-
-// A text of the program's boxes on standard error: each of its lines (CR ends one) after the name of what
-// it is about.
-void Tell(std::ostream& err, std::string_view about, const base::Bytes& cp932) {
-  const std::string text = base::Utf8FromCp932(cp932);
-  for (std::size_t start = 0; start <= text.size();) {
-    const std::size_t end = std::min(text.find('\r', start), text.size());
-    err << kProgramName << ": " << about << ": " << std::string_view(text).substr(start, end - start) << "\n";
-    start = end + 1;
-  }
-  err << std::flush;
-}
 
 // The folder as the window's start folder: a named one as the command line's folder is taken, none as the
 // working directory is.
@@ -56,9 +45,10 @@ bool WriteFile(const std::string& path, std::string_view notWritten, std::ostrea
   return !failed;
 }
 
-// Tallies one folder; false when it failed, which `err` has been told.
+// Tallies one folder; false when it failed, which `err` has been told. With --combine its summary and the time
+// it was tallied go to `combining`, and it writes no report of its own.
 bool TallyOne(const CommandLine& line, const std::string* named, std::ostream& out, std::ostream& err,
-              const ReportWriter& writeReport, Language language) {
+              const ReportWriter& writeReport, Language language, CombiningFolders& combining) {
   // The folder as the user sees its name, and each failure naming what failed in it.
   const std::string shownName = base::Utf8FromFileName(named != nullptr ? std::string_view(*named) : kWorkingDirectory);
   std::optional<survey::SurveyFolder> folder;
@@ -95,7 +85,7 @@ bool TallyOne(const CommandLine& line, const std::string* named, std::ostream& o
   out << std::flush;
   // Each file asked for is written, or told of, even when another is not.
   bool written = true;
-  if (line.report) {
+  if (line.report && !line.combine) {
     written = WriteFile(*line.report, ReportNotWrittenWords(language), err,
                         [&] { writeReport(*line.report, tallied.summary, talliedAt); });
   }
@@ -105,20 +95,34 @@ bool TallyOne(const CommandLine& line, const std::string* named, std::ostream& o
                         [&] { workbook::WriteWorkbook(*line.xlsx, std::span(&tally, 1)); }) &&
               written;
   }
+  if (line.combine) combining.add(shownName, std::move(tallied.summary), talliedAt);
   return written;
 }
 
 }  // namespace
 
+void Tell(std::ostream& err, std::string_view about, const base::Bytes& cp932) {
+  const std::string text = base::Utf8FromCp932(cp932);
+  for (std::size_t start = 0; start <= text.size();) {
+    const std::size_t end = std::min(text.find('\r', start), text.size());
+    err << kProgramName << ": " << about << ": " << std::string_view(text).substr(start, end - start) << "\n";
+    start = end + 1;
+  }
+  err << std::flush;
+}
+
 int RunScriptTally(const CommandLine& line, std::ostream& out, std::ostream& err, const ReportWriter& writeReport,
-                   Language language) {
+                   Language language, const CombinedReportWriter& writeCombinedReport) {
   bool allTallied = true;
+  CombiningFolders combining;
   if (line.folders.empty()) {
-    allTallied = TallyOne(line, nullptr, out, err, writeReport, language);
+    allTallied = TallyOne(line, nullptr, out, err, writeReport, language, combining);
   } else {
     for (const std::string& folder : line.folders)
-      allTallied = TallyOne(line, &folder, out, err, writeReport, language) && allTallied;
+      allTallied = TallyOne(line, &folder, out, err, writeReport, language, combining) && allTallied;
   }
+  // A total that leaves out a folder that failed would pass for the whole.
+  if (line.combine && allTallied) allTallied = combining.write(line, out, err, writeCombinedReport, language);
   return allTallied ? 0 : kExitTallyFailed;
 }
 

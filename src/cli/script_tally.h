@@ -6,9 +6,13 @@
 #include <functional>
 #include <ostream>
 #include <string>
+#include <string_view>
+#include <vector>
 
+#include "base/bytes.h"
 #include "cli/command_line.h"
 #include "cli/messages_language.h"
+#include "tally/combined_tally.h"
 #include "tally/tally_summary.h"
 
 namespace cli {
@@ -19,6 +23,12 @@ inline constexpr int kExitTallyFailed = 1;
 using ReportWriter = std::function<void(const std::string& path, const tally::TallySummary& summary,
                                         std::chrono::system_clock::time_point talliedAt)>;
 
+// Writes the report of several folders' total to `path` as a PDF, the folders named as the user named
+// them; raises what writing raises.
+using CombinedReportWriter =
+    std::function<void(const std::string& path, const tally::CombinedTally& combined,
+                       const std::vector<std::string>& folders, std::chrono::system_clock::time_point talliedAt)>;
+
 // Tallies the command line's folders in order (none: the working directory), each named as the window's
 // start folder is (a survey folder, or its data folder itself). Prints each one's tally on `out` (plain
 // text, or a JSON line with --json) and writes the report with --report. A folder that fails is told of on
@@ -26,8 +36,15 @@ using ReportWriter = std::function<void(const std::string& path, const tally::Ta
 // the words (in `language`) that the folder itself could not be opened, the message as the window's error
 // box words it; the other folders are still tallied. Notices the window shows in a box are told as
 // "torivo3-syuukei: FOLDER: message". FOLDER is the name as the user sees it (base::Utf8FromFileName).
-// Returns 0 when every folder was tallied, kExitTallyFailed otherwise.
+// With --combine the folders' total follows their own (see cli/combined_output.h) once every folder is
+// tallied and holds the first folder's survey, and --report writes the total's report through
+// `writeCombinedReport` instead of a folder's; a folder of another survey is told of and no total is written.
+// Returns 0 when every folder was tallied (and with --combine, the total written), kExitTallyFailed otherwise.
 int RunScriptTally(const CommandLine& line, std::ostream& out, std::ostream& err, const ReportWriter& writeReport,
-                   Language language);
+                   Language language, const CombinedReportWriter& writeCombinedReport = {});
+
+// A text of the program's boxes on standard error: each of its lines (CR ends one) after the program's name
+// and the name of what it is about.
+void Tell(std::ostream& err, std::string_view about, const base::Bytes& cp932);
 
 }  // namespace cli

@@ -81,14 +81,17 @@ void AppendCp932String(std::string& out, std::string_view cp932, Pieces* pieces 
 
 std::string Number(std::int64_t value) { return base::IntToStr(value); }
 
-void AppendRows(std::string& out, const tally::QuestionSummary& question) {
+void AppendRows(std::string& out, const tally::QuestionSummary& question, std::size_t index,
+                const JsonRowMembers& rowMembers) {
   out += "\"rows\":[";
   for (std::size_t i = 0; i < question.rows.size(); ++i) {
     const tally::ChoiceRowSummary& row = question.rows[i];
     if (i > 0) out += ',';
     out += "{\"row\":" + Number(row.row) + ",\"text\":";
     AppendCp932String(out, row.text);
-    out += ",\"count\":" + Number(row.count) + ",\"share\":" + tally::SharePercent(row.shareTenths) + "}";
+    out += ",\"count\":" + Number(row.count) + ",\"share\":" + tally::SharePercent(row.shareTenths);
+    if (rowMembers) rowMembers(out, index, i);
+    out += '}';
   }
   out += ']';
 }
@@ -163,10 +166,15 @@ std::string JsonString(std::string_view utf8) {
 }
 
 void WriteTallyJson(std::ostream& stream, std::string_view folder, const tally::TallySummary& summary) {
+  WriteTallyJson(stream, "\"folder\":" + JsonString(folder), summary, {});
+}
+
+void WriteTallyJson(std::ostream& stream, std::string_view headMembers, const tally::TallySummary& summary,
+                    const JsonRowMembers& rowMembers) {
   Pieces pieces(stream);
   std::string& out = pieces.text();
-  out += "{\"folder\":";
-  AppendJsonString(out, folder);
+  out += '{';
+  out += headMembers;
   out += ",\"title\":";
   AppendCp932String(out, summary.title);
   out += ",\"description\":";
@@ -180,7 +188,7 @@ void WriteTallyJson(std::ostream& stream, std::string_view folder, const tally::
     out += ",\"wording\":";
     AppendCp932String(out, question.wording);
     out += ',';
-    AppendRows(out, question);
+    AppendRows(out, question, i, rowMembers);
     AppendShareBase(out, question);
     out += ',';
     AppendAnswers(pieces, question);

@@ -8,6 +8,8 @@
 // "kind" is "R", "C" or "T"; "share" the count's share of the respondents in percent, one decimal (37.5).
 // "answers" are all of them in file order, "answer_counts" those that read the same counted together, most
 // frequent first (see tally::CountAnswers). Texts are UTF-8, converted from CP932.
+#include <cstddef>
+#include <functional>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -19,6 +21,15 @@ namespace cli {
 // Writes the object and its line end. `folder` is the folder as the user named it (bytes the file system
 // took, UTF-8 where they are).
 void WriteTallyJson(std::ostream& stream, std::string_view folder, const tally::TallySummary& summary);
+
+// Members of the caller's appended to row `row` of the summary's question `question` (indexes), each after
+// a comma.
+using JsonRowMembers = std::function<void(std::string& out, std::size_t question, std::size_t row)>;
+
+// The same object with `headMembers` (members as JSON, without braces) in place of "folder", and the rows'
+// members of the caller's.
+void WriteTallyJson(std::ostream& stream, std::string_view headMembers, const tally::TallySummary& summary,
+                    const JsonRowMembers& rowMembers);
 
 // A JSON string of UTF-8 text: quotes, backslashes and control characters escaped, and each byte that is
 // no part of a UTF-8 character replaced by U+FFFD so that the line stays valid JSON.

@@ -9,14 +9,23 @@
 namespace cli {
 
 void WriteTallyText(std::ostream& stream, std::string_view folder, const tally::TallySummary& summary) {
+  WriteTallyText(stream, folder, summary, {});
+}
+
+void WriteTallyText(std::ostream& stream, std::string_view folder, const tally::TallySummary& summary,
+                    const TextAfterRow& afterRow) {
   const auto utf8 = [](std::string_view cp932) { return base::Utf8FromCp932(cp932); };
   stream << folder << '\n'
          << utf8(summary.title) << '\n'
          << utf8(summary.description) << '\n'
          << utf8(tally::RespondentsText(summary.respondents)) << '\n';
-  for (const tally::QuestionSummary& question : summary.questions) {
+  for (std::size_t q = 0; q < summary.questions.size(); ++q) {
+    const tally::QuestionSummary& question = summary.questions[q];
     stream << '\n' << utf8(tally::QuestionNumberText(question.number) + " " + tally::HeadingWording(question)) << '\n';
-    for (const tally::ChoiceRowSummary& row : question.rows) WriteChoiceRowText(stream, row);
+    for (std::size_t r = 0; r < question.rows.size(); ++r) {
+      WriteChoiceRowText(stream, question.rows[r]);
+      if (afterRow) afterRow(stream, q, r);
+    }
     WriteShareBaseText(stream, question);
     WriteAnswerCountsText(stream, question);
   }

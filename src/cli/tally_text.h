@@ -4,6 +4,8 @@
 // ("（複数回答）" after a several-choice question's), its choice rows with count and share ("3人（37.5%）")
 // and its base (see cli/share_base_text.h), or its free-text answers counted, one entry per line. Ends with
 // an empty line, so that the folders of one run stand apart.
+#include <cstddef>
+#include <functional>
 #include <ostream>
 #include <string_view>
 
@@ -12,5 +14,12 @@
 namespace cli {
 
 void WriteTallyText(std::ostream& stream, std::string_view folder, const tally::TallySummary& summary);
+
+// What follows a choice row's line: row `row` of the summary's question `question` (indexes).
+using TextAfterRow = std::function<void(std::ostream& stream, std::size_t question, std::size_t row)>;
+
+// The same under the heading given in place of the folder, with lines of the caller's after each row.
+void WriteTallyText(std::ostream& stream, std::string_view heading, const tally::TallySummary& summary,
+                    const TextAfterRow& afterRow);
 
 }  // namespace cli

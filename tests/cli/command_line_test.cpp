@@ -104,6 +104,30 @@ TEST(CommandLine, ArgumentsReadIntoTheirAction) {
 
 // Under a Japanese locale each complaint is Japanese, worded as the GNU tools' translations word theirs; the
 // English ones stay as they are (above).
+// --combine adds the total to a tally of any folders, and lets --report take the report of several: the total's.
+TEST(CommandLine, CombineGoesWithTheTallyAndTakesOneReportOfSeveralFolders) {
+  struct CombineCase {
+    std::vector<const char*> arguments;
+    Action action;
+    bool combine;
+    std::string wrong;
+  };
+  const CombineCase cases[] = {
+      {{"--tally", "--combine", "a", "b"}, Action::Tally, true, ""},
+      {{"--combine", "--tally", "--report", "r.pdf", "a", "b", "c"}, Action::Tally, true, ""},
+      {{"--tally", "a", "b"}, Action::Tally, false, ""},
+      {{"--combine", "a"}, Action::Wrong, true, "option '--combine' needs --tally"},
+  };
+  for (const CombineCase& c : cases) {
+    const cli::CommandLine line = cli::ParseCommandLine(c.arguments);
+    EXPECT_EQ(line.action, c.action) << c.arguments.size();
+    EXPECT_EQ(line.wrong, c.wrong);
+    if (line.action == Action::Tally) {
+      EXPECT_EQ(line.combine, c.combine);
+    }
+  }
+}
+
 TEST(CommandLine, AJapaneseLocaleGetsEachComplaintInJapanese) {
   const struct {
     std::vector<const char*> arguments;

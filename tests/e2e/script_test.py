@@ -132,6 +132,63 @@ def report(binary, scratch):
     print("--report writes the PDF without a display")
 
 
+def combined_folders(binary, scratch):
+    """--combine: each folder's own section as without it, then their total; a folder of another survey
+    stops the total alone."""
+    first = survey_copy(scratch, "classA")
+    second = survey_copy(scratch, "classB")
+    os.remove(os.path.join(second, "data", "b03.ans"))
+    code, alone, err = program(binary, "--tally", first, cwd=scratch)
+    check(code == 0, f"--tally classA: exit {code}, stderr {err!r}")
+    code, out, err = program(binary, "--tally", "--combine", first, second, cwd=scratch)
+    check((code, err) == (0, ""), f"--combine: exit {code}, stderr {err!r}")
+    check(out.startswith(alone), f"--combine changed the first folder's own section:\n{out}")
+    sections = out.split("合計（2 フォルダー）\n")
+    check(len(sections) == 2, f"no one total section:\n{out}")
+    check(f"{second}\n" in sections[0], "the second folder's own section is missing")
+    total = sections[1]
+    expected = ["E2Eアンケート", "5人のデータを集計しました", "第1問目 朝ごはんを食べましたか？",
+                "  はい 3人（60.0%）", f"    {first}: 2人（66.7%）", f"    {second}: 1人（50.0%）",
+                "  いいえ 2人（40.0%）", f"    {first}: 1人（33.3%）", f"    {second}: 1人（50.0%）",
+                "第3問目 ひとことどうぞ", "  元気です", "  ねむい", "  60分 61人（1220.0%）"]
+    lines = total.split("\n")
+    at = 0
+    for line in expected:
+        check(line in lines[at:], f"the total lacks {line!r} after line {at}:\n{total}")
+        at = lines.index(line, at)
+    check(total.count("  元気です\n") == 2, f"the total does not hold both folders' answers:\n{total}")
+
+    code, out, err = program(binary, "--tally", "--combine", "--json", first, second, cwd=scratch)
+    check((code, err) == (0, ""), f"--combine --json: exit {code}, stderr {err!r}")
+    objects = [json.loads(line) for line in out.splitlines()]
+    check([o["folder"] for o in objects] == [first, second, None], f"folders {[o['folder'] for o in objects]}")
+    combined = objects[2]
+    check(list(combined)[:2] == ["folder", "folders"] and combined["folders"] == [first, second],
+          f"the total's head {list(combined)[:3]}")
+    check(combined["respondents"] == 5, f"respondents {combined['respondents']}")
+    yes = combined["questions"][0]["rows"][0]
+    check((yes["count"], yes["share"]) == (3, 60.0), f"row {yes}")
+    check(yes["by_folder"] == [{"folder": first, "count": 2, "share": 66.7},
+                               {"folder": second, "count": 1, "share": 50.0}], f"by_folder {yes['by_folder']}")
+    check(all("by_folder" not in row for o in objects[:2] for q in o["questions"] for row in q["rows"]),
+          "a folder's own object has by_folder")
+
+    other = survey_copy(scratch, "other")
+    definition = os.path.join(other, "data", "data0.txt")
+    with open(definition, "rb") as f:
+        text = f.read().decode("cp932")
+    with open(definition, "wb") as f:
+        f.write(text.replace("好きな果物は？", "好きな野菜は？").encode("cp932"))
+    for locale, message in (({}, f"torivo3-syuukei: {other}: not the same survey as '{first}' (the questions, "
+                                 "their kinds, wordings or choices differ); no total written\n"),
+                            ({"LANG": "ja_JP.UTF-8"}, f"torivo3-syuukei: {other}: '{first}' と同じアンケートでは"
+                                                     "ありません（質問、その種類、文言または選択肢が違います）。合計は出しません\n")):
+        code, out, err = program(binary, "--tally", "--combine", first, second, other, cwd=scratch, **locale)
+        check((code, err) == (1, message), f"a folder of another survey: exit {code}, stderr {err!r}")
+        check("フォルダー）" not in out and f"{other}\n" in out, f"a total was written, or the folder's own not:\n{out}")
+    print("--combine prints the folders' total after their own, in text and JSON; another survey exits 1")
+
+
 def run_with_stdout(binary, args, cwd, stdout, restore_signals=True, preexec_fn=None, **extra_env):
     """The program with standard output as given; its exit status and standard error."""
     done = subprocess.run([binary, *args], cwd=cwd, env=headless_env(**extra_env), stdout=stdout,
@@ -312,7 +369,7 @@ def main():
     binary = os.path.abspath(sys.argv[1])
     scratch = tempfile.mkdtemp(prefix="torivo-script-")
     try:
-        for part in (text_and_results, json_and_failures, report, standard_output_fails, report_targets, no_display,
+        for part in (text_and_results, json_and_failures, report, combined_folders, standard_output_fails, report_targets, no_display,
                      cp932_folder, japanese_messages, unreachable_display):
             part(binary, scratch)
     except Failure as failure:
