@@ -48,11 +48,17 @@ void SetReportPage(QPagedPaintDevice& device) {
 }
 
 bool PaintReport(const tally::TallySummary& summary, const QDateTime& talliedAt, QPagedPaintDevice& device) {
+  return PaintLaidOutReport([&](const Typography& type, qreal width,
+                                qreal pageHeight) { return LayOutBlocks(summary, talliedAt, type, width, pageHeight); },
+                            device);
+}
+
+bool PaintLaidOutReport(const ReportLayout& layOut, QPagedPaintDevice& device) {
   const Typography type(device);
   const qreal width = device.width();
   const qreal footer = type.lineHeight(TextStyle::Small) + type.mm(3);
   const qreal bodyHeight = device.height() - footer;
-  const std::vector<Block> blocks = LayOutBlocks(summary, talliedAt, type, width, bodyHeight);
+  const std::vector<Block> blocks = layOut(type, width, bodyHeight);
   const std::vector<Page> pages = PlaceOnPages(blocks, bodyHeight);
 
   QPainter painter;

@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <memory>
 
+#include "report/combined_report.h"
 #include "report/report_painting.h"
 #include "report/report_pdf.h"
 
@@ -43,6 +44,15 @@ void WriteReportOffscreen(const std::string& path, const tally::TallySummary& su
   std::unique_ptr<QGuiApplication> application;
   if (QGuiApplication::instance() == nullptr) application = std::make_unique<QGuiApplication>(qtArgc, qtArgv);
   report::WriteReportPdf(base::Bytes(path), summary, report::TalliedAt(talliedAt));
+}
+
+void WriteCombinedReportOffscreen(const std::string& path, const tally::CombinedTally& combined,
+                                  const std::vector<std::string>& folders,
+                                  std::chrono::system_clock::time_point talliedAt) {
+  const QuietQt quiet;
+  std::unique_ptr<QGuiApplication> application;
+  if (QGuiApplication::instance() == nullptr) application = std::make_unique<QGuiApplication>(qtArgc, qtArgv);
+  report::WriteCombinedReportPdf(base::Bytes(path), combined, folders, report::TalliedAt(talliedAt));
 }
 
 }  // namespace report_offscreen

@@ -4,7 +4,9 @@
 // to, whatever the environment names.
 #include <chrono>
 #include <string>
+#include <vector>
 
+#include "tally/combined_tally.h"
 #include "tally/tally_summary.h"
 
 namespace report_offscreen {
@@ -13,5 +15,10 @@ namespace report_offscreen {
 // time. Makes the GUI application for the while, unless the process has one already.
 void WriteReportOffscreen(const std::string& path, const tally::TallySummary& summary,
                           std::chrono::system_clock::time_point talliedAt);
+
+// The same for the report of several folders' total (see report/combined_report.h).
+void WriteCombinedReportOffscreen(const std::string& path, const tally::CombinedTally& combined,
+                                  const std::vector<std::string>& folders,
+                                  std::chrono::system_clock::time_point talliedAt);
 
 }  // namespace report_offscreen

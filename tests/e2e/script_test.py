@@ -173,6 +173,13 @@ def combined_folders(binary, scratch):
     check(all("by_folder" not in row for o in objects[:2] for q in o["questions"] for row in q["rows"]),
           "a folder's own object has by_folder")
 
+    pdf = os.path.join(scratch, "total.pdf")
+    code, out, err = program(binary, "--tally", "--combine", "--report", pdf, first, second, cwd=scratch)
+    check((code, err) == (0, ""), f"--combine --report: exit {code}, stderr {err!r}")
+    if shutil.which("pdftotext"):
+        text = subprocess.run(["pdftotext", pdf, "-"], capture_output=True, check=True).stdout.decode("utf-8")
+        check("合計（2 フォルダー）" in text and "フォルダーごとの比較" in text, f"the total's report:\n{text}")
+
     other = survey_copy(scratch, "other")
     definition = os.path.join(other, "data", "data0.txt")
     with open(definition, "rb") as f:

@@ -1,0 +1,27 @@
+#pragma once
+// The report of several folders' total (see report/comparison_blocks.h): painted on a printer, or made as a
+// PDF, as a folder's report is.
+#include <QByteArray>
+#include <QDateTime>
+#include <QPagedPaintDevice>
+#include <string>
+#include <vector>
+
+#include "base/bytes.h"
+#include "base/files.h"
+#include "tally/combined_tally.h"
+
+namespace report {
+
+// Paints it on the device's pages as they are set; false when the device would not start painting.
+bool PaintCombinedReport(const tally::CombinedTally& combined, const std::vector<std::string>& folders,
+                         const QDateTime& talliedAt, QPagedPaintDevice& device);
+
+QByteArray CombinedReportPdf(const tally::CombinedTally& combined, const std::vector<std::string>& folders,
+                             const QDateTime& talliedAt);
+
+// Writes it to `path` as WriteReportPdf writes a folder's.
+base::FileStamp WriteCombinedReportPdf(const base::Bytes& path, const tally::CombinedTally& combined,
+                                       const std::vector<std::string>& folders, const QDateTime& talliedAt);
+
+}  // namespace report

@@ -1,0 +1,21 @@
+#pragma once
+// The report of several folders' total laid out as blocks: a line of the total's heading and the folders
+// it adds up, the total as a folder's report, then under "フォルダーごとの比較" each choice question as a
+// table, its choices down and the folders across, each cell the choice's count and its share of that
+// folder's respondents. Folders beyond what a page's width holds go on into a further table.
+#include <QDateTime>
+#include <string>
+#include <vector>
+
+#include "report/report_lines.h"
+#include "report/typography.h"
+#include "tally/combined_tally.h"
+
+namespace report {
+
+// `folders`: the folders' names as the user knows them, UTF-8, in the order combined.
+std::vector<Block> LayOutCombinedBlocks(const tally::CombinedTally& combined, const std::vector<std::string>& folders,
+                                        const QDateTime& talliedAt, const Typography& type, qreal width,
+                                        qreal pageHeight);
+
+}  // namespace report

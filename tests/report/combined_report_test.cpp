@@ -1,0 +1,101 @@
+// The report of several folders' total, read back with pdftotext: the folders it adds up, the total as a
+// folder's report, then each choice question's table of the folders side by side.
+#include "report/combined_report.h"
+
+#include <gtest/gtest.h>
+
+#include <QDate>
+#include <QTime>
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "report/pdf_tools.h"
+#include "support/folder_summary.h"
+#include "support/scratch_folder.h"
+#include "support/sjis.h"
+
+namespace {
+
+using testing_support::Sjis;
+using testing_support::WithoutSpaces;
+
+const QDateTime kTalliedAt(QDate(2026, 12, 18), QTime(15, 30));
+
+constexpr const char* kSurvey = "題名\n説明\n\n[R]朝ごはんは？\nはい\nいいえ\n\n[T]ひとこと\n";
+const char* const kYes = "PC\n甲\n[Q1R]\n1\n0\n[Q2T]\n元気\n[END]\n";
+const char* const kNo = "PC\n乙\n[Q1R]\n0\n1\n[Q2T]\n\n[END]\n";
+
+tally::TallySummary Tallied(const std::vector<const char*>& files) {
+  std::vector<std::string> cp932;
+  for (const char* file : files) cp932.push_back(Sjis(file));
+  return testing_support::SummarizeAnswers(Sjis(kSurvey), cp932);
+}
+
+// Every line of every page, without white space.
+std::vector<std::string> Lines(const std::filesystem::path& pdf) {
+  std::vector<std::string> lines;
+  for (const std::string& page : testing_support::PdfPageTexts(pdf)) {
+    std::size_t start = 0;
+    for (std::size_t end; start <= page.size(); start = end + 1) {
+      end = std::min(page.find('\n', start), page.size());
+      if (std::string line = WithoutSpaces(page.substr(start, end - start)); !line.empty()) lines.push_back(line);
+    }
+  }
+  return lines;
+}
+
+// Whether `expected` are lines of `lines` in this order.
+bool InOrder(const std::vector<std::string>& lines, const std::vector<std::string>& expected) {
+  auto at = lines.begin();
+  for (const std::string& line : expected) {
+    at = std::find(at, lines.end(), line);
+    if (at == lines.end()) return false;
+  }
+  return true;
+}
+
+TEST(CombinedReport, GivesTheTotalThenTheFoldersSideBySide) {
+  const std::vector<tally::TallySummary> folders = {Tallied({kYes, kYes, kNo}), Tallied({kYes, kNo})};
+  const tally::CombinedTally combined = tally::CombineTallies(folders);
+  testing_support::ScratchFolder scratch;
+  const std::filesystem::path pdf = scratch.path() / "total.pdf";
+  report::WriteCombinedReportPdf(pdf.string(), combined, {"一組", "二組"}, kTalliedAt);
+  const std::vector<std::string> lines = Lines(pdf);
+  EXPECT_TRUE(InOrder(lines, {"合計（2フォルダー）", "一組、二組", "題名", "回答者5人集計日時2026年12月18日15:30",
+                              "第1問目朝ごはんは？", "はい3人（60.0%）", "いいえ2人（40.0%）", "第2問目ひとこと",
+                              "・元気", "・元気", "・元気", "フォルダーごとの比較", "第1問目朝ごはんは？", "一組二組",
+                              "はい2人1人", "（66.7%）（50.0%）", "いいえ1人1人", "（33.3%）（50.0%）"}))
+      << ::testing::PrintToString(lines);
+  // A free-text question has no table.
+  EXPECT_EQ(std::count(lines.begin(), lines.end(), "第2問目ひとこと"), 1);
+}
+
+TEST(CombinedReport, FoldersBeyondThePagesWidthGoOnInAFurtherTable) {
+  std::vector<tally::TallySummary> folders;
+  std::vector<std::string> names;
+  for (int i = 1; i <= 14; ++i) {
+    folders.push_back(Tallied({kYes}));
+    names.push_back("F" + std::to_string(i));
+  }
+  const tally::CombinedTally combined = tally::CombineTallies(folders);
+  testing_support::ScratchFolder scratch;
+  const std::filesystem::path pdf = scratch.path() / "total.pdf";
+  report::WriteCombinedReportPdf(pdf.string(), combined, names, kTalliedAt);
+  const std::vector<std::string> lines = Lines(pdf);
+  const auto comparison = std::find(lines.begin(), lines.end(), "フォルダーごとの比較");
+  ASSERT_NE(comparison, lines.end());
+  std::string headers;
+  int tables = 0;
+  for (auto line = comparison; line != lines.end(); ++line) {
+    if (line->starts_with("F")) headers += *line;
+    if (*line == "第1問目朝ごはんは？") ++tables;
+  }
+  EXPECT_GT(tables, 1);
+  std::string expected;
+  for (const std::string& name : names) expected += name;
+  EXPECT_EQ(headers, expected);  // every folder once, in order
+}
+
+}  // namespace
