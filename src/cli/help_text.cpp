@@ -65,6 +65,17 @@ constexpr Option kOptions[] = {
       "--tally と一つの FOLDER と共に: 集計を Excel のワークブックで FILE にも\n"
       "書き出す。選択式の質問ごとの人数・割合とグラフ、回答者ごとの行、\n"
       "自由記述の回答とその人数"}},
+    {"--combine",
+     {"with --tally: after the FOLDERs' own, print their total as one survey, each\n"
+      "row with its count and share in every FOLDER (JSON: \"folder\": null,\n"
+      "\"folders\", and \"by_folder\" on each row); a FOLDER of another survey than\n"
+      "the first is told of and no total is written. With --report FILE: the\n"
+      "total's report, comparing the FOLDERs question by question",
+      "--tally と共に: 各 FOLDER の表示のあとに、一つのアンケートとしての合計を\n"
+      "表示する。各行には FOLDER ごとの人数と割合を付ける (JSON では\n"
+      "\"folder\": null、\"folders\"、各行の \"by_folder\")。最初の FOLDER と違う\n"
+      "アンケートの FOLDER があれば知らせ、合計は出さない。--report FILE と共に:\n"
+      "合計のレポートを書き出し、質問ごとに FOLDER を比べる"}},
     {"-h, --help", {"show this help and exit", "このヘルプを表示して終了する"}},
     {"--version", {"show the version and exit", "バージョンを表示して終了する"}},
 };
