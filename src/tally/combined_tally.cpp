@@ -42,6 +42,10 @@ bool SameSurvey(const TallySummary& a, const TallySummary& b) {
 // Appends the texts of `more` to `list` without copying their bytes: a copy of `more` keeps them.
 void AppendLent(base::TextList& list, const base::TextList& more) {
   if (more.empty()) return;
+  if (list.empty()) {
+    list = more;  // shared until a later folder adds to it
+    return;
+  }
   const auto kept = std::make_shared<const base::TextList>(more);
   for (std::size_t i = 0; i < kept->size(); ++i) list.push_back((*kept)[i], kept);
 }
