@@ -59,8 +59,8 @@ class Columns {
 
 class ComparisonMaker {
  public:
-  ComparisonMaker(const tally::CombinedTally& combined, const std::vector<std::string>& folders,
-                  const Typography& type, qreal width)
+  ComparisonMaker(const tally::CombinedTally& combined, const std::vector<std::string>& folders, const Typography& type,
+                  qreal width)
       : combined_(combined), folders_(folders), type_(type), width_(width) {
     const qreal gap = type.mm(kColumnGap);
     choiceWidth_ = width * kChoiceColumn;
