@@ -115,7 +115,7 @@ TEST(Help, BothLanguagesDescribeTheSameOptionsLaidOutForATerminal) {
   const Help japanese(cli::UsageText(Language::Japanese));
   EXPECT_EQ(english.lines.front(), "Usage: torivo3-syuukei [OPTION]... [FOLDER]");
   EXPECT_EQ(japanese.lines.front(), "使い方: torivo3-syuukei [OPTION]... [FOLDER]");
-  const std::vector<std::string> options = {"--desktop",   "--tally",     "--json",     "--report FILE",
+  const std::vector<std::string> options = {"--desktop",   "--tally",   "--json",     "--report FILE",
                                             "--xlsx FILE", "--combine", "-h, --help", "--version"};
   EXPECT_EQ(english.options, options);
   EXPECT_EQ(japanese.options, options);

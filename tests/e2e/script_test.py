@@ -150,13 +150,14 @@ def combined_folders(binary, scratch):
     expected = ["E2Eアンケート", "5人のデータを集計しました", "第1問目 朝ごはんを食べましたか？",
                 "  はい 3人（60.0%）", f"    {first}: 2人（66.7%）", f"    {second}: 1人（50.0%）",
                 "  いいえ 2人（40.0%）", f"    {first}: 1人（33.3%）", f"    {second}: 1人（50.0%）",
-                "第3問目 ひとことどうぞ", "  元気です", "  ねむい", "  60分 61人（1220.0%）"]
+                "  無回答 0人（0.0%）", "  回答 5人　無回答 0人", "第3問目 ひとことどうぞ", "  元気です 2人", "  ねむい 1人",
+                "  60分 61人（1220.0%）"]
     lines = total.split("\n")
     at = 0
     for line in expected:
         check(line in lines[at:], f"the total lacks {line!r} after line {at}:\n{total}")
         at = lines.index(line, at)
-    check(total.count("  元気です\n") == 2, f"the total does not hold both folders' answers:\n{total}")
+    check("  元気です 2人\n" in total, f"the total does not count both folders' answers together:\n{total}")
 
     code, out, err = program(binary, "--tally", "--combine", "--json", first, second, cwd=scratch)
     check((code, err) == (0, ""), f"--combine --json: exit {code}, stderr {err!r}")
@@ -166,6 +167,10 @@ def combined_folders(binary, scratch):
     check(list(combined)[:2] == ["folder", "folders"] and combined["folders"] == [first, second],
           f"the total's head {list(combined)[:3]}")
     check(combined["respondents"] == 5, f"respondents {combined['respondents']}")
+    check((combined["questions"][0]["answered"], combined["questions"][0]["unanswered"]) == (5, 0),
+          f"answered {combined['questions'][0]}")
+    check(combined["questions"][2]["answer_counts"][0] == {"text": "元気です", "count": 2},
+          f"answer counts {combined['questions'][2]['answer_counts']}")
     yes = combined["questions"][0]["rows"][0]
     check((yes["count"], yes["share"]) == (3, 60.0), f"row {yes}")
     check(yes["by_folder"] == [{"folder": first, "count": 2, "share": 66.7},

@@ -65,8 +65,8 @@ TEST(CombinedReport, GivesTheTotalThenTheFoldersSideBySide) {
   const std::vector<std::string> lines = Lines(pdf);
   EXPECT_TRUE(InOrder(lines, {"合計（2フォルダー）", "一組、二組", "題名", "回答者5人集計日時2026年12月18日15:30",
                               "第1問目朝ごはんは？", "はい3人（60.0%）", "いいえ2人（40.0%）", "第2問目ひとこと",
-                              "・元気", "・元気", "・元気", "フォルダーごとの比較", "第1問目朝ごはんは？", "一組二組",
-                              "はい2人1人", "（66.7%）（50.0%）", "いいえ1人1人", "（33.3%）（50.0%）"}))
+                              "・元気3人", "フォルダーごとの比較", "第1問目朝ごはんは？", "一組二組", "はい2人1人",
+                              "（66.7%）（50.0%）", "いいえ1人1人", "（33.3%）（50.0%）"}))
       << ::testing::PrintToString(lines);
   // A free-text question has no table.
   EXPECT_EQ(std::count(lines.begin(), lines.end(), "第2問目ひとこと"), 1);
