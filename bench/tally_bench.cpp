@@ -182,7 +182,7 @@ void BM_TallyScript(benchmark::State& state) {
   const cli::CommandLine line = cli::ParseCommandLine(arguments);
   std::ostream nowhere(nullptr);
   for (auto _ : state) {
-    if (cli::RunScriptTally(line, nowhere, std::cerr, nullptr, cli::Language::English) != 0) {
+    if (cli::RunScriptTally(line, nowhere, std::cerr, cli::ReportWriter(), cli::Language::English) != 0) {
       throw std::runtime_error("the script's tally failed");
     }
   }

@@ -28,6 +28,7 @@ std::optional<Misuse> Mismatch(const CommandLine& line, bool tally, const std::v
     if (line.report) return Misuse{WrongUse::NeedsTally, std::string(kReportOption)};
     if (line.xlsx) return Misuse{WrongUse::NeedsTally, std::string(kXlsxOption)};
     if (line.combine) return Misuse{WrongUse::NeedsTally, "--combine"};
+    if (!line.crosses.empty()) return Misuse{WrongUse::NeedsTally, std::string(kCrossOption)};
     if (operands.size() > 1) return Misuse{WrongUse::ExtraOperand, operands[1]};
     return std::nullopt;
   }
@@ -89,6 +90,17 @@ CommandLine ParseCommandLine(std::span<const char* const> arguments, Language la
       }
       if (file.empty()) return Wrong(WrongUse::FileNameNeeded, option.name, language);
       line.*option.file = std::move(file);
+    } else if (options && (argument == kCrossOption || argument.starts_with(std::string(kCrossOption) + "="))) {
+      std::string_view value;
+      if (argument == kCrossOption) {
+        if (i + 1 == arguments.size()) return Wrong(WrongUse::CrossPairNeeded, kCrossOption, language);
+        value = arguments[++i];
+      } else {
+        value = argument.substr(kCrossOption.size() + 1);
+      }
+      const std::optional<CrossPair> pair = ParseCrossPair(value);
+      if (!pair) return Wrong(WrongUse::CrossPairWrong, value, language);
+      line.crosses.push_back(*pair);
     } else if (options && argument.size() > 1 && argument.front() == '-') {
       return Wrong(WrongUse::UnknownOption, argument, language);
     } else {

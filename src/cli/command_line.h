@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "cli/cross_option.h"
 #include "cli/messages_language.h"
 
 namespace cli {
@@ -28,6 +29,7 @@ struct CommandLine {
   std::optional<std::string> report;  // --report FILE: the report of the one folder as a PDF
   std::optional<std::string> xlsx;    // --xlsx FILE: the tally of the one folder as an Excel workbook
   bool combine = false;               // --combine: the folders' total after their own; the report is the total's
+  std::vector<CrossPair> crosses;     // --cross A:B, in order: cross tables after each folder's tally
   std::string wrong;  // for Action::Wrong: what is wrong, one line without the program's name, in the language asked
 };
 

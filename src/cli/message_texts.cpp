@@ -35,6 +35,14 @@ constexpr Bilingual kReportOfOneFolder = {"option '%1' takes the report of one f
 constexpr Bilingual kWorkbookOfOneFolder = {"option '%1' takes the workbook of one folder only",
                                             "オプション '%1' で書き出せるのは一つのフォルダーのワークブックだけです"};
 
+constexpr Bilingual kCrossPairNeeded = {"option '%1' requires two question numbers as A:B",
+                                        "オプション '%1' には二つの質問番号を A:B の形で指定して下さい"};
+constexpr Bilingual kCrossPairWrong = {
+    "invalid argument '%1' for '--cross': give two question numbers 1 to 10 as A:B",
+    "'--cross' への引数 '%1' が正しくありません: 1 から 10 の質問番号二つを A:B の形で指定して下さい"};
+constexpr Bilingual kNotChoiceQuestion = {"'--cross': question %1 is not a choice question of this survey",
+                                          "'--cross': 第%1問目はこのアンケートの選択式の質問ではありません"};
+
 constexpr Bilingual kTryHelp = {"Try '%1 --help' for more information.\n", "詳しくは '%1 --help' を実行して下さい。\n"};
 
 constexpr Bilingual kNoDisplay = {
@@ -74,6 +82,10 @@ const Bilingual& TextOf(WrongUse wrong) {
       return kDesktopWithTally;
     case WrongUse::WorkbookOfOneFolder:
       return kWorkbookOfOneFolder;
+    case WrongUse::CrossPairNeeded:
+      return kCrossPairNeeded;
+    case WrongUse::CrossPairWrong:
+      return kCrossPairWrong;
     case WrongUse::ReportOfOneFolder:
       break;
   }
@@ -103,6 +115,10 @@ std::string FolderNotOpenedText(std::string_view folder, std::string_view reason
 
 std::string NoSurveyText(std::string_view folder, std::string_view file, std::string_view reason, Language language) {
   return Filled(kNoSurvey.in(language), {folder, file, reason});
+}
+
+std::string NotChoiceQuestionText(int number, Language language) {
+  return Filled(kNotChoiceQuestion.in(language), {std::to_string(number)});
 }
 
 std::string_view NotRegularFileWords(Language language) { return kNotRegularFile.in(language); }

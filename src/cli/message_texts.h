@@ -15,11 +15,13 @@ namespace cli {
 enum class WrongUse {
   FileNameNeeded,       // --report or --xlsx without its file
   UnknownOption,        // any option the program does not know
-  NeedsTally,           // --json, --report or --xlsx without --tally
+  NeedsTally,           // --json, --report, --xlsx or --cross without --tally
   ExtraOperand,         // a second folder for the window
   DesktopWithTally,     // --desktop with --tally
   ReportOfOneFolder,    // --report with several folders
   WorkbookOfOneFolder,  // --xlsx with several folders
+  CrossPairNeeded,      // --cross without its two question numbers
+  CrossPairWrong,       // --cross with what is no A:B of two question numbers (the subject)
 };
 
 // One line without the program's name and without its line end.
@@ -40,6 +42,9 @@ std::string NoSurveyText(std::string_view folder, std::string_view file, std::st
 
 // Why a survey's definition cannot be read when it is there: it is no regular file (a folder, a device).
 std::string_view NotRegularFileWords(Language language);
+
+// A --cross number that is no choice question of a folder's survey: one line without the program's name.
+std::string NotChoiceQuestionText(int number, Language language);
 
 // What a script's tally could not do, before the error box's message: open the folder it was given, write
 // the report, write the workbook.

@@ -11,8 +11,11 @@
 #include "base/errors.h"
 #include "base/file_name_text.h"
 #include "base/folder.h"
+#include "cli/cross_option.h"
+#include "cli/cross_text.h"
 #include "cli/message_texts.h"
 #include "cli/script_combine.h"
+#include "cli/start.h"
 #include "cli/start_folder.h"
 #include "cli/tally_json.h"
 #include "cli/tally_text.h"
@@ -45,16 +48,16 @@ bool WriteFile(const std::string& path, std::string_view notWritten, std::ostrea
   return !failed;
 }
 
-// Tallies one folder; false when it failed, which `err` has been told. With --combine its summary and the time
-// it was tallied go to `combining`, and it writes no report of its own.
-bool TallyOne(const CommandLine& line, const std::string* named, std::ostream& out, std::ostream& err,
-              const ReportWriter& writeReport, Language language, CombiningFolders& combining) {
+// Tallies one folder; the exit code of what became of it (0: all done), which `err` has been told. With
+// --combine its summary and the time it was tallied go to `combining`, and it writes no report of its own.
+int TallyOne(const CommandLine& line, const std::string* named, std::ostream& out, std::ostream& err,
+             const CrossReportWriter& writeReport, Language language, CombiningFolders& combining) {
   // The folder as the user sees its name, and each failure naming what failed in it.
   const std::string shownName = base::Utf8FromFileName(named != nullptr ? std::string_view(*named) : kWorkingDirectory);
   std::optional<survey::SurveyFolder> folder;
   if (const auto failed = base::ErrorMessageOf([&] { folder = StartFolder(named); })) {
     Tell(err, shownName + ": " + std::string(FolderNotOpenedWords(language)), base::ErrorBoxText(*failed));
-    return false;
+    return kExitTallyFailed;
   }
   tally::FolderTally tallied;
   tally::RespondentRows rows;  // the workbook lists them
@@ -66,7 +69,7 @@ bool TallyOne(const CommandLine& line, const std::string* named, std::ostream& o
   });
   if (failed) {
     Tell(err, shownName + ": " + base::Utf8FromFileName(failedFile), base::ErrorBoxText(*failed));
-    return false;
+    return kExitTallyFailed;
   }
   // In the order the window shows its boxes: the definition's after start-up, the tally's after the run.
   if (tallied.definitionSavedAsUtf8) {
@@ -77,17 +80,25 @@ bool TallyOne(const CommandLine& line, const std::string* named, std::ostream& o
   if (tallied.resultsKept) Tell(err, shownName, base::Bytes(tally::texts::kResultsKept));
   if (tallied.answersSavedAsUtf8.count() > 0) Tell(err, shownName, tallied.answersSavedAsUtf8.noticeText());
 
+  // The survey says only now which questions are choice questions.
+  if (const auto number = FirstNotChoiceQuestion(tallied.summary, line.crosses)) {
+    err << kProgramName << ": " << shownName << ": " << NotChoiceQuestionText(*number, language) << "\n" << std::flush;
+    return kExitWrongStart;
+  }
+  const std::vector<tally::CrossTable> crosses = CrossTables(tallied.summary, line.crosses);
+
   if (line.json) {
-    WriteTallyJson(out, shownName, tallied.summary);
+    WriteTallyJson(out, shownName, tallied.summary, crosses);
   } else {
     WriteTallyText(out, shownName, tallied.summary);
+    WriteCrossText(out, tallied.summary, crosses);
   }
   out << std::flush;
   // Each file asked for is written, or told of, even when another is not.
   bool written = true;
   if (line.report && !line.combine) {
     written = WriteFile(*line.report, ReportNotWrittenWords(language), err,
-                        [&] { writeReport(*line.report, tallied.summary, talliedAt); });
+                        [&] { writeReport(*line.report, tallied.summary, talliedAt, crosses); });
   }
   if (line.xlsx) {
     const workbook::WorkbookTally tally{tallied.summary, rows, talliedAt};
@@ -96,7 +107,7 @@ bool TallyOne(const CommandLine& line, const std::string* named, std::ostream& o
               written;
   }
   if (line.combine) combining.add(shownName, std::move(tallied.summary), talliedAt);
-  return written;
+  return written ? 0 : kExitTallyFailed;
 }
 
 }  // namespace
@@ -111,19 +122,32 @@ void Tell(std::ostream& err, std::string_view about, const base::Bytes& cp932) {
   err << std::flush;
 }
 
-int RunScriptTally(const CommandLine& line, std::ostream& out, std::ostream& err, const ReportWriter& writeReport,
+int RunScriptTally(const CommandLine& line, std::ostream& out, std::ostream& err, const CrossReportWriter& writeReport,
                    Language language, const CombinedReportWriter& writeCombinedReport) {
-  bool allTallied = true;
+  // The worst of the folders' codes: a wrong --cross (2) outweighs a folder that failed (1).
+  int exitCode = 0;
   CombiningFolders combining;
   if (line.folders.empty()) {
-    allTallied = TallyOne(line, nullptr, out, err, writeReport, language, combining);
+    exitCode = TallyOne(line, nullptr, out, err, writeReport, language, combining);
   } else {
     for (const std::string& folder : line.folders)
-      allTallied = TallyOne(line, &folder, out, err, writeReport, language, combining) && allTallied;
+      exitCode = std::max(exitCode, TallyOne(line, &folder, out, err, writeReport, language, combining));
   }
   // A total that leaves out a folder that failed would pass for the whole.
-  if (line.combine && allTallied) allTallied = combining.write(line, out, err, writeCombinedReport, language);
-  return allTallied ? 0 : kExitTallyFailed;
+  if (line.combine && exitCode == 0 && !combining.write(line, out, err, writeCombinedReport, language))
+    exitCode = kExitTallyFailed;
+  return exitCode;
+}
+
+int RunScriptTally(const CommandLine& line, std::ostream& out, std::ostream& err, const ReportWriter& writeReport,
+                   Language language, const CombinedReportWriter& writeCombinedReport) {
+  CrossReportWriter withoutCrosses;
+  if (writeReport) {
+    withoutCrosses = [&writeReport](const std::string& path, const tally::TallySummary& summary,
+                                    std::chrono::system_clock::time_point talliedAt,
+                                    const std::vector<tally::CrossTable>&) { writeReport(path, summary, talliedAt); };
+  }
+  return RunScriptTally(line, out, err, withoutCrosses, language, writeCombinedReport);
 }
 
 }  // namespace cli

@@ -13,6 +13,7 @@
 #include "cli/command_line.h"
 #include "cli/messages_language.h"
 #include "tally/combined_tally.h"
+#include "tally/cross_table.h"
 #include "tally/tally_summary.h"
 
 namespace cli {
@@ -22,6 +23,10 @@ inline constexpr int kExitTallyFailed = 1;
 // Writes the report of a tally to `path` as a PDF; raises what writing raises.
 using ReportWriter = std::function<void(const std::string& path, const tally::TallySummary& summary,
                                         std::chrono::system_clock::time_point talliedAt)>;
+// The same, the report followed by a page for each of the cross tables (none without --cross).
+using CrossReportWriter =
+    std::function<void(const std::string& path, const tally::TallySummary& summary,
+                       std::chrono::system_clock::time_point talliedAt, const std::vector<tally::CrossTable>& crosses)>;
 
 // Writes the report of several folders' total to `path` as a PDF, the folders named as the user named
 // them; raises what writing raises.
@@ -36,10 +41,17 @@ using CombinedReportWriter =
 // the words (in `language`) that the folder itself could not be opened, the message as the window's error
 // box words it; the other folders are still tallied. Notices the window shows in a box are told as
 // "torivo3-syuukei: FOLDER: message". FOLDER is the name as the user sees it (base::Utf8FromFileName).
-// With --combine the folders' total follows their own (see cli/combined_output.h) once every folder is
-// tallied and holds the first folder's survey, and --report writes the total's report through
-// `writeCombinedReport` instead of a folder's; a folder of another survey is told of and no total is written.
-// Returns 0 when every folder was tallied (and with --combine, the total written), kExitTallyFailed otherwise.
+// With --cross, each folder's cross tables follow its tally (in the text, the JSON and the report); a
+// number that is no choice question of the folder's survey is told on `err` as "torivo3-syuukei: FOLDER:
+// message", and nothing of that folder is printed or reported (its results file is written all the same).
+// With --combine the folders' total follows their own (see cli/combined_output.h), with its cross tables,
+// once every folder is tallied and holds the first folder's survey, and --report writes the total's report
+// through `writeCombinedReport` instead of a folder's; a folder of another survey is told of and no total is
+// written. Returns 0 when every folder was tallied (and with --combine, the total written); kExitWrongStart
+// (2) when a folder's survey did not have the choice questions --cross named; otherwise kExitTallyFailed.
+int RunScriptTally(const CommandLine& line, std::ostream& out, std::ostream& err, const CrossReportWriter& writeReport,
+                   Language language, const CombinedReportWriter& writeCombinedReport = {});
+// The same with a report that has no pages for cross tables.
 int RunScriptTally(const CommandLine& line, std::ostream& out, std::ostream& err, const ReportWriter& writeReport,
                    Language language, const CombinedReportWriter& writeCombinedReport = {});
 

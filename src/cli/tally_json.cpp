@@ -6,6 +6,7 @@
 #include "base/cp932.h"
 #include "base/encoding_guess.h"
 #include "base/text.h"
+#include "cli/cross_json.h"
 #include "cli/utf8_pieces.h"
 #include "survey/survey.h"
 #include "tally/answer_counts.h"
@@ -165,12 +166,13 @@ std::string JsonString(std::string_view utf8) {
   return out;
 }
 
-void WriteTallyJson(std::ostream& stream, std::string_view folder, const tally::TallySummary& summary) {
-  WriteTallyJson(stream, "\"folder\":" + JsonString(folder), summary, {});
+void WriteTallyJson(std::ostream& stream, std::string_view folder, const tally::TallySummary& summary,
+                    const std::vector<tally::CrossTable>& crosses) {
+  WriteTallyJson(stream, "\"folder\":" + JsonString(folder), summary, {}, crosses);
 }
 
 void WriteTallyJson(std::ostream& stream, std::string_view headMembers, const tally::TallySummary& summary,
-                    const JsonRowMembers& rowMembers) {
+                    const JsonRowMembers& rowMembers, const std::vector<tally::CrossTable>& crosses) {
   Pieces pieces(stream);
   std::string& out = pieces.text();
   out += '{';
@@ -196,7 +198,12 @@ void WriteTallyJson(std::ostream& stream, std::string_view headMembers, const ta
     AppendAnswerCounts(pieces, question);
     out += '}';
   }
-  out += "]}\n";
+  out += ']';
+  if (!crosses.empty()) {
+    out += ',';
+    AppendCrossJson(out, crosses);
+  }
+  out += "}\n";
 }
 
 }  // namespace cli

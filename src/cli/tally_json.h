@@ -13,14 +13,18 @@
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "tally/cross_table.h"
 #include "tally/tally_summary.h"
 
 namespace cli {
 
 // Writes the object and its line end. `folder` is the folder as the user named it (bytes the file system
-// took, UTF-8 where they are).
-void WriteTallyJson(std::ostream& stream, std::string_view folder, const tally::TallySummary& summary);
+// took, UTF-8 where they are). Cross tables, where there are any, follow the questions as "cross" (see
+// cli/cross_json.h).
+void WriteTallyJson(std::ostream& stream, std::string_view folder, const tally::TallySummary& summary,
+                    const std::vector<tally::CrossTable>& crosses = {});
 
 // Members of the caller's appended to row `row` of the summary's question `question` (indexes), each after
 // a comma.
@@ -29,7 +33,7 @@ using JsonRowMembers = std::function<void(std::string& out, std::size_t question
 // The same object with `headMembers` (members as JSON, without braces) in place of "folder", and the rows'
 // members of the caller's.
 void WriteTallyJson(std::ostream& stream, std::string_view headMembers, const tally::TallySummary& summary,
-                    const JsonRowMembers& rowMembers);
+                    const JsonRowMembers& rowMembers, const std::vector<tally::CrossTable>& crosses = {});
 
 // A JSON string of UTF-8 text: quotes, backslashes and control characters escaped, and each byte that is
 // no part of a UTF-8 character replaced by U+FFFD so that the line stays valid JSON.

@@ -36,11 +36,12 @@ struct Group {
   std::vector<Line> lines;
 };
 
-// The report's head, or one question. A block is not split across pages unless it is longer than a page;
+// The report's head, one question, or a cross table. A block is not split across pages unless it is longer than a page;
 // a page it goes on to starts with its `continued` line.
 struct Block {
   std::vector<Group> groups;
   std::optional<Line> continued;
+  bool ownPage = false;  // starts a page of its own (a cross table), nothing after it on that page
 };
 
 }  // namespace report

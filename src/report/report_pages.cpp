@@ -32,6 +32,8 @@ class PageFiller {
   void place(const Block& block) {
     block_ = &block;
     placedOfBlock_ = false;
+    if (block.ownPage || afterOwnPage_) newPage();
+    afterOwnPage_ = block.ownPage;
     if (HeightOf(block, true) > pageHeight_) {
       for (const Group& group : block.groups) place(group);
       return;
@@ -88,6 +90,7 @@ class PageFiller {
   qreal top_ = 0;
   const Block* block_ = nullptr;
   bool placedOfBlock_ = false;
+  bool afterOwnPage_ = false;
 };
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <QPainter>
 
 #include "qt_text/cp932_text.h"
+#include "report/cross_table_blocks.h"
 #include "report/report_blocks.h"
 #include "report/report_pages.h"
 #include "report/report_texts.h"
@@ -47,10 +48,16 @@ void SetReportPage(QPagedPaintDevice& device) {
   device.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, kMargins, QPageLayout::Millimeter));
 }
 
-bool PaintReport(const tally::TallySummary& summary, const QDateTime& talliedAt, QPagedPaintDevice& device) {
-  return PaintLaidOutReport([&](const Typography& type, qreal width,
-                                qreal pageHeight) { return LayOutBlocks(summary, talliedAt, type, width, pageHeight); },
-                            device);
+bool PaintReport(const tally::TallySummary& summary, const QDateTime& talliedAt, QPagedPaintDevice& device,
+                 const ReportContents& contents) {
+  return PaintLaidOutReport(
+      [&](const Typography& type, qreal width, qreal pageHeight) {
+        std::vector<Block> blocks;
+        if (!contents.crossesOnly) blocks = LayOutBlocks(summary, talliedAt, type, width, pageHeight);
+        for (Block& block : LayOutCrossTables(summary, contents.crosses, type, width)) blocks.push_back(std::move(block));
+        return blocks;
+      },
+      device);
 }
 
 bool PaintLaidOutReport(const ReportLayout& layOut, QPagedPaintDevice& device) {

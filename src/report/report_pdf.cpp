@@ -10,7 +10,7 @@
 
 namespace report {
 
-QByteArray ReportPdf(const tally::TallySummary& summary, const QDateTime& talliedAt) {
+QByteArray ReportPdf(const tally::TallySummary& summary, const QDateTime& talliedAt, const ReportContents& contents) {
   QByteArray pdf;
   QBuffer buffer(&pdf);
   buffer.open(QIODevice::WriteOnly);
@@ -18,14 +18,14 @@ QByteArray ReportPdf(const tally::TallySummary& summary, const QDateTime& tallie
     QPdfWriter writer(&buffer);
     writer.setTitle(qt_text::FromCp932(summary.title));
     SetReportPage(writer);
-    PaintReport(summary, talliedAt, writer);
+    PaintReport(summary, talliedAt, writer, contents);
   }  // the writer finishes the document as it goes
   return pdf;
 }
 
-base::FileStamp WriteReportPdf(const base::Bytes& path, const tally::TallySummary& summary,
-                               const QDateTime& talliedAt) {
-  const QByteArray pdf = ReportPdf(summary, talliedAt);
+base::FileStamp WriteReportPdf(const base::Bytes& path, const tally::TallySummary& summary, const QDateTime& talliedAt,
+                               const ReportContents& contents) {
+  const QByteArray pdf = ReportPdf(summary, talliedAt, contents);
   return base::WriteOutputFile(path, std::string_view(pdf.constData(), static_cast<std::size_t>(pdf.size())));
 }
 

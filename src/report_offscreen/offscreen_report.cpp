@@ -39,11 +39,12 @@ class QuietQt {
 }  // namespace
 
 void WriteReportOffscreen(const std::string& path, const tally::TallySummary& summary,
-                          std::chrono::system_clock::time_point talliedAt) {
+                          std::chrono::system_clock::time_point talliedAt,
+                          const std::vector<tally::CrossTable>& crosses) {
   const QuietQt quiet;
   std::unique_ptr<QGuiApplication> application;
   if (QGuiApplication::instance() == nullptr) application = std::make_unique<QGuiApplication>(qtArgc, qtArgv);
-  report::WriteReportPdf(base::Bytes(path), summary, report::TalliedAt(talliedAt));
+  report::WriteReportPdf(base::Bytes(path), summary, report::TalliedAt(talliedAt), {crosses, false});
 }
 
 void WriteCombinedReportOffscreen(const std::string& path, const tally::CombinedTally& combined,

@@ -7,14 +7,17 @@
 #include <vector>
 
 #include "tally/combined_tally.h"
+#include "tally/cross_table.h"
 #include "tally/tally_summary.h"
 
 namespace report_offscreen {
 
 // Writes the report of `summary` to `path` as report::WriteReportPdf does, the time of the tally in local
-// time. Makes the GUI application for the while, unless the process has one already.
+// time, a page for each of the cross tables after it. Makes the GUI application for the while, unless the
+// process has one already.
 void WriteReportOffscreen(const std::string& path, const tally::TallySummary& summary,
-                          std::chrono::system_clock::time_point talliedAt);
+                          std::chrono::system_clock::time_point talliedAt,
+                          const std::vector<tally::CrossTable>& crosses);
 
 // The same for the report of several folders' total (see report/combined_report.h).
 void WriteCombinedReportOffscreen(const std::string& path, const tally::CombinedTally& combined,

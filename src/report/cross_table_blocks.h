@@ -1,0 +1,18 @@
+#pragma once
+// Cross tables laid out as the report's blocks, each on a page of its own: its heading and the two
+// questions, then a table with the row question's choices down and the column question's across, the
+// respondents of each row, and in each cell its count and its share of the row's respondents; the
+// respondents who did not answer a question have a row and a column "無回答".
+#include <vector>
+
+#include "report/report_lines.h"
+#include "report/typography.h"
+#include "tally/cross_table.h"
+#include "tally/tally_summary.h"
+
+namespace report {
+
+std::vector<Block> LayOutCrossTables(const tally::TallySummary& summary, const std::vector<tally::CrossTable>& tables,
+                                     const Typography& type, qreal width);
+
+}  // namespace report
