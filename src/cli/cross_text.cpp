@@ -18,8 +18,7 @@ void WriteCrossText(std::ostream& stream, const tally::TallySummary& summary,
                    tally::CrossQuestionText(summary, table.columnQuestion))
            << '\n';
     for (const tally::CrossRow& row : table.rows) {
-      stream << "  " << utf8(tally::CrossLineText(row.row, row.text) + " " + tally::CountText(row.respondents))
-             << '\n';
+      stream << "  " << utf8(tally::CrossLineText(row.row, row.text) + " " + tally::CountText(row.respondents)) << '\n';
       for (const tally::CrossCell& cell : row.cells) {
         stream << "    "
                << utf8(tally::CrossLineText(cell.column, cell.text) + " " + tally::CountText(cell.count) +

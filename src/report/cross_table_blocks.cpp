@@ -40,7 +40,8 @@ class TableMaker {
     block.continued = textLine(heading + FromCp932(texts::kContinued), TextStyle::Heading, 0);
     Group head;
     for (Line& line : wrapped(heading, TextStyle::Title)) head.lines.push_back(std::move(line));
-    const base::Bytes rows = base::Bytes(tally::texts::kCrossRowsPrefix) + CrossQuestionText(summary_, table.rowQuestion);
+    const base::Bytes rows =
+        base::Bytes(tally::texts::kCrossRowsPrefix) + CrossQuestionText(summary_, table.rowQuestion);
     const base::Bytes columns =
         base::Bytes(tally::texts::kCrossColumnsPrefix) + CrossQuestionText(summary_, table.columnQuestion);
     for (const base::Bytes& question : {rows, columns}) {
@@ -63,9 +64,11 @@ class TableMaker {
       widths.push_back(cellWidth);
     }
 
-    std::vector<Cell> headCells{{{QString()}, false}, {wrap(FromCp932(tally::texts::kCrossRespondentsHead), respondentsWidth), true}};
+    std::vector<Cell> headCells{{{QString()}, false},
+                                {wrap(FromCp932(tally::texts::kCrossRespondentsHead), respondentsWidth), true}};
     for (const tally::CrossCell& cell : table.rows.front().cells) {
-      headCells.push_back({wrap(FromCp932(tally::CrossLineText(cell.column, cell.text)), widths[headCells.size()]), true});
+      headCells.push_back(
+          {wrap(FromCp932(tally::CrossLineText(cell.column, cell.text)), widths[headCells.size()]), true});
     }
     Group headRow = row(headCells, lefts, widths, true);
     headRow.lines.front().spaceAbove = type_.mm(kTableSpace);
@@ -117,8 +120,8 @@ class TableMaker {
       for (std::size_t c = 0; c < cells.size(); ++c) {
         if (i >= cells[c].lines.size()) continue;
         const QString& text = cells[c].lines[i];
-        const qreal x = cells[c].figures ? lefts[c] + widths[c] - pad - type_.width(TextStyle::Body, text)
-                                         : lefts[c] + pad;
+        const qreal x =
+            cells[c].figures ? lefts[c] + widths[c] - pad - type_.width(TextStyle::Body, text) : lefts[c] + pad;
         line.texts.push_back({QPointF(x, baseline), text, TextStyle::Body});
       }
       group.lines.push_back(std::move(line));

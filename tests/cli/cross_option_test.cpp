@@ -114,27 +114,29 @@ TEST(CrossOption, TheTextGivesEachTableAfterTheTally) {
   EXPECT_EQ(run.err, "");
   ASSERT_TRUE(run.out.starts_with(plain.out)) << "the tally's own text stays as it is";
   const std::string crosses = run.out.substr(plain.out.size());
-  EXPECT_TRUE(crosses.starts_with("クロス集計 第1問目 × 第3問目\n"
-                                  "表側 第1問目 給食はおいしいですか？\n"
-                                  "表頭 第3問目 好きな献立は？\n"
-                                  "  とてもおいしい 3人\n"
-                                  "    カレー 3人（100.0%）\n"
-                                  "    うどん 0人（0.0%）\n"
-                                  "    無回答 0人（0.0%）\n"
-                                  "  おいしい 5人\n"
-                                  "    カレー 5人（100.0%）\n"
-                                  "    うどん 3人（60.0%）\n"
-                                  "    無回答 0人（0.0%）\n"
-                                  "  ふつう 0人\n"))
+  EXPECT_TRUE(
+      crosses.starts_with("クロス集計 第1問目 × 第3問目\n"
+                          "表側 第1問目 給食はおいしいですか？\n"
+                          "表頭 第3問目 好きな献立は？\n"
+                          "  とてもおいしい 3人\n"
+                          "    カレー 3人（100.0%）\n"
+                          "    うどん 0人（0.0%）\n"
+                          "    無回答 0人（0.0%）\n"
+                          "  おいしい 5人\n"
+                          "    カレー 5人（100.0%）\n"
+                          "    うどん 3人（60.0%）\n"
+                          "    無回答 0人（0.0%）\n"
+                          "  ふつう 0人\n"))
       << crosses;
   EXPECT_NE(crosses.find("  無回答 0人\n    カレー 0人（0.0%）\n    うどん 0人（0.0%）\n    無回答 0人（0.0%）\n\n"
                          "クロス集計 第3問目 × 第1問目\n"),
             std::string::npos)
       << crosses;
-  EXPECT_TRUE(crosses.ends_with("  うどん 3人\n    とてもおいしい 0人（0.0%）\n    おいしい 3人（100.0%）\n"
-                                "    ふつう 0人（0.0%）\n    おいしくない 0人（0.0%）\n    無回答 0人（0.0%）\n"
-                                "  無回答 0人\n    とてもおいしい 0人（0.0%）\n    おいしい 0人（0.0%）\n"
-                                "    ふつう 0人（0.0%）\n    おいしくない 0人（0.0%）\n    無回答 0人（0.0%）\n\n"))
+  EXPECT_TRUE(
+      crosses.ends_with("  うどん 3人\n    とてもおいしい 0人（0.0%）\n    おいしい 3人（100.0%）\n"
+                        "    ふつう 0人（0.0%）\n    おいしくない 0人（0.0%）\n    無回答 0人（0.0%）\n"
+                        "  無回答 0人\n    とてもおいしい 0人（0.0%）\n    おいしい 0人（0.0%）\n"
+                        "    ふつう 0人（0.0%）\n    おいしくない 0人（0.0%）\n    無回答 0人（0.0%）\n\n"))
       << crosses;
 }
 
@@ -154,10 +156,11 @@ TEST(CrossOption, TheJsonGainsItsTablesOnlyWhenAskedAndTheReportGetsThem) {
                          "{\"column\":null,\"text\":\"無回答\",\"count\":0,\"share\":0.0}]}"),
             std::string::npos)
       << run.out;
-  EXPECT_TRUE(run.out.ends_with("{\"row\":null,\"text\":\"無回答\",\"respondents\":0,\"cells\":["
-                                "{\"column\":1,\"text\":\"カレー\",\"count\":0,\"share\":0.0},"
-                                "{\"column\":2,\"text\":\"うどん\",\"count\":0,\"share\":0.0},"
-                                "{\"column\":null,\"text\":\"無回答\",\"count\":0,\"share\":0.0}]}]}]}\n"))
+  EXPECT_TRUE(
+      run.out.ends_with("{\"row\":null,\"text\":\"無回答\",\"respondents\":0,\"cells\":["
+                        "{\"column\":1,\"text\":\"カレー\",\"count\":0,\"share\":0.0},"
+                        "{\"column\":2,\"text\":\"うどん\",\"count\":0,\"share\":0.0},"
+                        "{\"column\":null,\"text\":\"無回答\",\"count\":0,\"share\":0.0}]}]}]}\n"))
       << run.out;
   EXPECT_EQ(run.reports, 1);
   ASSERT_EQ(run.reported.size(), 1U);
