@@ -15,6 +15,7 @@
 #include "qt/busy_pointer.h"
 #include "qt/display.h"
 #include "qt/folder_on_disk.h"
+#include "qt_output/qt_cross_dialog.h"
 #include "qt_output/qt_output_texts.h"
 #include "report/report_painting.h"
 #include "report/report_pdf.h"
@@ -55,6 +56,8 @@ void ProposeOutputFile(QPrinter& printer, const QString& file) {
   }
 }
 
+report::ReportContents ContentsOf(const window::TallyReport& report) { return {report.crosses, report.crossesOnly}; }
+
 }  // namespace
 
 void QtOutputs::print(const window::TallyReport& report, const std::string& proposedPath) {
@@ -74,7 +77,7 @@ void QtOutputs::print(const window::TallyReport& report, const std::string& prop
     const qt::NormalPointer pointer;  // the dialog wants an answer in the middle of the command
     if (dialog.exec() != QDialog::Accepted) return;
   }
-  if (!report::PaintReport(report.summary, report::TalliedAt(report.talliedAt), printer))
+  if (!report::PaintReport(report.summary, report::TalliedAt(report.talliedAt), printer, ContentsOf(report)))
     throw base::AppError(base::Bytes(texts::kPrintFailed));
 }
 
@@ -108,7 +111,13 @@ void QtOutputs::writeWorkbook(const std::string& path, const window::TallyReport
 }
 
 void QtOutputs::writeReportPdf(const std::string& path, const window::TallyReport& report) {
-  report::WriteReportPdf(path, report.summary, report::TalliedAt(report.talliedAt));
+  report::WriteReportPdf(path, report.summary, report::TalliedAt(report.talliedAt), ContentsOf(report));
+}
+
+void QtOutputs::showCrossTables(window::CrossTableDialog& dialog) {
+  queue_.flush();
+  const qt::NormalPointer pointer;  // the dialog is worked in the middle of the command
+  ShowCrossTableDialog(dialog, window_);
 }
 
 void QtOutputs::copyWindowPicture() {

@@ -24,6 +24,7 @@ class QtOutputs : public window::Outputs {
   void writeWorkbook(const std::string& path, const window::TallyReport& report,
                      const tally::RespondentRows& rows) override;
   void copyWindowPicture() override;
+  void showCrossTables(window::CrossTableDialog& dialog) override;
 
  private:
   // The save dialog, titled `title`, offering files that `filter` names; `suffix` is added to a name without.

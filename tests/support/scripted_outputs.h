@@ -2,6 +2,7 @@
 // Test helper: what leaves the window, recorded instead of printed, saved or copied. The save dialog answers
 // from a script (cancelled when none is set); writing the PDF or the workbook fails when a test says so.
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -35,6 +36,10 @@ class ScriptedOutputs : public window::Outputs {
     workbooks.push_back({path, report, rows.rowCount()});
   }
   void copyWindowPicture() override { ++copies; }
+  void showCrossTables(window::CrossTableDialog& dialog) override {
+    ++crossDialogs;
+    if (onCrossTables) onCrossTables(dialog);
+  }
 
   struct Written {
     std::string path;
@@ -52,6 +57,9 @@ class ScriptedOutputs : public window::Outputs {
   std::vector<std::string> workbookProposed;  // what the workbook's save dialog proposed
   std::vector<WrittenWorkbook> workbooks;
   int copies = 0;
+  int crossDialogs = 0;
+  // What the user does in the cross table dialog, while it is open.
+  std::function<void(window::CrossTableDialog&)> onCrossTables;
 
   std::optional<std::string> chosenPath;      // the save dialog's answer; nothing: cancelled
   std::optional<base::ErrorCode> writeError;  // writing the PDF or the workbook fails with this

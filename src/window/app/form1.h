@@ -14,6 +14,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "base/numbered.h"
@@ -77,6 +78,7 @@ class TForm1 : public toolkit::Window {
   void SavePdfItemClick();
   void SaveWorkbookItemClick();
   void CopyWindowItemClick();
+  void CrossItemClick();  // the cross table dialog (app/cross_table_dialog.h)
 
   // Where the menu's commands send what leaves the window; without it they do nothing.
   void setOutputs(Outputs* outputs) { outputs_ = outputs; }
@@ -124,6 +126,7 @@ class TForm1 : public toolkit::Window {
   static constexpr std::size_t kSavePdfItem = 1;
   static constexpr std::size_t kCopyWindowItem = 2;
   static constexpr std::size_t kSaveWorkbookItem = 3;  // added last, so that the others keep their places
+  static constexpr std::size_t kCrossItem = 4;
 
  private:
   void buildLayout();
@@ -135,8 +138,6 @@ class TForm1 : public toolkit::Window {
   void offerReport(std::optional<TallyReport> report);
   // The file the print and save dialogs propose, `name` beside the results file.
   Bytes proposedPath(std::string_view name) const;
-  // Tells, in the brief tooltip, where a file was saved: `prefix`, its name, `suffix`.
-  void showSaved(const std::string& path, std::string_view prefix, std::string_view suffix);
   Outputs* outputs_ = nullptr;
   std::optional<TallyReport> offeredReport_;
 };

@@ -5,8 +5,10 @@
 #include <chrono>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "tally/respondent_rows.h"
+#include "tally/cross_table.h"
 #include "tally/tally_summary.h"
 
 namespace window {
@@ -15,7 +17,12 @@ namespace window {
 struct TallyReport {
   tally::TallySummary summary;
   std::chrono::system_clock::time_point talliedAt;
+  // Cross tables, each on a page of its own after the report; or, with crossesOnly, in its place.
+  std::vector<tally::CrossTable> crosses = {};
+  bool crossesOnly = false;
 };
+
+class CrossTableDialog;
 
 class Outputs {
  public:
@@ -35,6 +42,8 @@ class Outputs {
   virtual void writeWorkbook(const std::string& path, const TallyReport& report, const tally::RespondentRows& rows) = 0;
   // The window as it shows now, as an image on the clipboard.
   virtual void copyWindowPicture() = 0;
+  // The cross table dialog, shown until the user closes it.
+  virtual void showCrossTables(CrossTableDialog& dialog) = 0;
 };
 
 }  // namespace window

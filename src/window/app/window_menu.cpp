@@ -1,11 +1,14 @@
 // The window's own menu: the last tally's report to a printer or a PDF file, the tally as an Excel
-// workbook, and the window's picture to the clipboard. The tally's items are offered only while a report is.
+// workbook, the window's picture to the clipboard, and the cross table dialog. The tally's items are offered
+// only while a report is.
 #include <string_view>
 
 #include "base/file_name_text.h"
 #include "base/files.h"
 #include "window/app/answer_listing.h"
+#include "window/app/cross_table_dialog.h"
 #include "window/app/form1.h"
+#include "window/app/report_saving.h"
 #include "window/app/window_texts.h"
 
 namespace window {
@@ -15,6 +18,7 @@ namespace {
 // The name the save dialog proposes, beside the results file: a name on disk, as the results file's is.
 constexpr std::string_view kReportFileName = "集計レポート.pdf";
 constexpr std::string_view kWorkbookFileName = "集計表.xlsx";
+constexpr std::string_view kCrossFileName = "クロス集計.pdf";
 
 }  // namespace
 
@@ -27,6 +31,7 @@ void TForm1::buildMenu() {
                  [this] { application.dispatch([this] { CopyWindowItemClick(); }); });
   PopupMenu1.add(Bytes(texts::kSaveWorkbookItem), "Ctrl+E",
                  [this] { application.dispatch([this] { SaveWorkbookItemClick(); }); });
+  PopupMenu1.add(Bytes(texts::kCrossItem), "", [this] { application.dispatch([this] { CrossItemClick(); }); });
   setContextMenu(&PopupMenu1);
   offerReport(std::nullopt);
 }
@@ -36,6 +41,7 @@ void TForm1::offerReport(std::optional<TallyReport> report) {
   PopupMenu1.setEnabled(kPrintItem, offeredReport_.has_value());
   PopupMenu1.setEnabled(kSavePdfItem, offeredReport_.has_value());
   PopupMenu1.setEnabled(kSaveWorkbookItem, offeredReport_.has_value());
+  PopupMenu1.setEnabled(kCrossItem, offeredReport_.has_value());
 }
 
 // Where a file is proposed, printed to a file or saved: beside the results file. No text of the survey (its
@@ -46,12 +52,6 @@ Bytes TForm1::proposedPath(std::string_view name) const {
   return folder.empty() ? Bytes(name) : base::JoinPath(folder, name);
 }
 
-void TForm1::showSaved(const std::string& path, std::string_view prefix, std::string_view suffix) {
-  const std::size_t slash = path.rfind('/');
-  const base::DiskName name(slash == std::string::npos ? path : path.substr(slash + 1));
-  application.dialogs().showDone(Bytes(prefix) + base::FileNameForWindow(name) + Bytes(suffix));
-}
-
 void TForm1::PrintItemClick() {
   if (outputs_ == nullptr || !offeredReport_) return;
   outputs_->print(*offeredReport_, proposedPath(kReportFileName));
@@ -59,10 +59,8 @@ void TForm1::PrintItemClick() {
 
 void TForm1::SavePdfItemClick() {
   if (outputs_ == nullptr || !offeredReport_) return;
-  const std::optional<std::string> path = outputs_->chooseReportFile(proposedPath(kReportFileName));
-  if (!path) return;
-  outputs_->writeReportPdf(*path, *offeredReport_);
-  showSaved(*path, texts::kSavedPdfPrefix, texts::kSavedPdfSuffix);
+  SaveReportAsPdf(*outputs_, application.dialogs(), *offeredReport_, proposedPath(kReportFileName),
+                  texts::kSavedPdfPrefix);
 }
 
 // The respondents are those of the offered report's run: a new run withdraws the report before it clears
@@ -72,7 +70,13 @@ void TForm1::SaveWorkbookItemClick() {
   const std::optional<std::string> path = outputs_->chooseWorkbookFile(proposedPath(kWorkbookFileName));
   if (!path) return;
   outputs_->writeWorkbook(*path, *offeredReport_, state.RespondentTable);
-  showSaved(*path, texts::kSavedWorkbookPrefix, texts::kSavedWorkbookSuffix);
+  TellSaved(application.dialogs(), *path, texts::kSavedWorkbookPrefix, texts::kSavedWorkbookSuffix);
+}
+
+void TForm1::CrossItemClick() {
+  if (outputs_ == nullptr || !offeredReport_) return;
+  CrossTableDialog dialog(*offeredReport_, *outputs_, application, proposedPath(kCrossFileName));
+  outputs_->showCrossTables(dialog);
 }
 
 void TForm1::CopyWindowItemClick() {
