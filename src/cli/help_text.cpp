@@ -76,6 +76,15 @@ constexpr Option kOptions[] = {
       "\"folder\": null、\"folders\"、各行の \"by_folder\")。最初の FOLDER と違う\n"
       "アンケートの FOLDER があれば知らせ、合計は出さない。--report FILE と共に:\n"
       "合計のレポートを書き出し、質問ごとに FOLDER を比べる"}},
+    {"--cross A:B",
+     {"with --tally: after each FOLDER's tally, the cross table of choice questions\n"
+      "A and B: per choice of A (and its no answer, 無回答) its respondents, and how\n"
+      "many of them picked each choice of B (or none) with their share; in the JSON\n"
+      "as \"cross\", in the report as a page of its own; may be given again",
+      "--tally と共に: 各 FOLDER の集計のあとに選択式の質問 A と B のクロス集計を\n"
+      "表示する: A の選択肢ごと (と無回答) の人数と、そのうち B の各選択肢 (と\n"
+      "無回答) を選んだ人数と割合。JSON では \"cross\"、レポートでは別のページ。\n"
+      "繰り返し指定できる"}},
     {"-h, --help", {"show this help and exit", "このヘルプを表示して終了する"}},
     {"--version", {"show the version and exit", "バージョンを表示して終了する"}},
 };
@@ -89,7 +98,10 @@ constexpr Bilingual kJson = {
     "\"answers\": [the free-text answers in file order], \"answer_counts\": [{\"text\", \"count\"}: the\n"
     "answers that read alike counted together, most frequent first]}]}. A choice question has no\n"
     "answers and no answer counts, a free-text question no rows and no \"answered\" or\n"
-    "\"unanswered\". Texts are UTF-8; a byte that is no character becomes U+FFFD.\n",
+    "\"unanswered\". Texts are UTF-8; a byte that is no character becomes U+FFFD.\n"
+    "With --cross: \"cross\": [{\"rows\": A, \"columns\": B, \"table\": [{\"row\": 1 to 5 or null,\n"
+    "\"text\", \"respondents\", \"cells\": [{\"column\": 1 to 5 or null, \"text\", \"count\",\n"
+    "\"share\": percent of the row's respondents}]}]}]; null is the row or column 無回答.\n",
     "JSON の形式: {\"folder\": 指定された FOLDER, \"title\": 題名, \"description\": 説明,\n"
     "\"respondents\": 集計した回答ファイルの数, \"questions\": [{\"number\": 1 から 10,\n"
     "\"kind\": \"R\"・\"C\"・\"T\", \"wording\": 質問文, \"rows\": [{\"row\": 1 から 5,\n"
@@ -98,17 +110,22 @@ constexpr Bilingual kJson = {
     "\"answers\": [自由記述の回答 (ファイルの順)], \"answer_counts\": [{\"text\", \"count\"}:\n"
     "同じ回答をまとめた人数 (多い順)]}]}。選択式の質問の answers と answer_counts、\n"
     "自由記述の質問の rows は空で、自由記述の質問に answered と unanswered はありません。\n"
-    "テキストは UTF-8 で、文字にならないバイトは U+FFFD になります。\n"};
+    "テキストは UTF-8 で、文字にならないバイトは U+FFFD になります。\n"
+    "--cross のとき: \"cross\": [{\"rows\": A, \"columns\": B, \"table\": [{\"row\": 1 から 5\n"
+    "または null, \"text\", \"respondents\": 人数, \"cells\": [{\"column\": 1 から 5 または\n"
+    "null, \"text\", \"count\": 人数, \"share\": 行の人数に対する割合}]}]}]。null は無回答。\n"};
 
 constexpr Bilingual kExitStatus = {
     "Exit status: 0 when the window is closed or the choice of folder is cancelled; 1 when there\n"
     "is no display for the window; 2 for a wrong command line or a FOLDER that cannot be opened.\n"
     "With --tally: 0 when every FOLDER was tallied, 1 when one could not be, 2 for a wrong\n"
-    "command line.\n",
+    "command line or a --cross number that is no choice question of a FOLDER's survey (that\n"
+    "FOLDER prints nothing; the others are tallied).\n",
     "終了ステータス: ウィンドウを閉じたとき、またはフォルダーの選択を取り消したときは 0、\n"
     "ウィンドウを開くディスプレイがないときは 1、コマンドラインが正しくないとき、\n"
     "または FOLDER を開けないときは 2。--tally のときは、すべての FOLDER を集計できれば 0、\n"
-    "集計できない FOLDER があれば 1、コマンドラインが正しくなければ 2。\n"};
+    "集計できない FOLDER があれば 1、コマンドラインが正しくないとき、または --cross の番号が\n"
+    "FOLDER のアンケートの選択式の質問でないときは 2 (その FOLDER は何も表示しない)。\n"};
 
 // "  -h, --help" and "      --desktop": the long names line up whether or not a short one comes first.
 std::string NamesColumn(std::string_view names) {

@@ -374,6 +374,61 @@ def unreachable_display(binary, scratch):
     print("a display named but not there is told in one line, exit 1")
 
 
+def cross_tables(binary, scratch):
+    """--cross: the table after the tally in the text, "cross" in the JSON, a page of its own in the report;
+    a number that is no choice question, or no pair at all, ends as a wrong command line does."""
+    folder = survey_copy(scratch, "crossed")
+    code, out, err = program(binary, "--tally", "--cross", "1:2", cwd=folder)
+    check((code, err) == (0, ""), f"--cross: exit {code}, stderr {err!r}")
+    table = ("クロス集計 第1問目 × 第2問目\n表側 第1問目 朝ごはんを食べましたか？\n表頭 第2問目 好きな果物は？\n"
+             "  はい 2人\n    りんご 1人（50.0%）\n    みかん 1人（50.0%）\n    ぶどう 0人（0.0%）\n"
+             "    もも 1人（50.0%）\n    無回答 0人（0.0%）\n  いいえ 1人\n    りんご 1人（100.0%）\n")
+    check(table in out, f"--cross printed no table:\n{out}")
+    check(out.index("  10分 2人（66.7%）") < out.index("クロス集計"), "the table does not follow the tally")
+
+    code, out, err = program(binary, "--tally", "--json", "--cross=1:2", "--cross", "4:1", cwd=folder)
+    check((code, err) == (0, ""), f"--json --cross: exit {code}, stderr {err!r}")
+    tally = json.loads(out)
+    check(list(tally) == JSON_KEYS + ["cross"], f"keys {list(tally)}")
+    crosses = tally["cross"]
+    check([(c["rows"], c["columns"]) for c in crosses] == [(1, 2), (4, 1)], f"pairs {crosses}")
+    first = crosses[0]["table"]
+    check([(r["row"], r["text"], r["respondents"]) for r in first] ==
+          [(1, "はい", 2), (2, "いいえ", 1), (3, "ときどき", 0), (None, "無回答", 0)], f"rows {first}")
+    check(first[1]["cells"] == [{"column": 1, "text": "りんご", "count": 1, "share": 100.0},
+                                {"column": 2, "text": "みかん", "count": 0, "share": 0.0},
+                                {"column": 3, "text": "ぶどう", "count": 1, "share": 100.0},
+                                {"column": 4, "text": "もも", "count": 0, "share": 0.0},
+                                {"column": None, "text": "無回答", "count": 0, "share": 0.0}], f"row 2 {first[1]}")
+
+    wrong = [(["--cross", "3:1"], "torivo3-syuukei: .: '--cross': question 3 is not a choice question of this survey\n"),
+             (["--cross", "1:9"], "torivo3-syuukei: .: '--cross': question 9 is not a choice question of this survey\n"),
+             (["--cross", "1-2"], "torivo3-syuukei: invalid argument '1-2' for '--cross': give two question numbers "
+                                  "1 to 10 as A:B\nTry 'torivo3-syuukei --help' for more information.\n"),
+             (["--cross"], "torivo3-syuukei: option '--cross' requires two question numbers as A:B\n"
+                           "Try 'torivo3-syuukei --help' for more information.\n")]
+    for arguments, told in wrong:
+        code, out, err = program(binary, "--tally", *arguments, cwd=folder)
+        check((code, out, err) == (2, "", told), f"{arguments}: exit {code}, stdout {out!r}, stderr {err!r}")
+
+    if shutil.which("pdftotext"):
+        pdf = os.path.join(scratch, "crossed.pdf")
+        code, _, err = program(binary, "--tally", "--report", pdf, "--cross", "1:2", folder, cwd=scratch)
+        check((code, err) == (0, ""), f"--report --cross: exit {code}, stderr {err!r}")
+        pages = subprocess.run(["pdftotext", "-layout", pdf, "-"], capture_output=True,
+                               check=True).stdout.decode("utf-8").split("\f")
+        pages = [page for page in pages if page.strip()]
+        check(len(pages) >= 2, f"no page of its own for the table: {pages}")
+        last = pages[-1]
+        check("朝ごはんを食べましたか" not in pages[-1].split("表側")[0], "the table's page holds the report")
+        for words in (["クロス集計", "第1問目", "×", "第2問目"], ["回答者数", "りんご", "みかん", "ぶどう", "もも", "無回答"],
+                      ["はい", "2人", "1人", "1人", "0人", "1人", "0人"], ["（50.0%）", "（50.0%）", "（0.0%）"],
+                      ["いいえ", "1人", "1人", "0人", "1人"], ["（100.0%）", "（0.0%）", "（100.0%）"], ["無回答", "0人"]):
+            check(any(line.split()[:len(words)] == words for line in last.splitlines()),
+                  f"the table's page has no line starting {words}:\n{last}")
+    print("--cross prints the table after the tally, in the JSON and on a page of its own; wrong numbers exit 2")
+
+
 def main():
     if len(sys.argv) != 2:
         print(__doc__)
@@ -381,7 +436,7 @@ def main():
     binary = os.path.abspath(sys.argv[1])
     scratch = tempfile.mkdtemp(prefix="torivo-script-")
     try:
-        for part in (text_and_results, json_and_failures, report, combined_folders, standard_output_fails, report_targets, no_display,
+        for part in (text_and_results, json_and_failures, report, combined_folders, cross_tables, standard_output_fails, report_targets, no_display,
                      cp932_folder, japanese_messages, unreachable_display):
             part(binary, scratch)
     except Failure as failure:
