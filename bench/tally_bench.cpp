@@ -188,6 +188,24 @@ void BM_TallyScript(benchmark::State& state) {
   }
 }
 
+// The same plain-text tally with one cross table of two choice questions after it, against tally_text.
+void RunTextTally(benchmark::State& state, std::vector<const char*> options) {
+  const bench::DataSet& set = DataSetOf(static_cast<std::size_t>(state.range(0)));
+  const std::string folder = set.startFolder.string();
+  options.insert(options.begin(), "--tally");
+  options.push_back(folder.c_str());
+  const cli::CommandLine line = cli::ParseCommandLine(options);
+  std::ostream nowhere(nullptr);
+  for (auto _ : state) {
+    if (cli::RunScriptTally(line, nowhere, std::cerr, cli::ReportWriter(), cli::Language::English) != 0) {
+      throw std::runtime_error("the script's tally failed");
+    }
+  }
+}
+
+void BM_TallyText(benchmark::State& state) { RunTextTally(state, {}); }
+void BM_TallyTextCross(benchmark::State& state) { RunTextTally(state, {"--cross", "1:2"}); }
+
 #ifdef TORIVO_BENCH_QT
 void BM_TallyQt(benchmark::State& state) {
   const bench::DataSet& set = DataSetOf(static_cast<std::size_t>(state.range(0)));
@@ -225,6 +243,8 @@ void RegisterAll() {
     Register("safe_floor", BM_SafeFloor, n);
     Register("tally_headless", BM_TallyHeadless, n);
     Register("tally_script", BM_TallyScript, n);
+    Register("tally_text", BM_TallyText, n);
+    Register("tally_text_cross", BM_TallyTextCross, n);
 #ifdef TORIVO_BENCH_QT
     Register("tally_qt", BM_TallyQt, n);
 #endif
@@ -394,6 +414,17 @@ int main(int argc, char** argv) {
     std::snprintf(floorCell, sizeof floorCell, "%.1f (%.1f)", floorReal, floorCpu);
     std::printf("%8zu %18s %14s %14s %14s\n", files, floorCell, ratio("tally_headless").c_str(),
                 ratio("tally_qt").c_str(), ratio("tally_script").c_str());
+  }
+
+  // One cross table after the plain-text tally: its cost against the tally alone.
+  std::printf("\n--tally and --tally --cross 1:2 (plain text), real time in ms:\n");
+  std::printf("%8s %14s %14s %10s\n", "files", "--tally", "--cross 1:2", "ratio");
+  for (std::size_t files : kSizes) {
+    const std::string suffix = std::string("/").append(std::to_string(files));
+    const auto plain = reporter.times.find("tally_text" + suffix);
+    const auto crossed = reporter.times.find("tally_text_cross" + suffix);
+    if (plain == reporter.times.end() || crossed == reporter.times.end()) continue;
+    std::printf("%8zu %14.1f %14.1f %10.3f\n", files, plain->second, crossed->second, crossed->second / plain->second);
   }
 
   // The peak memory of one run over the largest folder measured.

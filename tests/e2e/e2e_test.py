@@ -5,7 +5,7 @@ the enlarged view (measured on screenshots), previous/next, deleting the answer 
 the desktop's trash, a tally after it that keeps the results file, and the answer files put back from the trash.
 Then, on a copy whose survey definition and one answer file were saved as UTF-8: a box after start-up, before
 the window, and one after the tally, whose results file holds every file's bytes as they are. Last, the
-window's own menu, the print dialog, and the report saved as a PDF.
+window's own menu, the print dialog, the report saved as a PDF, and the cross table dialog.
 
 Usage: e2e_test.py PATH_TO_BINARY
 Exit codes: 0 passed, 1 failed, 77 skipped (xvfb-run, xdotool or import missing).
@@ -29,6 +29,7 @@ RESULTS = "集計結果.csv"
 REPORT = "集計レポート.pdf"
 PRINT_TITLE = "印刷"
 SAVE_TITLE = "PDFに保存"
+CROSS_TITLE = "クロス集計"
 TIMEOUT = 10.0
 
 # Button centres in window client coordinates (left + width / 2, top + height / 2).
@@ -483,6 +484,17 @@ def report_scenario(binary, scratch):
         check(title in text, f"the report does not name the survey {title!r}: {text[:200]!r}")
         check(program.poll() is None, "the program ended by itself")
         print("Ctrl+S saves the report as a PDF beside the results file")
+
+        # The menu's last item opens the cross table dialog; Escape closes it, as its close button does.
+        run("xdotool", "mousemove", "--window", str(main), str(BACKGROUND[0]), str(BACKGROUND[1]), "click", "3")
+        wait_until("the menu", others)
+        run("xdotool", "key", "Up", "Return")
+        box = wait_until("the cross table dialog", dialog(CROSS_TITLE))
+        run("xdotool", "windowfocus", "--sync", str(box))
+        run("xdotool", "key", "Escape")
+        wait_until("the cross table dialog to close", lambda: dialog(CROSS_TITLE)() is None)
+        check(program.poll() is None, "the program ended by itself")
+        print("the menu's クロス集計… opens the cross table dialog")
     finally:
         stop(program)
 
