@@ -78,7 +78,7 @@ constexpr Option kOptions[] = {
       "合計のレポートを書き出し、質問ごとに FOLDER を比べる"}},
     {"--cross A:B",
      {"with --tally: after each FOLDER's tally, the cross table of choice questions\n"
-      "A and B: per choice of A (and its no answer, 無回答) its respondents, and how\n"
+      "A and B: per choice of A (and its unanswered row) its respondents, and how\n"
       "many of them picked each choice of B (or none) with their share; in the JSON\n"
       "as \"cross\", in the report as a page of its own; may be given again",
       "--tally と共に: 各 FOLDER の集計のあとに選択式の質問 A と B のクロス集計を\n"
@@ -101,7 +101,7 @@ constexpr Bilingual kJson = {
     "\"unanswered\". Texts are UTF-8; a byte that is no character becomes U+FFFD.\n"
     "With --cross: \"cross\": [{\"rows\": A, \"columns\": B, \"table\": [{\"row\": 1 to 5 or null,\n"
     "\"text\", \"respondents\", \"cells\": [{\"column\": 1 to 5 or null, \"text\", \"count\",\n"
-    "\"share\": percent of the row's respondents}]}]}]; null is the row or column 無回答.\n",
+    "\"share\": percent of the row's respondents}]}]}]; null is the unanswered row or column.\n",
     "JSON の形式: {\"folder\": 指定された FOLDER, \"title\": 題名, \"description\": 説明,\n"
     "\"respondents\": 集計した回答ファイルの数, \"questions\": [{\"number\": 1 から 10,\n"
     "\"kind\": \"R\"・\"C\"・\"T\", \"wording\": 質問文, \"rows\": [{\"row\": 1 から 5,\n"

@@ -40,7 +40,8 @@ void CrossTableDialog::tabulate() {
 std::vector<base::Bytes> CrossTableDialog::heads() const {
   std::vector<base::Bytes> heads{base::Bytes(), base::Bytes(tally::texts::kCrossRespondentsHead)};
   if (table_.rows.empty()) return heads;
-  for (const tally::CrossCell& cell : table_.rows.front().cells) heads.push_back(tally::CrossLineText(cell.column, cell.text));
+  for (const tally::CrossCell& cell : table_.rows.front().cells)
+    heads.push_back(tally::CrossLineText(cell.column, cell.text));
   return heads;
 }
 
