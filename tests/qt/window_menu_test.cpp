@@ -71,7 +71,7 @@ struct MenuWindow {
 TEST(WindowMenuOnScreen, ItemsShowTheirTextsAndShortcutsAndFollowTheOfferedReport) {
   MenuWindow w;
   const QList<QAction*> actions = w.menu.menu()->actions();
-  ASSERT_EQ(actions.size(), 4);
+  ASSERT_EQ(actions.size(), 5);
   EXPECT_EQ(actions[0]->text(), QStringLiteral("印刷…"));
   EXPECT_EQ(actions[1]->text(), QStringLiteral("PDFに保存…"));
   EXPECT_EQ(actions[2]->text(), QStringLiteral("画面をコピー"));
@@ -80,6 +80,7 @@ TEST(WindowMenuOnScreen, ItemsShowTheirTextsAndShortcutsAndFollowTheOfferedRepor
   EXPECT_EQ(actions[2]->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
   EXPECT_EQ(actions[3]->text(), QStringLiteral("Excelに保存…"));
   EXPECT_EQ(actions[3]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_E));
+  EXPECT_EQ(actions[4]->text(), QStringLiteral("クロス集計…"));
   for (QAction* action : actions) EXPECT_TRUE(action->isShortcutVisibleInContextMenu());
   EXPECT_EQ(w.menu.menu()->accessibleName(), QStringLiteral("集計の表示のメニュー"));
 
@@ -156,7 +157,7 @@ TEST(WindowMenuOnScreen, AScreenReaderReadsTheMenuByItsNameAndItsItemsTexts) {
   ASSERT_NE(menu, nullptr);
   EXPECT_EQ(menu->role(), QAccessible::PopupMenu);
   EXPECT_EQ(menu->text(QAccessible::Name), QStringLiteral("集計の表示のメニュー"));
-  ASSERT_EQ(menu->childCount(), 4);
+  ASSERT_EQ(menu->childCount(), 5);
   const QString names[] = {QStringLiteral("印刷…"), QStringLiteral("PDFに保存…"), QStringLiteral("画面をコピー")};
   for (int i = 0; i < 3; ++i) {
     EXPECT_EQ(menu->child(i)->text(QAccessible::Name), names[i]);
@@ -164,6 +165,8 @@ TEST(WindowMenuOnScreen, AScreenReaderReadsTheMenuByItsNameAndItsItemsTexts) {
   }
   EXPECT_EQ(menu->child(3)->text(QAccessible::Name), QStringLiteral("Excelに保存…"));
   EXPECT_TRUE(menu->child(3)->state().disabled);
+  EXPECT_EQ(menu->child(4)->text(QAccessible::Name), QStringLiteral("クロス集計…"));
+  EXPECT_TRUE(menu->child(4)->state().disabled);
   w.closeMenu();
 }
 

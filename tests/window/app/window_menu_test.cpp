@@ -38,14 +38,15 @@ struct MenuFixture {
     const bool print = menu.item(TForm1::kPrintItem).enabled;
     EXPECT_EQ(menu.item(TForm1::kSavePdfItem).enabled, print);
     EXPECT_EQ(menu.item(TForm1::kSaveWorkbookItem).enabled, print);
+    EXPECT_EQ(menu.item(TForm1::kCrossItem).enabled, print);
     EXPECT_EQ(form.offeredReport().has_value(), print);
     return print;
   }
 };
 
-TEST(WindowMenu, HasItsThreeItemsWithTheirShortcuts) {
+TEST(WindowMenu, HasItsItemsWithTheirShortcuts) {
   MenuFixture f;
-  ASSERT_EQ(f.menu.count(), 4u);
+  ASSERT_EQ(f.menu.count(), 5u);
   EXPECT_EQ(f.menu.item(TForm1::kPrintItem).text, window::texts::kPrintItem);
   EXPECT_EQ(f.menu.item(TForm1::kPrintItem).shortcut, "Ctrl+P");
   EXPECT_EQ(f.menu.item(TForm1::kSavePdfItem).text, window::texts::kSavePdfItem);
@@ -54,6 +55,8 @@ TEST(WindowMenu, HasItsThreeItemsWithTheirShortcuts) {
   EXPECT_EQ(f.menu.item(TForm1::kCopyWindowItem).shortcut, "Ctrl+Shift+C");
   EXPECT_EQ(f.menu.item(TForm1::kSaveWorkbookItem).text, window::texts::kSaveWorkbookItem);
   EXPECT_EQ(f.menu.item(TForm1::kSaveWorkbookItem).shortcut, "Ctrl+E");
+  EXPECT_EQ(f.menu.item(TForm1::kCrossItem).text, window::texts::kCrossItem);
+  EXPECT_EQ(f.menu.item(TForm1::kCrossItem).shortcut, "");
   EXPECT_EQ(f.menu.accessibleName(), window::texts::kWindowMenuName);
   EXPECT_EQ(f.form.contextMenu(), &f.menu);
 }
