@@ -50,7 +50,7 @@ double SecondsOf(const std::vector<const char*>& arguments) {
   const cli::CommandLine line = cli::ParseCommandLine(arguments);
   std::ostream nowhere(nullptr);
   const auto start = std::chrono::steady_clock::now();
-  if (cli::RunScriptTally(line, nowhere, std::cerr, nullptr, cli::Language::English) != 0) {
+  if (cli::RunScriptTally(line, nowhere, std::cerr, cli::ReportWriter(), cli::Language::English) != 0) {
     throw std::runtime_error("the script's tally failed");
   }
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
