@@ -8,13 +8,15 @@
 #include <vector>
 
 #include "tally/combined_tally.h"
+#include "tally/cross_table.h"
 
 namespace cli {
 
 // `folders`: the folders as the user named them (UTF-8 where the file system's bytes are), in order.
+// `crosses`: the total's cross tables (--cross), after it as after a folder's tally.
 void WriteCombinedText(std::ostream& stream, const std::vector<std::string>& folders,
-                       const tally::CombinedTally& combined);
+                       const tally::CombinedTally& combined, const std::vector<tally::CrossTable>& crosses = {});
 void WriteCombinedJson(std::ostream& stream, const std::vector<std::string>& folders,
-                       const tally::CombinedTally& combined);
+                       const tally::CombinedTally& combined, const std::vector<tally::CrossTable>& crosses = {});
 
 }  // namespace cli

@@ -3,6 +3,7 @@
 #include "base/errors.h"
 #include "base/file_name_text.h"
 #include "cli/combined_output.h"
+#include "cli/cross_option.h"
 #include "cli/message_texts.h"
 #include "tally/combined_tally.h"
 
@@ -24,10 +25,12 @@ bool CombiningFolders::write(const CommandLine& line, std::ostream& out, std::os
     return false;
   }
   const tally::CombinedTally combined = tally::CombineTallies(summaries_);
+  // Every folder's survey has the choice questions --cross names, or it would not have come this far.
+  const std::vector<tally::CrossTable> crosses = CrossTables(combined.total, line.crosses);
   if (line.json) {
-    WriteCombinedJson(out, names_, combined);
+    WriteCombinedJson(out, names_, combined, crosses);
   } else {
-    WriteCombinedText(out, names_, combined);
+    WriteCombinedText(out, names_, combined, crosses);
   }
   out << std::flush;
   if (!line.report || !writeReport) return true;

@@ -178,6 +178,22 @@ def combined_folders(binary, scratch):
     check(all("by_folder" not in row for o in objects[:2] for q in o["questions"] for row in q["rows"]),
           "a folder's own object has by_folder")
 
+    # The total's cross table counts every folder's respondents: each cell is the sum of the folders' cells.
+    code, out, err = program(binary, "--tally", "--combine", "--json", "--cross", "1:4", first, second, cwd=scratch)
+    check((code, err) == (0, ""), f"--combine --cross: exit {code}, stderr {err!r}")
+    objects = [json.loads(line) for line in out.splitlines()]
+    tables = [o["cross"][0]["table"] for o in objects]
+    check([len(o["cross"]) for o in objects] == [1, 1, 1], "not every object has its one cross table")
+    for r, row in enumerate(tables[2]):
+        check(row["respondents"] == tables[0][r]["respondents"] + tables[1][r]["respondents"],
+              f"row {r} of the total's cross table: {row}")
+        for c, cell in enumerate(row["cells"]):
+            check(cell["count"] == tables[0][r]["cells"][c]["count"] + tables[1][r]["cells"][c]["count"],
+                  f"cell {r}/{c} of the total's cross table: {cell}")
+    check(sum(row["respondents"] for row in tables[2]) >= 5, f"the total's cross table {tables[2]}")
+    code, out, err = program(binary, "--tally", "--combine", "--cross", "1:4", first, second, cwd=scratch)
+    check(code == 0 and out.count("クロス集計 第1問目 × 第4問目") == 3, f"--combine --cross text:\n{out}")
+
     pdf = os.path.join(scratch, "total.pdf")
     code, out, err = program(binary, "--tally", "--combine", "--report", pdf, first, second, cwd=scratch)
     check((code, err) == (0, ""), f"--combine --report: exit {code}, stderr {err!r}")

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "tally/respondent_rows.h"
 #include "tally/cross_table.h"
+#include "tally/respondent_rows.h"
 #include "tally/tally_summary.h"
 
 namespace window {
