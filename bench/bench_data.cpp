@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <random>
 #include <stdexcept>
@@ -95,6 +96,33 @@ DataSet GenerateDataSet(const std::filesystem::path& root, std::size_t files) {
     WriteFile(data / name, contents);
     set.answerBytes += contents.size();
   }
+  return set;
+}
+
+std::filesystem::path DefaultCacheFolder() {
+  if (const char* cache = std::getenv("XDG_CACHE_HOME"); cache != nullptr && *cache != '\0') {
+    return std::filesystem::path(cache) / "torivo3-bench";
+  }
+  const char* home = std::getenv("HOME");
+  return std::filesystem::path(home != nullptr ? home : "/tmp") / ".cache" / "torivo3-bench";
+}
+
+// A data set counts as generated once its marker, holding the answer files' total size, is written last:
+// an interrupted generation is started over.
+DataSet CachedDataSet(const std::filesystem::path& root, std::size_t files) {
+  const std::filesystem::path start = root / ("start-" + std::to_string(files));
+  const std::filesystem::path marker = start / "generated";
+  DataSet set;
+  std::ifstream markerIn(marker);
+  if (markerIn >> set.answerBytes) {
+    set.startFolder = start;
+    set.files = files;
+    return set;
+  }
+  std::fprintf(stderr, "generating %zu answer files in %s\n", files, start.c_str());
+  std::filesystem::remove_all(start);
+  set = GenerateDataSet(root, files);
+  std::ofstream(marker) << set.answerBytes << '\n';
   return set;
 }
 

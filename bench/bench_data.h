@@ -16,4 +16,11 @@ struct DataSet {
 // Writes a start folder with `files` answer files below `root`.
 DataSet GenerateDataSet(const std::filesystem::path& root, std::size_t files);
 
+// The benchmarks' cache of generated folders: $XDG_CACHE_HOME/torivo3-bench, or ~/.cache/torivo3-bench.
+std::filesystem::path DefaultCacheFolder();
+
+// The start folder with `files` answer files below `root`, generated there unless an earlier run left it
+// complete: a million files take minutes to write, so the folders are reused.
+DataSet CachedDataSet(const std::filesystem::path& root, std::size_t files);
+
 }  // namespace bench

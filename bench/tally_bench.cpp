@@ -19,7 +19,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <map>
 #include <memory>
@@ -55,35 +54,10 @@ fs::path& DataRoot() {
   return root;
 }
 
-fs::path DefaultCacheFolder() {
-  if (const char* cache = std::getenv("XDG_CACHE_HOME"); cache != nullptr && *cache != '\0') {
-    return fs::path(cache) / "torivo3-bench";
-  }
-  const char* home = std::getenv("HOME");
-  return fs::path(home != nullptr ? home : "/tmp") / ".cache" / "torivo3-bench";
-}
-
-// A data set counts as generated once its marker, holding the answer files' total size, is written last:
-// an interrupted generation is started over.
 const bench::DataSet& DataSetOf(std::size_t files) {
   static std::map<std::size_t, bench::DataSet> sets;
   auto it = sets.find(files);
-  if (it == sets.end()) {
-    const fs::path start = DataRoot() / ("start-" + std::to_string(files));
-    const fs::path marker = start / "generated";
-    bench::DataSet set;
-    std::ifstream markerIn(marker);
-    if (markerIn >> set.answerBytes) {
-      set.startFolder = start;
-      set.files = files;
-    } else {
-      std::fprintf(stderr, "generating %zu answer files in %s\n", files, start.c_str());
-      fs::remove_all(start);
-      set = bench::GenerateDataSet(DataRoot(), files);
-      std::ofstream(marker) << set.answerBytes << '\n';
-    }
-    it = sets.emplace(files, set).first;
-  }
+  if (it == sets.end()) it = sets.emplace(files, bench::CachedDataSet(DataRoot(), files)).first;
   return it->second;
 }
 
@@ -328,7 +302,7 @@ int main(int argc, char** argv) {
       return OneTally(argv[i] + 12, withQt, argc, argv);
     }
   }
-  DataRoot() = DefaultCacheFolder();
+  DataRoot() = bench::DefaultCacheFolder();
   for (int i = 1; i < argc; ++i) {
     if (std::strncmp(argv[i], "--data=", 7) == 0) DataRoot() = fs::absolute(argv[i] + 7);
   }
