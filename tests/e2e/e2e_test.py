@@ -5,7 +5,8 @@ the enlarged view (measured on screenshots), previous/next, deleting the answer 
 the desktop's trash, a tally after it that keeps the results file, and the answer files put back from the trash.
 Then, on a copy whose survey definition and one answer file were saved as UTF-8: a box after start-up, before
 the window, and one after the tally, whose results file holds every file's bytes as they are. Last, the
-window's own menu, the print dialog, the report saved as a PDF, and the cross table dialog.
+window's own menu, the print dialog, the report saved as a PDF, the tally saved as an Excel workbook and the
+cross table dialog.
 
 Usage: e2e_test.py PATH_TO_BINARY
 Exit codes: 0 passed, 1 failed, 77 skipped (xvfb-run, xdotool or import missing).
@@ -30,6 +31,10 @@ REPORT = "集計レポート.pdf"
 PRINT_TITLE = "印刷"
 SAVE_TITLE = "PDFに保存"
 CROSS_TITLE = "クロス集計"
+WORKBOOK = "集計表.xlsx"
+SAVE_WORKBOOK_TITLE = "Excelに保存"
+WORKBOOK_SHEETS = ["集計", "回答者", "自由記述"]
+SYSTEM_PYTHON = "/usr/bin/python3"  # Debian's python3-openpyxl lives in the system interpreter's path
 TIMEOUT = 10.0
 
 # Button centres in window client coordinates (left + width / 2, top + height / 2).
@@ -245,6 +250,20 @@ def restore_from_trash(trash, data, answers):
     check(sorted(restored) == sorted(answers), f"the trash held {restored}, expected {answers}")
 
 
+def workbook_sheets(path):
+    """The sheet names of the workbook at `path` as openpyxl reads them, from this interpreter or the
+    system's; None when neither has openpyxl."""
+    reader = "import sys, openpyxl; print('\\n'.join(openpyxl.load_workbook(sys.argv[1]).sheetnames))"
+    for python in dict.fromkeys([sys.executable, SYSTEM_PYTHON]):
+        if not os.path.exists(python):
+            continue
+        has = subprocess.run([python, "-c", "import openpyxl"], capture_output=True).returncode == 0
+        if has:
+            result = run(python, "-c", reader, path)
+            return result.stdout.decode("utf-8").splitlines()
+    return None
+
+
 def check(condition, message):
     if not condition:
         raise Failure(message)
@@ -438,9 +457,11 @@ def utf8_scenario(binary, scratch):
 
 def report_scenario(binary, scratch):
     """The window's own menu: a right click on the background opens it; after a tally Ctrl+P opens the print
-    dialog (cancelled here) and Ctrl+S the save dialog, whose proposed name, accepted, gets a PDF of the
-    report beside the results file."""
+    dialog (cancelled here), Ctrl+S the save dialog, whose proposed name, accepted, gets a PDF of the
+    report beside the results file, and Ctrl+E the workbook's save dialog, whose proposed name, accepted,
+    gets the workbook there."""
     report = os.path.join(scratch, REPORT)
+    workbook = os.path.join(scratch, WORKBOOK)
     with open(os.path.join(scratch, "data", "data0.txt"), "rb") as f:
         title = f.read().decode("cp932").splitlines()[0]
     program = subprocess.Popen([binary], cwd=scratch, env=program_env(scratch), stdout=subprocess.DEVNULL,
@@ -485,6 +506,18 @@ def report_scenario(binary, scratch):
         check(program.poll() is None, "the program ended by itself")
         print("Ctrl+S saves the report as a PDF beside the results file")
 
+        run("xdotool", "windowfocus", "--sync", str(main))
+        run("xdotool", "key", "ctrl+e")
+        box = wait_until("the workbook's save dialog", dialog(SAVE_WORKBOOK_TITLE))
+        run("xdotool", "windowfocus", "--sync", str(box))
+        run("xdotool", "key", "Return")
+        wait_until("the workbook", lambda: os.path.exists(workbook))
+        wait_until("the workbook's save dialog to close", lambda: dialog(SAVE_WORKBOOK_TITLE)() is None)
+        check(program.poll() is None, "the program ended by itself")
+        sheets = workbook_sheets(workbook)
+        check(sheets is not None, "the workbook cannot be read back: python3-openpyxl is not installed")
+        check(sheets == WORKBOOK_SHEETS, f"the workbook's sheets are {sheets}, not {WORKBOOK_SHEETS}")
+        print("Ctrl+E saves the tally as an Excel workbook beside the results file")
         # The menu's last item opens the cross table dialog; Escape closes it, as its close button does.
         run("xdotool", "mousemove", "--window", str(main), str(BACKGROUND[0]), str(BACKGROUND[1]), "click", "3")
         wait_until("the menu", others)
