@@ -1,9 +1,10 @@
 #!/usr/bin/env python3
 """The Debian package as a user gets it: installs it with apt-get, checks what lintian,
 desktop-file-validate, appstreamcli and man say of it and the licence it states, runs the installed
-program's command line without a display (its help in English, and in Japanese under a Japanese locale),
-then starts it under Xvfb the way the desktop does (the desktop entry's Exec line): from the menu through the
-folder chooser (a typed path and Enter; Cancel), and from a file manager with a folder.
+program's command line without a display (its help in English, and in Japanese under a Japanese locale; a
+tally written as an Excel workbook), then starts it under Xvfb the way the desktop does (the desktop entry's
+Exec line): from the menu through the folder chooser (a typed path and Enter; Cancel), and from a file
+manager with a folder.
 
 Usage: package_test.py PATH_TO_DEB
 Exit codes: 0 passed, 1 failed, 77 skipped (no root or sudo to install, or a tool missing).
@@ -66,6 +67,8 @@ def check_package(deb):
     code, depends, _ = output("dpkg-deb", "--field", deb, "Depends")
     for package in ("fonts-ipafont-gothic", "qt6-translations-l10n", "libqt6widgets6", "libqt6printsupport6", "libc6"):
         check(re.search(rf"(^|, ){re.escape(package)}\b", depends), f"Depends lacks {package}: {depends}")
+    # The workbook's library, whose package is named after its soname (libxlsxwriter4 in bookworm).
+    check(re.search(r"(^|, )libxlsxwriter\d+\b", depends), f"Depends lacks libxlsxwriter: {depends}")
 
     code, out, err = output("desktop-file-validate", DESKTOP_FILE)
     check(code == 0 and out + err == "", f"desktop-file-validate reports:\n{out}{err}")
@@ -157,6 +160,28 @@ def check_terminal():
         check(got_out.startswith(out) and (out != "" or got_out == ""), f"{what}: stdout {got_out!r}")
         check(got_err == (err or ""), f"{what}: stderr {got_err!r}, expected {err!r}")
     print("the installed command line answers on the terminal without a display")
+
+
+def check_workbook_from_terminal():
+    """The installed program's tally from a script writes the workbook, without a display: the library it
+    is written with came in with the package."""
+    env = {k: v for k, v in os.environ.items() if k not in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM")}
+    scratch = tempfile.mkdtemp(prefix="torivo-package-xlsx-")
+    try:
+        shutil.copytree(e2e.FIXTURE, scratch, dirs_exist_ok=True, symlinks=True)
+        workbook = os.path.join(scratch, e2e.WORKBOOK)
+        result = subprocess.run([PROGRAM, "--tally", "--xlsx", workbook, scratch], capture_output=True, env=env,
+                                timeout=60)
+        check(result.returncode == 0, f"--tally --xlsx: exit {result.returncode}: {result.stderr.decode()}")
+        check(os.path.exists(workbook), "--tally --xlsx wrote no workbook")
+        sheets = e2e.workbook_sheets(workbook)
+        if sheets is None:
+            print("the workbook is not read back: python3-openpyxl is not installed")
+        else:
+            check(sheets == e2e.WORKBOOK_SHEETS, f"the workbook's sheets are {sheets}")
+    finally:
+        shutil.rmtree(scratch, ignore_errors=True)
+    print("the installed program's --tally --xlsx writes the workbook")
 
 
 # --- started as the desktop starts it ----------------------------------------------------------------
@@ -334,6 +359,7 @@ def main():
         install(deb)
         check_package(deb)
         check_terminal()
+        check_workbook_from_terminal()
     except Failure as failure:
         print(f"FAILED: {failure}")
         return 1
