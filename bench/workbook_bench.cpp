@@ -73,7 +73,7 @@ int OneRun(const std::string& folder, const std::string& workbook) {
   std::ostream nowhere(nullptr);
   const double cpuBefore = CpuMs();
   const auto started = std::chrono::steady_clock::now();
-  const int code = cli::RunScriptTally(line, nowhere, std::cerr, nullptr, cli::Language::English);
+  const int code = cli::RunScriptTally(line, nowhere, std::cerr, cli::ReportWriter(), cli::Language::English);
   const std::chrono::duration<double, std::milli> real = std::chrono::steady_clock::now() - started;
   if (code != 0) return code;
   std::printf("%.1f %.1f %ld\n", real.count(), CpuMs() - cpuBefore, OwnPeakMemoryKiB());

@@ -5,7 +5,8 @@ respondent cell, every free-text answer, one chart per choice question. With --l
 also converts it, headless.
 
 Usage: workbook_test.py PATH_TO_BINARY [--libreoffice]
-Exit codes: 0 passed, 1 failed, 77 skipped (openpyxl, or with --libreoffice soffice, missing).
+Exit codes: 0 passed, 1 failed, 77 not run (openpyxl, or with --libreoffice soffice, missing), which ctest
+counts as failed: the test command installs both.
 """
 import csv
 import io

@@ -175,10 +175,8 @@ def check_workbook_from_terminal():
         check(result.returncode == 0, f"--tally --xlsx: exit {result.returncode}: {result.stderr.decode()}")
         check(os.path.exists(workbook), "--tally --xlsx wrote no workbook")
         sheets = e2e.workbook_sheets(workbook)
-        if sheets is None:
-            print("the workbook is not read back: python3-openpyxl is not installed")
-        else:
-            check(sheets == e2e.WORKBOOK_SHEETS, f"the workbook's sheets are {sheets}")
+        check(sheets is not None, "the workbook cannot be read back: python3-openpyxl is not installed")
+        check(sheets == e2e.WORKBOOK_SHEETS, f"the workbook's sheets are {sheets}")
     finally:
         shutil.rmtree(scratch, ignore_errors=True)
     print("the installed program's --tally --xlsx writes the workbook")
