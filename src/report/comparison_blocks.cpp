@@ -23,19 +23,6 @@ constexpr qreal kColumnGap = 3;
 constexpr qreal kChoiceColumn = 0.3;
 const QColor kRuleColor(128, 128, 128);
 
-Line TextLine(const Typography& type, QString text, TextStyle style, qreal x) {
-  Line line;
-  line.height = type.lineHeight(style);
-  line.texts.push_back({QPointF(x, type.baseline(style)), std::move(text), style});
-  return line;
-}
-
-std::vector<Line> TextLines(const Typography& type, const QString& text, TextStyle style, qreal x, qreal width) {
-  std::vector<Line> lines;
-  for (QString& part : type.wrap(text, style, width)) lines.push_back(TextLine(type, std::move(part), style, x));
-  return lines;
-}
-
 // Lines side by side: texts in columns, each wrapped in its own; as many lines as the longest column has.
 class Columns {
  public:

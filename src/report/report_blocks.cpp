@@ -46,20 +46,6 @@ QString DateAndTime(const QDateTime& at) {
          QStringLiteral(" %1:%2").arg(time.hour()).arg(time.minute(), 2, 10, QLatin1Char('0'));
 }
 
-Line TextLine(const Typography& type, QString text, TextStyle style, qreal x) {
-  Line line;
-  line.height = type.lineHeight(style);
-  line.texts.push_back({QPointF(x, type.baseline(style)), std::move(text), style});
-  return line;
-}
-
-// The text wrapped into lines that start at x, within `width`.
-std::vector<Line> TextLines(const Typography& type, const QString& text, TextStyle style, qreal x, qreal width) {
-  std::vector<Line> lines;
-  for (QString& part : type.wrap(text, style, width)) lines.push_back(TextLine(type, std::move(part), style, x));
-  return lines;
-}
-
 // Where a choice row's parts stand, the same for every question so that the bars of all questions compare:
 // the choice text, the count (right-aligned), the share and the bar.
 struct Columns {

@@ -44,4 +44,10 @@ struct Block {
   bool ownPage = false;  // starts a page of its own (a cross table), nothing after it on that page
 };
 
+// One line of one text, starting at x.
+Line TextLine(const Typography& type, QString text, TextStyle style, qreal x);
+
+// The text wrapped into lines that start at x, within `width`.
+std::vector<Line> TextLines(const Typography& type, const QString& text, TextStyle style, qreal x, qreal width);
+
 }  // namespace report
