@@ -32,6 +32,7 @@
 #include "bench_data.h"
 #include "cli/command_line.h"
 #include "cli/script_tally.h"
+#include "own_peak_memory.h"
 #include "support/scripted_dialogs.h"
 #include "tally/answer_files.h"
 #include "window/app/session.h"
@@ -241,20 +242,6 @@ class RecordingReporter : public benchmark::ConsoleReporter {
   std::map<std::string, double> cpuTimes;  // the same for the processor time
 };
 
-// The process's own peak resident memory (VmHWM), in KiB. A fresh program image starts its own count,
-// unlike the peak a parent reads from its child, which takes in the parent's memory before the exec.
-long OwnPeakMemoryKiB() {
-  std::FILE* status = std::fopen("/proc/self/status", "r");
-  if (status == nullptr) return -1;
-  char line[256];
-  long kib = -1;
-  while (std::fgets(line, sizeof line, status) != nullptr) {
-    if (std::sscanf(line, "VmHWM: %ld kB", &kib) == 1) break;
-  }
-  std::fclose(status);
-  return kib;
-}
-
 // One tally in a fresh process (this program, re-run), so that its peak memory is the run's own.
 long PeakMemoryKiB(const fs::path& startFolder, bool withQt) {
   const std::string self = fs::read_symlink("/proc/self/exe").string();
@@ -279,7 +266,7 @@ int OneTally(const fs::path& startFolder, bool withQt, int argc, char** argv) {
     program.tally();
     view.flush();
     QApplication::processEvents();
-    std::printf("%ld\n", OwnPeakMemoryKiB());
+    std::printf("%ld\n", bench::OwnPeakMemoryKiB());
     return 0;
   }
 #else
@@ -289,7 +276,7 @@ int OneTally(const fs::path& startFolder, bool withQt, int argc, char** argv) {
 #endif
   program.create();
   program.tally();
-  std::printf("%ld\n", OwnPeakMemoryKiB());
+  std::printf("%ld\n", bench::OwnPeakMemoryKiB());
   return 0;
 }
 

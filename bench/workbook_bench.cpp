@@ -27,6 +27,7 @@
 #include "bench_data.h"
 #include "cli/command_line.h"
 #include "cli/script_tally.h"
+#include "own_peak_memory.h"
 
 namespace {
 
@@ -46,20 +47,6 @@ double CpuMs() {
   return ms(usage.ru_utime) + ms(usage.ru_stime);
 }
 
-// The process's own peak resident memory, in KiB. A fresh program image starts its own count, unlike the
-// peak a parent reads from its child (ru_maxrss), which takes in the parent's memory before the exec.
-long OwnPeakMemoryKiB() {
-  std::FILE* status = std::fopen("/proc/self/status", "r");
-  if (status == nullptr) return -1;
-  char line[256];
-  long kib = -1;
-  while (std::fgets(line, sizeof line, status) != nullptr) {
-    if (std::sscanf(line, "VmHWM: %ld kB", &kib) == 1) break;
-  }
-  std::fclose(status);
-  return kib;
-}
-
 // The child's part: one script tally of `folder`, with the workbook written to `workbook` unless it is
 // empty. Prints "real-ms cpu-ms peak-KiB".
 int OneRun(const std::string& folder, const std::string& workbook) {
@@ -76,7 +63,7 @@ int OneRun(const std::string& folder, const std::string& workbook) {
   const int code = cli::RunScriptTally(line, nowhere, std::cerr, cli::ReportWriter(), cli::Language::English);
   const std::chrono::duration<double, std::milli> real = std::chrono::steady_clock::now() - started;
   if (code != 0) return code;
-  std::printf("%.1f %.1f %ld\n", real.count(), CpuMs() - cpuBefore, OwnPeakMemoryKiB());
+  std::printf("%.1f %.1f %ld\n", real.count(), CpuMs() - cpuBefore, bench::OwnPeakMemoryKiB());
   return 0;
 }
 
