@@ -34,7 +34,8 @@ bool CombiningFolders::write(const CommandLine& line, std::ostream& out, std::os
   }
   out << std::flush;
   if (!line.report || !writeReport) return true;
-  const auto reportFailed = base::ErrorMessageOf([&] { writeReport(*line.report, combined, names_, lastTalliedAt_); });
+  const auto reportFailed =
+      base::ErrorMessageOf([&] { writeReport(*line.report, combined, names_, lastTalliedAt_, crosses); });
   if (reportFailed) {
     Tell(err, base::Utf8FromFileName(*line.report) + ": " + std::string(ReportNotWrittenWords(language)),
          base::ErrorBoxText(*reportFailed));

@@ -29,10 +29,11 @@ using CrossReportWriter =
                        std::chrono::system_clock::time_point talliedAt, const std::vector<tally::CrossTable>& crosses)>;
 
 // Writes the report of several folders' total to `path` as a PDF, the folders named as the user named
-// them; raises what writing raises.
-using CombinedReportWriter =
-    std::function<void(const std::string& path, const tally::CombinedTally& combined,
-                       const std::vector<std::string>& folders, std::chrono::system_clock::time_point talliedAt)>;
+// them, a page for each of the total's cross tables after it (none without --cross); raises what writing
+// raises.
+using CombinedReportWriter = std::function<void(
+    const std::string& path, const tally::CombinedTally& combined, const std::vector<std::string>& folders,
+    std::chrono::system_clock::time_point talliedAt, const std::vector<tally::CrossTable>& crosses)>;
 
 // Tallies the command line's folders in order (none: the working directory), each named as the window's
 // start folder is (a survey folder, or its data folder itself). Prints each one's tally on `out` (plain
@@ -46,9 +47,10 @@ using CombinedReportWriter =
 // message", and nothing of that folder is printed or reported (its results file is written all the same).
 // With --combine the folders' total follows their own (see cli/combined_output.h), with its cross tables,
 // once every folder is tallied and holds the first folder's survey, and --report writes the total's report
-// through `writeCombinedReport` instead of a folder's; a folder of another survey is told of and no total is
-// written. Returns 0 when every folder was tallied (and with --combine, the total written); kExitWrongStart
-// (2) when a folder's survey did not have the choice questions --cross named; otherwise kExitTallyFailed.
+// (its cross tables too) through `writeCombinedReport` instead of a folder's; a folder of another survey is
+// told of and no total is written. Returns 0 when every folder was tallied (and with --combine, the total written);
+// kExitWrongStart (2) when a folder's survey did not have the choice questions --cross named; otherwise
+// kExitTallyFailed.
 int RunScriptTally(const CommandLine& line, std::ostream& out, std::ostream& err, const CrossReportWriter& writeReport,
                    Language language, const CombinedReportWriter& writeCombinedReport = {});
 // The same with a report that has no pages for cross tables.

@@ -49,11 +49,12 @@ void WriteReportOffscreen(const std::string& path, const tally::TallySummary& su
 
 void WriteCombinedReportOffscreen(const std::string& path, const tally::CombinedTally& combined,
                                   const std::vector<std::string>& folders,
-                                  std::chrono::system_clock::time_point talliedAt) {
+                                  std::chrono::system_clock::time_point talliedAt,
+                                  const std::vector<tally::CrossTable>& crosses) {
   const QuietQt quiet;
   std::unique_ptr<QGuiApplication> application;
   if (QGuiApplication::instance() == nullptr) application = std::make_unique<QGuiApplication>(qtArgc, qtArgv);
-  report::WriteCombinedReportPdf(base::Bytes(path), combined, folders, report::TalliedAt(talliedAt));
+  report::WriteCombinedReportPdf(base::Bytes(path), combined, folders, report::TalliedAt(talliedAt), crosses);
 }
 
 }  // namespace report_offscreen

@@ -19,9 +19,11 @@ void WriteReportOffscreen(const std::string& path, const tally::TallySummary& su
                           std::chrono::system_clock::time_point talliedAt,
                           const std::vector<tally::CrossTable>& crosses);
 
-// The same for the report of several folders' total (see report/combined_report.h).
+// The same for the report of several folders' total (see report/combined_report.h), the total's cross
+// tables after it.
 void WriteCombinedReportOffscreen(const std::string& path, const tally::CombinedTally& combined,
                                   const std::vector<std::string>& folders,
-                                  std::chrono::system_clock::time_point talliedAt);
+                                  std::chrono::system_clock::time_point talliedAt,
+                                  const std::vector<tally::CrossTable>& crosses = {});
 
 }  // namespace report_offscreen

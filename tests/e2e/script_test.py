@@ -200,6 +200,18 @@ def combined_folders(binary, scratch):
     if shutil.which("pdftotext"):
         text = subprocess.run(["pdftotext", pdf, "-"], capture_output=True, check=True).stdout.decode("utf-8")
         check("合計（2 フォルダー）" in text and "フォルダーごとの比較" in text, f"the total's report:\n{text}")
+    # The total's cross table follows the comparison on a page of its own; the folders' own reports are none.
+    code, out, err = program(binary, "--tally", "--combine", "--report", pdf, "--cross", "1:4", first, second,
+                             cwd=scratch)
+    check((code, err) == (0, ""), f"--combine --report --cross: exit {code}, stderr {err!r}")
+    if shutil.which("pdftotext"):
+        pages = subprocess.run(["pdftotext", pdf, "-"], capture_output=True,
+                               check=True).stdout.decode("utf-8").split("\f")
+        comparison = next(i for i, page in enumerate(pages) if "フォルダーごとの比較" in page)
+        crossed = [i for i, page in enumerate(pages) if "クロス集計 第1問目 × 第4問目" in page]
+        check(len(crossed) == 1 and crossed[0] > comparison
+              and pages[crossed[0]].lstrip().startswith("クロス集計"),
+              f"the total's cross table in its report (comparison on page {comparison + 1}):\n{pages}")
 
     other = survey_copy(scratch, "other")
     definition = os.path.join(other, "data", "data0.txt")

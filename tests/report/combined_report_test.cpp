@@ -15,6 +15,7 @@
 #include "support/folder_summary.h"
 #include "support/scratch_folder.h"
 #include "support/sjis.h"
+#include "tally/cross_table.h"
 
 namespace {
 
@@ -96,6 +97,51 @@ TEST(CombinedReport, FoldersBeyondThePagesWidthGoOnInAFurtherTable) {
   std::string expected;
   for (const std::string& name : names) expected += name;
   EXPECT_EQ(headers, expected);  // every folder once, in order
+}
+
+TEST(CombinedReport, TheTotalsCrossTablesFollowTheComparisonEachOnAPage) {
+  constexpr const char* kTwoChoices = "題名\n説明\n\n[R]朝ごはんは？\nはい\nいいえ\n\n[R]眠い？\n眠い\n眠くない\n";
+  const auto tallied = [&](const std::vector<const char*>& files) {
+    std::vector<std::string> cp932;
+    for (const char* file : files) cp932.push_back(Sjis(file));
+    return testing_support::SummarizeAnswers(Sjis(kTwoChoices), cp932);
+  };
+  const char* const yesSleepy = "PC\n甲\n[Q1R]\n1\n0\n[Q2R]\n1\n0\n[END]\n";
+  const char* const noAwake = "PC\n乙\n[Q1R]\n0\n1\n[Q2R]\n0\n1\n[END]\n";
+  const std::vector<tally::TallySummary> folders = {tallied({yesSleepy, yesSleepy, noAwake}),
+                                                    tallied({yesSleepy, noAwake})};
+  const tally::CombinedTally combined = tally::CombineTallies(folders);
+  const std::vector<tally::CrossTable> crosses = {tally::CrossTabulate(combined.total, 1, 2),
+                                                  tally::CrossTabulate(combined.total, 2, 1)};
+  testing_support::ScratchFolder scratch;
+  const std::filesystem::path pdf = scratch.path() / "total.pdf";
+  report::WriteCombinedReportPdf(pdf.string(), combined, {"一組", "二組"}, kTalliedAt, crosses);
+
+  const std::vector<std::string> lines = Lines(pdf);
+  EXPECT_TRUE(InOrder(
+      lines, {"合計（2フォルダー）", "フォルダーごとの比較", "クロス集計第1問目×第2問目", "クロス集計第2問目×第1問目"}))
+      << ::testing::PrintToString(lines);
+  // Each table starts a page of its own, and counts the respondents of both folders.
+  const std::vector<std::string> pages = testing_support::PdfPageTexts(pdf);
+  int tablePages = 0;
+  for (const std::string& page : pages) {
+    const std::string text = WithoutSpaces(page);
+    if (text.find("クロス集計") == std::string::npos) continue;
+    ++tablePages;
+    EXPECT_TRUE(text.starts_with("クロス集計")) << page;
+    EXPECT_EQ(text.find("フォルダーごとの比較"), std::string::npos) << page;
+  }
+  EXPECT_EQ(tablePages, 2);
+}
+
+TEST(CombinedReport, HasNoCrossTablePageWithoutCrossTables) {
+  const std::vector<tally::TallySummary> folders = {Tallied({kYes}), Tallied({kNo})};
+  const tally::CombinedTally combined = tally::CombineTallies(folders);
+  testing_support::ScratchFolder scratch;
+  const std::filesystem::path pdf = scratch.path() / "total.pdf";
+  report::WriteCombinedReportPdf(pdf.string(), combined, {"一組", "二組"}, kTalliedAt);
+  for (const std::string& page : testing_support::PdfPageTexts(pdf))
+    EXPECT_EQ(WithoutSpaces(page).find("クロス集計"), std::string::npos) << page;
 }
 
 }  // namespace
