@@ -1,0 +1,89 @@
+#include "workbook/sheet_names.h"
+
+#include <algorithm>
+#include <cctype>
+#include <string_view>
+
+namespace workbook {
+
+namespace {
+
+constexpr std::string_view kRefused = "[]:*?/\\";
+constexpr char kStandIn = '_';
+// Excel keeps this name for a sheet of its own.
+constexpr std::string_view kReservedName = "history";
+
+// The name after the last slash; a trailing slash names no folder of its own.
+std::string_view LastName(std::string_view folder) {
+  while (folder.size() > 1 && folder.back() == '/') folder.remove_suffix(1);
+  const std::size_t slash = folder.rfind('/');
+  return slash == std::string_view::npos || folder.size() == 1 ? folder : folder.substr(slash + 1);
+}
+
+std::size_t SequenceLength(unsigned char lead) {
+  if (lead >= 0xf0) return 4;
+  if (lead >= 0xe0) return 3;
+  if (lead >= 0xc0) return 2;
+  return 1;
+}
+
+// The longest start of `name` of at most `units` UTF-16 units, whole characters only.
+std::string_view CutToUnits(std::string_view name, std::size_t units) {
+  std::size_t at = 0;
+  while (at < name.size()) {
+    const std::size_t length = std::min(SequenceLength(static_cast<unsigned char>(name[at])), name.size() - at);
+    const std::size_t needs = length == 4 ? 2 : 1;  // beyond the BMP: a surrogate pair
+    if (needs > units) break;
+    units -= needs;
+    at += length;
+  }
+  return name.substr(0, at);
+}
+
+std::string Cleaned(std::string_view folder) {
+  std::string name(LastName(folder));
+  for (char& c : name) {
+    if (kRefused.find(c) != std::string_view::npos) c = kStandIn;
+  }
+  if (name.empty()) name = kStandIn;
+  if (name.front() == '\'') name.front() = kStandIn;
+  return name;
+}
+
+// The cleaned name cut to `units`, ending on no apostrophe.
+std::string Fitted(std::string_view cleaned, std::size_t units) {
+  std::string name(CutToUnits(cleaned, units));
+  if (name.back() == '\'') name.back() = kStandIn;
+  return name;
+}
+
+// Excel compares names without regard to case; ASCII letters are the ones folder names mostly differ in.
+std::string Folded(std::string_view name) {
+  std::string folded(name);
+  for (char& c : folded) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return folded;
+}
+
+}  // namespace
+
+std::vector<std::string> FolderSheetNames(std::span<const std::string> folders, std::span<const std::string> taken) {
+  std::vector<std::string> used{std::string(kReservedName)};
+  for (const std::string& name : taken) used.push_back(Folded(name));
+  const auto isUsed = [&](const std::string& name) {
+    return std::find(used.begin(), used.end(), Folded(name)) != used.end();
+  };
+  std::vector<std::string> names;
+  for (const std::string& folder : folders) {
+    const std::string cleaned = Cleaned(folder);
+    std::string name = Fitted(cleaned, kMostSheetNameUnits);
+    for (int number = 2; isUsed(name); ++number) {
+      const std::string suffix = " (" + std::to_string(number) + ")";
+      name = Fitted(cleaned, kMostSheetNameUnits - suffix.size()) + suffix;
+    }
+    used.push_back(Folded(name));
+    names.push_back(std::move(name));
+  }
+  return names;
+}
+
+}  // namespace workbook
