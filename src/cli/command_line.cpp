@@ -35,7 +35,8 @@ std::optional<Misuse> Mismatch(const CommandLine& line, bool tally, const std::v
   if (line.fromDesktop) return Misuse{WrongUse::DesktopWithTally, "--desktop"};
   if (line.report && operands.size() > 1 && !line.combine)
     return Misuse{WrongUse::ReportOfOneFolder, std::string(kReportOption)};
-  if (line.xlsx && operands.size() > 1) return Misuse{WrongUse::WorkbookOfOneFolder, std::string(kXlsxOption)};
+  if (line.xlsx && operands.size() > 1 && !line.combine)
+    return Misuse{WrongUse::WorkbookOfOneFolder, std::string(kXlsxOption)};
   return std::nullopt;
 }
 

@@ -27,9 +27,9 @@ struct CommandLine {
   std::vector<std::string> folders;
   bool json = false;                  // --json: one JSON object per folder instead of plain text
   std::optional<std::string> report;  // --report FILE: the report of the one folder as a PDF
-  std::optional<std::string> xlsx;    // --xlsx FILE: the tally of the one folder as an Excel workbook
-  bool combine = false;               // --combine: the folders' total after their own; the report is the total's
-  std::vector<CrossPair> crosses;     // --cross A:B, in order: cross tables after each folder's tally
+  std::optional<std::string> xlsx;    // --xlsx FILE: the tally of the one folder (or the total) as an Excel workbook
+  bool combine = false;  // --combine: the folders' total after their own; the report and the workbook are the total's
+  std::vector<CrossPair> crosses;  // --cross A:B, in order: cross tables after each folder's tally
   std::string wrong;  // for Action::Wrong: what is wrong, one line without the program's name, in the language asked
 };
 

@@ -19,7 +19,7 @@ enum class WrongUse {
   ExtraOperand,         // a second folder for the window
   DesktopWithTally,     // --desktop with --tally
   ReportOfOneFolder,    // --report with several folders
-  WorkbookOfOneFolder,  // --xlsx with several folders
+  WorkbookOfOneFolder,  // --xlsx with several folders, without --combine
   CrossPairNeeded,      // --cross without its two question numbers
   CrossPairWrong,       // --cross with what is no A:B of two question numbers (the subject)
 };

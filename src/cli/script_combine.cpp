@@ -6,14 +6,17 @@
 #include "cli/cross_option.h"
 #include "cli/message_texts.h"
 #include "tally/combined_tally.h"
+#include "workbook/workbook.h"
 
 namespace cli {
 
 void CombiningFolders::add(std::string shownName, tally::TallySummary summary,
-                           std::chrono::system_clock::time_point talliedAt) {
+                           std::chrono::system_clock::time_point talliedAt,
+                           std::unique_ptr<const tally::RespondentRows> rows) {
   names_.push_back(std::move(shownName));
   summaries_.push_back(std::move(summary));
-  lastTalliedAt_ = talliedAt;
+  rows_.push_back(std::move(rows));
+  talliedAt_.push_back(talliedAt);
 }
 
 bool CombiningFolders::write(const CommandLine& line, std::ostream& out, std::ostream& err,
@@ -33,14 +36,20 @@ bool CombiningFolders::write(const CommandLine& line, std::ostream& out, std::os
     WriteCombinedText(out, names_, combined, crosses);
   }
   out << std::flush;
-  if (!line.report || !writeReport) return true;
-  const auto reportFailed =
-      base::ErrorMessageOf([&] { writeReport(*line.report, combined, names_, lastTalliedAt_, crosses); });
-  if (reportFailed) {
-    Tell(err, base::Utf8FromFileName(*line.report) + ": " + std::string(ReportNotWrittenWords(language)),
-         base::ErrorBoxText(*reportFailed));
+  // Each file asked for is written, or told of, even when the other is not.
+  bool written = true;
+  if (line.report && writeReport) {
+    written = WriteAskedFile(*line.report, ReportNotWrittenWords(language), err,
+                             [&] { writeReport(*line.report, combined, names_, talliedAt_.back(), crosses); });
   }
-  return !reportFailed;
+  if (line.xlsx) {
+    std::vector<workbook::WorkbookTally> folders;
+    for (std::size_t f = 0; f < summaries_.size(); ++f) folders.push_back({summaries_[f], *rows_[f], talliedAt_[f]});
+    written = WriteAskedFile(*line.xlsx, WorkbookNotWrittenWords(language), err,
+                             [&] { workbook::WriteCombinedWorkbook(*line.xlsx, combined, folders, names_); }) &&
+              written;
+  }
+  return written;
 }
 
 }  // namespace cli

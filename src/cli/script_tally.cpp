@@ -40,14 +40,6 @@ survey::SurveyFolder StartFolder(const std::string* named) {
   return OpenStartFolder(*named);
 }
 
-// Writes a file asked for; false when it failed, which `err` has been told as "FILE: WORDS: message".
-bool WriteFile(const std::string& path, std::string_view notWritten, std::ostream& err,
-               const std::function<void()>& write) {
-  const auto failed = base::ErrorMessageOf(write);
-  if (failed) Tell(err, base::Utf8FromFileName(path) + ": " + std::string(notWritten), base::ErrorBoxText(*failed));
-  return !failed;
-}
-
 // Tallies one folder; the exit code of what became of it (0: all done), which `err` has been told. With
 // --combine its summary and the time it was tallied go to `combining`, and it writes no report of its own.
 int TallyOne(const CommandLine& line, const std::string* named, std::ostream& out, std::ostream& err,
@@ -60,11 +52,11 @@ int TallyOne(const CommandLine& line, const std::string* named, std::ostream& ou
     return kExitTallyFailed;
   }
   tally::FolderTally tallied;
-  tally::RespondentRows rows;  // the workbook lists them
+  auto rows = std::make_unique<tally::RespondentRows>();  // the workbook lists them
   std::chrono::system_clock::time_point talliedAt;
   base::Bytes failedFile;
   const auto failed = base::ErrorMessageOf([&] {
-    tallied = tally::TallyFolder(*folder, rows, &failedFile);
+    tallied = tally::TallyFolder(*folder, *rows, &failedFile);
     talliedAt = std::chrono::system_clock::now();
   });
   if (failed) {
@@ -97,20 +89,31 @@ int TallyOne(const CommandLine& line, const std::string* named, std::ostream& ou
   // Each file asked for is written, or told of, even when another is not.
   bool written = true;
   if (line.report && !line.combine) {
-    written = WriteFile(*line.report, ReportNotWrittenWords(language), err,
-                        [&] { writeReport(*line.report, tallied.summary, talliedAt, crosses); });
+    written = WriteAskedFile(*line.report, ReportNotWrittenWords(language), err,
+                             [&] { writeReport(*line.report, tallied.summary, talliedAt, crosses); });
   }
-  if (line.xlsx) {
-    const workbook::WorkbookTally tally{tallied.summary, rows, talliedAt};
-    written = WriteFile(*line.xlsx, WorkbookNotWrittenWords(language), err,
-                        [&] { workbook::WriteWorkbook(*line.xlsx, std::span(&tally, 1)); }) &&
+  if (line.xlsx && !line.combine) {
+    const workbook::WorkbookTally tally{tallied.summary, *rows, talliedAt};
+    written = WriteAskedFile(*line.xlsx, WorkbookNotWrittenWords(language), err,
+                             [&] { workbook::WriteWorkbook(*line.xlsx, std::span(&tally, 1)); }) &&
               written;
   }
-  if (line.combine) combining.add(shownName, std::move(tallied.summary), talliedAt);
+  // The total's workbook lists every folder's respondents; without it they go now.
+  if (line.combine) {
+    if (!line.xlsx) rows.reset();
+    combining.add(shownName, std::move(tallied.summary), talliedAt, std::move(rows));
+  }
   return written ? 0 : kExitTallyFailed;
 }
 
 }  // namespace
+
+bool WriteAskedFile(const std::string& path, std::string_view notWritten, std::ostream& err,
+                    const std::function<void()>& write) {
+  const auto failed = base::ErrorMessageOf(write);
+  if (failed) Tell(err, base::Utf8FromFileName(path) + ": " + std::string(notWritten), base::ErrorBoxText(*failed));
+  return !failed;
+}
 
 void Tell(std::ostream& err, std::string_view about, const base::Bytes& cp932) {
   const std::string text = base::Utf8FromCp932(cp932);

@@ -61,4 +61,8 @@ int RunScriptTally(const CommandLine& line, std::ostream& out, std::ostream& err
 // and the name of what it is about.
 void Tell(std::ostream& err, std::string_view about, const base::Bytes& cp932);
 
+// Writes a file asked for; false when it failed, which `err` has been told as "FILE: WORDS: message".
+bool WriteAskedFile(const std::string& path, std::string_view notWritten, std::ostream& err,
+                    const std::function<void()>& write);
+
 }  // namespace cli

@@ -22,10 +22,10 @@ constexpr std::uint16_t kListColumn = 3;  // one column left free between the tw
 
 }  // namespace
 
-void WriteAnswersSheet(XlsxDocument& document, const WorkbookTally& tally) {
-  Sheet sheet = document.addSheet(base::Bytes(texts::kAnswersSheetName));
+void WriteAnswersSheet(XlsxDocument& document, const tally::TallySummary& summary) {
+  Sheet sheet = document.addSheet(Utf8FromCp932(texts::kAnswersSheetName));
   std::uint32_t row = 0;
-  for (const tally::QuestionSummary& question : tally.summary.questions) {
+  for (const tally::QuestionSummary& question : summary.questions) {
     if (question.kind != survey::QuestionKind::FreeText) continue;
     if (row + 2 > Sheet::kLastRow) break;
     sheet.text(row, kCountedColumn, Utf8FromCp932(tally::QuestionNumberText(question.number)), Style::Bold);

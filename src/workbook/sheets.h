@@ -1,16 +1,44 @@
 #pragma once
-// The workbook's sheets, each written from one tally, rows in order.
+// The workbook's sheets, each written rows in order.
+#include <chrono>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "tally/combined_tally.h"
+#include "tally/respondent_rows.h"
+#include "tally/tally_summary.h"
 #include "workbook/workbook.h"
 #include "workbook/xlsx_document.h"
 
 namespace workbook {
 
-// "集計": the survey, its respondents and the time of the tally, then each question's figures, with a bar
-// chart of each choice question's counts beside them.
-void WriteSummarySheet(XlsxDocument& document, const WorkbookTally& tally);
-// "回答者": one row per respondent, the columns of the results file.
-void WriteRespondentsSheet(XlsxDocument& document, const WorkbookTally& tally);
+// The folders beside their total on its "集計": each row's count and share in every folder.
+struct FolderColumns {
+  const tally::CombinedTally& combined;
+  std::span<const WorkbookTally> folders;
+  std::span<const std::string> names;  // UTF-8, as the user named the folders
+};
+
+// A sheet "集計" (or a folder's, named `sheetName`, UTF-8): the survey, its respondents and the time of the
+// tally, then each question's figures, with a bar chart of each choice question's counts beside them. With
+// `folders`, the summary is their total and each folder's figures stand beside its own.
+void WriteSummarySheet(XlsxDocument& document, const tally::TallySummary& summary,
+                       std::chrono::system_clock::time_point talliedAt, std::string_view sheetName,
+                       const FolderColumns* folders = nullptr);
+
+// One folder's respondents on "回答者"; `folder` (UTF-8) is empty in a workbook of one folder.
+struct RespondentsOf {
+  std::string_view folder;
+  const tally::RespondentRows& rows;
+  std::size_t respondents;
+};
+// "回答者": one row per respondent, the columns of the results file of `summary`'s survey; in a workbook of
+// several folders, each folder's after the one before, a first column naming it.
+void WriteRespondentsSheet(XlsxDocument& document, const tally::TallySummary& summary,
+                           std::span<const RespondentsOf> parts, bool folderColumn);
+
 // "自由記述": each free-text question's answers, equal ones counted together, and the whole list.
-void WriteAnswersSheet(XlsxDocument& document, const WorkbookTally& tally);
+void WriteAnswersSheet(XlsxDocument& document, const tally::TallySummary& summary);
 
 }  // namespace workbook

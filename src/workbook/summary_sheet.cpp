@@ -7,6 +7,7 @@
 #include "base/cp932.h"
 #include "base/errors.h"
 #include "tally/bar_colors.h"
+#include "tally/combined_tally.h"
 #include "tally/figures.h"
 #include "tally/share_base.h"
 #include "workbook/sheets.h"
@@ -20,9 +21,10 @@ using Style = Sheet::Style;
 using base::Utf8FromCp932;
 
 constexpr std::uint16_t kTextColumn = 0;
-constexpr std::uint16_t kCountColumn = 1;
-constexpr std::uint16_t kShareColumn = 2;
-constexpr std::uint16_t kChartColumn = 4;  // one column left free after the figures
+constexpr std::uint16_t kCountColumn = 1;        // its share in the column after it
+constexpr std::uint16_t kFirstFolderColumn = 3;  // each folder's count, then its share, after the total's
+constexpr std::uint16_t kFolderColumns = 2;
+constexpr std::uint32_t kHeadingRow = 4;  // the total's heading and the folders' names over their figures
 constexpr std::uint32_t kFirstQuestionRow = 5;
 // The chart's size in rows of the default height (20 pixels), at least this many so that its bars read.
 constexpr std::uint32_t kRowPixels = 20;
@@ -34,16 +36,25 @@ lxw_color_t ColorOf(int row) {
   return (static_cast<lxw_color_t>(color.red) << 16) | (static_cast<lxw_color_t>(color.green) << 8) | color.blue;
 }
 
+std::uint16_t FolderCountColumn(std::size_t folder) {
+  return static_cast<std::uint16_t>(kFirstFolderColumn + kFolderColumns * folder);
+}
+
+// The chart stands one column to the right of the last figures.
+std::uint16_t ChartColumn(const FolderColumns* folders) {
+  return static_cast<std::uint16_t>(FolderCountColumn(folders == nullptr ? 0 : folders->folders.size()) + 1);
+}
+
 // A bar for each choice row from `first` to `last`, row 1 on top, each in its bar's colour.
-void AddChart(XlsxDocument& document, Sheet& sheet, std::string_view sheetName, const tally::QuestionSummary& question,
-              std::uint32_t first, std::uint32_t last, std::uint32_t rows) {
+void AddChart(XlsxDocument& document, Sheet& sheet, const std::string& sheetName,
+              const tally::QuestionSummary& question, std::uint32_t first, std::uint32_t last, std::uint32_t rows,
+              std::uint16_t column) {
   lxw_chart* chart = workbook_add_chart(document.workbook(), LXW_CHART_BAR);
   if (chart == nullptr) base::ThrowErrno(ENOMEM);
   lxw_chart_series* series = chart_add_series(chart, nullptr, nullptr);
   if (series == nullptr) base::ThrowErrno(ENOMEM);
-  const base::Bytes name = Utf8FromCp932(sheetName);
-  chart_series_set_categories(series, name.c_str(), first, kTextColumn, last, kTextColumn);
-  chart_series_set_values(series, name.c_str(), first, kCountColumn, last, kCountColumn);
+  chart_series_set_categories(series, sheetName.c_str(), first, kTextColumn, last, kTextColumn);
+  chart_series_set_values(series, sheetName.c_str(), first, kCountColumn, last, kCountColumn);
 
   std::vector<lxw_chart_fill> fills(question.rows.size());
   std::vector<lxw_chart_point> points(question.rows.size());
@@ -68,61 +79,103 @@ void AddChart(XlsxDocument& document, Sheet& sheet, std::string_view sheetName, 
   lxw_chart_options options{};
   options.x_scale = 1;
   options.y_scale = static_cast<double>(rows * kRowPixels) / kLibraryChartHeight;
-  Check(worksheet_insert_chart_opt(sheet.worksheet(), first - 1, kChartColumn, chart, &options));
+  Check(worksheet_insert_chart_opt(sheet.worksheet(), first - 1, column, chart, &options));
 }
 
-// A choice question's rows from `row`; returns the row after its block.
-std::uint32_t WriteChoiceQuestion(XlsxDocument& document, Sheet& sheet, const tally::QuestionSummary& question,
-                                  std::uint32_t row) {
-  sheet.text(row, kCountColumn, Utf8FromCp932(texts::kCountHeader), Style::Bold);
-  sheet.text(row, kShareColumn, Utf8FromCp932(texts::kShareHeader), Style::Bold);
+void WriteFigures(Sheet& sheet, std::uint32_t row, std::uint16_t countColumn, std::int64_t count,
+                  std::int64_t shareTenths) {
+  sheet.number(row, countColumn, static_cast<double>(count));
+  sheet.share(row, static_cast<std::uint16_t>(countColumn + 1), shareTenths);
+}
+
+// Question `index` of the summary, its rows from `row`; returns the row after its block.
+std::uint32_t WriteChoiceQuestion(XlsxDocument& document, Sheet& sheet, const std::string& sheetName,
+                                  const tally::TallySummary& summary, std::size_t index, std::uint32_t row,
+                                  const FolderColumns* folders) {
+  const tally::QuestionSummary& question = summary.questions[index];
+  const std::size_t folderCount = folders == nullptr ? 0 : folders->folders.size();
+  for (std::size_t f = 0; f <= folderCount; ++f) {
+    const std::uint16_t column = f == 0 ? kCountColumn : FolderCountColumn(f - 1);
+    sheet.text(row, column, Utf8FromCp932(texts::kCountHeader), Style::Bold);
+    sheet.text(row, static_cast<std::uint16_t>(column + 1), Utf8FromCp932(texts::kShareHeader), Style::Bold);
+  }
   const std::uint32_t firstChoice = row + 1;
-  for (const tally::ChoiceRowSummary& choice : question.rows) {
+  for (std::size_t r = 0; r < question.rows.size(); ++r) {
+    const tally::ChoiceRowSummary& choice = question.rows[r];
     ++row;
     sheet.text(row, kTextColumn, Utf8FromCp932(choice.text));
-    sheet.number(row, kCountColumn, static_cast<double>(choice.count));
-    sheet.share(row, kShareColumn, choice.shareTenths);
+    WriteFigures(sheet, row, kCountColumn, choice.count, choice.shareTenths);
+    for (std::size_t f = 0; f < folderCount; ++f) {
+      const tally::RowFigures& figures = folders->combined.byFolder[index][r][f];
+      WriteFigures(sheet, row, FolderCountColumn(f), figures.count, figures.shareTenths);
+    }
   }
   const std::uint32_t lastChoice = row;
   ++row;
   const tally::ChoiceRowSummary unanswered = tally::UnansweredRow(question);
   sheet.text(row, kTextColumn, Utf8FromCp932(unanswered.text));
-  sheet.number(row, kCountColumn, static_cast<double>(unanswered.count));
-  sheet.share(row, kShareColumn, unanswered.shareTenths);
+  WriteFigures(sheet, row, kCountColumn, unanswered.count, unanswered.shareTenths);
+  for (std::size_t f = 0; f < folderCount; ++f) {
+    const tally::QuestionSummary& ours = folders->folders[f].summary.questions[index];
+    WriteFigures(sheet, row, FolderCountColumn(f), ours.unanswered, ours.unansweredShareTenths);
+  }
   ++row;
   sheet.text(row, kTextColumn, Utf8FromCp932(texts::kAnsweredRow));
   sheet.number(row, kCountColumn, static_cast<double>(question.answered));
+  for (std::size_t f = 0; f < folderCount; ++f) {
+    const tally::QuestionSummary& ours = folders->folders[f].summary.questions[index];
+    sheet.number(row, FolderCountColumn(f), static_cast<double>(ours.answered));
+  }
 
   const std::uint32_t chartRows = std::max(row - firstChoice + 2, kFewestChartRows);
   if (!question.rows.empty())
-    AddChart(document, sheet, texts::kSummarySheetName, question, firstChoice, lastChoice, chartRows);
+    AddChart(document, sheet, sheetName, question, firstChoice, lastChoice, chartRows, ChartColumn(folders));
   return std::max(row + 1, firstChoice - 1 + chartRows);
+}
+
+// Over the figures: the total's heading, and each folder's name over its own.
+void WriteFolderHeadings(Sheet& sheet, const FolderColumns& folders) {
+  sheet.text(kHeadingRow, kCountColumn, Utf8FromCp932(tally::CombinedHeadingText(folders.folders.size())), Style::Bold,
+             false);
+  for (std::size_t f = 0; f < folders.folders.size(); ++f)
+    sheet.text(kHeadingRow, FolderCountColumn(f), folders.names[f], Style::Bold, false);
 }
 
 }  // namespace
 
-void WriteSummarySheet(XlsxDocument& document, const WorkbookTally& tally) {
-  Sheet sheet = document.addSheet(base::Bytes(texts::kSummarySheetName));
-  const tally::TallySummary& summary = tally.summary;
+void WriteSummarySheet(XlsxDocument& document, const tally::TallySummary& summary,
+                       std::chrono::system_clock::time_point talliedAt, std::string_view sheetName,
+                       const FolderColumns* folders) {
+  const std::string name(sheetName);
+  Sheet sheet = document.addSheet(name);
   // The title and the description run on over the empty cells beside them rather than widen a column.
   sheet.text(0, kTextColumn, Utf8FromCp932(summary.title), Style::Title, false);
   sheet.text(1, kTextColumn, Utf8FromCp932(summary.description), Style::Plain, false);
   sheet.text(2, kTextColumn, Utf8FromCp932(texts::kRespondentsLabel), Style::Bold);
   sheet.number(2, kCountColumn, static_cast<double>(summary.respondents));
+  // Rows go out in order: each folder's respondents beside the total's now.
+  for (std::size_t f = 0; folders != nullptr && f < folders->folders.size(); ++f)
+    sheet.number(2, FolderCountColumn(f), static_cast<double>(folders->folders[f].summary.respondents));
   sheet.text(3, kTextColumn, Utf8FromCp932(texts::kTalliedAtLabel), Style::Bold);
-  sheet.time(3, kCountColumn, tally.talliedAt);
+  sheet.time(3, kCountColumn, talliedAt);
+  if (folders != nullptr) WriteFolderHeadings(sheet, *folders);
 
   std::uint32_t row = kFirstQuestionRow;
-  for (const tally::QuestionSummary& question : summary.questions) {
+  for (std::size_t index = 0; index < summary.questions.size(); ++index) {
+    const tally::QuestionSummary& question = summary.questions[index];
     sheet.text(row, kTextColumn, Utf8FromCp932(tally::QuestionNumberText(question.number)), Style::Bold);
     sheet.text(row, kCountColumn, Utf8FromCp932(question.wording), Style::Bold, false);
     ++row;
     if (question.kind == survey::QuestionKind::FreeText) {
       sheet.text(row, kTextColumn, Utf8FromCp932(texts::kAnsweredRow));
       sheet.number(row, kCountColumn, static_cast<double>(question.answers.size()));
+      for (std::size_t f = 0; folders != nullptr && f < folders->folders.size(); ++f) {
+        const tally::QuestionSummary& ours = folders->folders[f].summary.questions[index];
+        sheet.number(row, FolderCountColumn(f), static_cast<double>(ours.answers.size()));
+      }
       ++row;
     } else {
-      row = WriteChoiceQuestion(document, sheet, question, row);
+      row = WriteChoiceQuestion(document, sheet, name, summary, index, row, folders);
     }
     ++row;  // a free row between questions
   }

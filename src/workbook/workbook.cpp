@@ -1,26 +1,56 @@
 #include "workbook/workbook.h"
 
 #include <stdexcept>
+#include <vector>
 
+#include "base/cp932.h"
 #include "base/output_file.h"
+#include "workbook/sheet_names.h"
 #include "workbook/sheets.h"
+#include "workbook/workbook_texts.h"
 #include "workbook/xlsx_document.h"
 
 namespace workbook {
 
 base::Bytes WorkbookBytes(std::span<const WorkbookTally> tallies) {
-  // Several folders' tallies are to share one workbook, a total's sheets and then each folder's; until
-  // they do, a workbook is of one tally.
   if (tallies.size() != 1) throw std::invalid_argument("a workbook holds one tally");
+  const WorkbookTally& tally = tallies.front();
   XlsxDocument document;
-  WriteSummarySheet(document, tallies.front());
-  WriteRespondentsSheet(document, tallies.front());
-  WriteAnswersSheet(document, tallies.front());
+  WriteSummarySheet(document, tally.summary, tally.talliedAt, base::Utf8FromCp932(texts::kSummarySheetName));
+  const RespondentsOf respondents{{}, tally.rows, tally.summary.respondents};
+  WriteRespondentsSheet(document, tally.summary, std::span(&respondents, 1), false);
+  WriteAnswersSheet(document, tally.summary);
+  return document.finish();
+}
+
+base::Bytes CombinedWorkbookBytes(const tally::CombinedTally& combined, std::span<const WorkbookTally> folders,
+                                  std::span<const std::string> names) {
+  if (folders.empty() || folders.size() != names.size() || combined.folders != folders.size())
+    throw std::invalid_argument("a total's workbook names each of its folders");
+  XlsxDocument document;
+  const std::vector<std::string> totalSheets = {base::Utf8FromCp932(texts::kSummarySheetName),
+                                                base::Utf8FromCp932(texts::kRespondentsSheetName),
+                                                base::Utf8FromCp932(texts::kAnswersSheetName)};
+  const FolderColumns columns{combined, folders, names};
+  WriteSummarySheet(document, combined.total, folders.back().talliedAt, totalSheets[0], &columns);
+  std::vector<RespondentsOf> respondents;
+  for (std::size_t f = 0; f < folders.size(); ++f)
+    respondents.push_back({names[f], folders[f].rows, folders[f].summary.respondents});
+  WriteRespondentsSheet(document, combined.total, respondents, true);
+  WriteAnswersSheet(document, combined.total);
+  const std::vector<std::string> sheetNames = FolderSheetNames(names, totalSheets);
+  for (std::size_t f = 0; f < folders.size(); ++f)
+    WriteSummarySheet(document, folders[f].summary, folders[f].talliedAt, sheetNames[f]);
   return document.finish();
 }
 
 base::FileStamp WriteWorkbook(const base::Bytes& path, std::span<const WorkbookTally> tallies) {
   return base::WriteOutputFile(path, WorkbookBytes(tallies));
+}
+
+base::FileStamp WriteCombinedWorkbook(const base::Bytes& path, const tally::CombinedTally& combined,
+                                      std::span<const WorkbookTally> folders, std::span<const std::string> names) {
+  return base::WriteOutputFile(path, CombinedWorkbookBytes(combined, folders, names));
 }
 
 }  // namespace workbook

@@ -128,9 +128,8 @@ XlsxDocument::~XlsxDocument() {
   if (scratch_ >= 0) ::close(scratch_);
 }
 
-Sheet XlsxDocument::addSheet(const base::Bytes& name) {
-  const base::Bytes utf8 = base::Utf8FromCp932(name);
-  lxw_worksheet* worksheet = workbook_add_worksheet(workbook_, utf8.c_str());
+Sheet XlsxDocument::addSheet(const std::string& name) {
+  lxw_worksheet* worksheet = workbook_add_worksheet(workbook_, name.c_str());
   if (worksheet == nullptr) base::ThrowErrno(ENOMEM);
   return Sheet(*this, worksheet);
 }

@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -54,8 +55,8 @@ class XlsxDocument {
   XlsxDocument(const XlsxDocument&) = delete;
   XlsxDocument& operator=(const XlsxDocument&) = delete;
 
-  // A new sheet named by CP932 bytes.
-  Sheet addSheet(const base::Bytes& name);
+  // A new sheet, its name UTF-8.
+  Sheet addSheet(const std::string& name);
   lxw_workbook* workbook() const { return workbook_; }
   // The typeface every cell and chart names, UTF-8.
   const base::Bytes& fontName() const { return fontName_; }

@@ -122,6 +122,87 @@ def check_libreoffice(scratch, workbook):
     check("回答者数" in text and "無回答" in text, f"LibreOffice's first sheet: {text[:300]}")
 
 
+def check_folder_columns(sheet, total, folders):
+    """Beside each choice row's total, each folder's count and share, and the total is their sum."""
+    rows = rows_of(sheet)
+    check(rows[4][1] == f"合計（{len(folders)} フォルダー）", f"the total's heading: {rows[4]}")
+    check([rows[4][3 + 2 * f] for f in range(len(folders))] == [name for name, _ in folders], f"folders: {rows[4]}")
+    check([rows[2][3 + 2 * f] for f in range(len(folders))] == [t["respondents"] for _, t in folders],
+          f"the folders' respondents: {rows[2]}")
+    for q, question in enumerate(total["questions"]):
+        if question["kind"] == "T":
+            continue
+        heading = [r[:2] for r in rows].index([f"第{question['number']}問目", question["wording"]])
+        for at, row in enumerate(question["rows"], heading + 2):
+            counts = []
+            for f, (name, tally) in enumerate(folders):
+                ours = next((r for r in tally["questions"][q]["rows"] if r["row"] == row["row"]), None)
+                count, share = rows[at][3 + 2 * f:5 + 2 * f]
+                expected = (0, 0.0) if ours is None else (ours["count"], ours["share"])
+                check(count == expected[0] and abs(share * 100 - expected[1]) < 1e-9,
+                      f"question {question['number']} row {row['row']} in {name}: {rows[at]} against {expected}")
+                counts.append(count)
+            check(rows[at][1] == sum(counts), f"question {question['number']} row {row['row']}: {rows[at]}")
+
+
+def check_combined_respondents(sheet, folders, results):
+    rows = rows_of(sheet)
+    check(rows[1][:3] == ["フォルダー", "コンピュータ名", "氏名等"], f"header {rows[1][:3]}")
+    check(sheet.freeze_panes == "D3", f"frozen at {sheet.freeze_panes}")
+    at = 2
+    for (name, _), results_csv in zip(folders, results):
+        lines = list(csv.reader(io.StringIO(results_csv.decode("cp932"), newline="")))[2:]
+        for line in lines:
+            cells = ["" if cell is None else str(cell) for cell in rows[at]]
+            check(cells[0] == name and cells[1:len(line)] == line[:-1], f"row {at + 1}: {cells} against {name} {line}")
+            at += 1
+    check(at == len(rows), f"{len(rows)} rows for {at - 2} respondents")
+
+
+def combined_workbook(binary, scratch):
+    names = ["一組", "二組"]
+    for name in names:
+        shutil.copytree(FIXTURE, os.path.join(scratch, name))
+    os.remove(os.path.join(scratch, "二組", "data", "b03.ans"))
+    printed = run(binary, "--tally", "--combine", "--json", *names, cwd=scratch)
+    check(printed.returncode == 0, f"--combine --json: {printed.stderr}")
+    *tallies, total = [json.loads(line) for line in printed.stdout.decode().splitlines()]
+    folders = list(zip(names, tallies))
+    done = run(binary, "--tally", "--combine", "--xlsx", "total.xlsx", *names, cwd=scratch)
+    check(done.returncode == 0 and done.stderr == b"", f"--combine --xlsx: {done.returncode} {done.stderr}")
+    workbook = os.path.join(scratch, "total.xlsx")
+    book = openpyxl.load_workbook(workbook)
+    check(book.sheetnames == ["集計", "回答者", "自由記述", *names], f"sheets {book.sheetnames}")
+    check_summary_sheet(book["集計"], total)
+    check_folder_columns(book["集計"], total, folders)
+    results = []
+    for name in names:
+        with open(os.path.join(scratch, name, RESULTS), "rb") as f:
+            results.append(f.read())
+    check_combined_respondents(book["回答者"], folders, results)
+    check_answers_sheet(book["自由記述"], total)
+    for name, tally in folders:
+        check_summary_sheet(book[name], tally)
+    # Each sheet's charts read its own counts.
+    package = zipfile.ZipFile(workbook)
+    charts = [package.read(n).decode() for n in package.namelist() if n.startswith("xl/charts/chart")]
+    choice_questions = len([q for q in total["questions"] if q["kind"] != "T"])
+    for sheet in ["集計", *names]:
+        check(sum(f"<c:f>{sheet}!" in chart or f"<c:f>'{sheet}'!" in chart for chart in charts) == choice_questions,
+              f"charts reading {sheet}")
+
+    other = os.path.join(scratch, "other")
+    shutil.copytree(FIXTURE, other)
+    definition = os.path.join(other, "data", "data0.txt")
+    with open(definition, "rb") as f:
+        text = f.read().decode("cp932")
+    with open(definition, "wb") as f:
+        f.write(text.replace("好きな果物は？", "好きな野菜は？").encode("cp932"))
+    mixed = run(binary, "--tally", "--combine", "--xlsx", "mixed.xlsx", "一組", "other", cwd=scratch)
+    check(mixed.returncode == 1 and not os.path.exists(os.path.join(scratch, "mixed.xlsx")),
+          f"folders of two surveys: {mixed.returncode} {mixed.stderr}")
+
+
 def main():
     binary = os.path.abspath(sys.argv[1])
     with tempfile.TemporaryDirectory() as scratch:
@@ -146,6 +227,7 @@ def main():
 
         two = run(binary, "--tally", "--xlsx", "x.xlsx", ".", ".", cwd=folder)
         check(two.returncode == 2 and b"--xlsx" in two.stderr, f"two folders: {two.returncode} {two.stderr}")
+        combined_workbook(binary, scratch)
         if "--libreoffice" in sys.argv[2:]:
             check_libreoffice(scratch, workbook)
     print("passed")

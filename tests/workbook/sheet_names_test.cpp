@@ -25,7 +25,8 @@ TEST(FolderSheetNames, AreTheFoldersLastNamesMendedWhereExcelRefusesThem) {
       {"'quoted'", "_quoted_"},
       {"abcdefghijklmnopqrstuvwxyz0123456789", "abcdefghijklmnopqrstuvwxyz01234"},
       // 31 characters whatever their bytes, and none cut in half.
-      {"あいうえおかきくけこさしすせそたちつてとなにぬねのはひふへほまみむ", "あいうえおかきくけこさしすせそたちつてとなにぬねのはひふへほま"},
+      {"あいうえおかきくけこさしすせそたちつてとなにぬねのはひふへほまみむ",
+       "あいうえおかきくけこさしすせそたちつてとなにぬねのはひふへほま"},
       // A character beyond the BMP counts as two, as Excel counts it.
       {"abcdefghijklmnopqrstuvwxyz0123\U0001F600", "abcdefghijklmnopqrstuvwxyz0123"},
       // A cut that would end on an apostrophe.
@@ -50,7 +51,8 @@ TEST(FolderSheetNames, NumberANameAlreadyTakenCaseAside) {
       {"case aside", {"Class", "class", "CLASS"}, {"Class", "class (2)", "CLASS (3)"}},
       {"a total's sheet", {"集計", "回答者"}, {"集計 (2)", "回答者 (2)"}},
       {"the name Excel keeps", {"History"}, {"History (2)"}},
-      {"cut to make room", {longName, "x/" + longName},
+      {"cut to make room",
+       {longName, "x/" + longName},
        {"abcdefghijklmnopqrstuvwxyz01234", "abcdefghijklmnopqrstuvwxyz0 (2)"}},
       {"a number already a name", {"data", "data (2)", "x/data"}, {"data", "data (2)", "data (3)"}},
   };
