@@ -59,9 +59,9 @@ constexpr Option kOptions[] = {
       "--tally と一つの FOLDER と共に: 集計の印刷用レポートも PDF で FILE に\n"
       "書き出す。ディスプレイは不要"}},
     {"--xlsx FILE",
-     {"with --tally and one FOLDER: also write the tally to FILE as an Excel\n"
-      "workbook: the counts and shares with a chart per choice question, one row\n"
-      "per respondent, the free-text answers counted",
+     {"with --tally and one FOLDER (or --combine): also write the tally to FILE as\n"
+      "an Excel workbook: the counts and shares with a chart per choice question,\n"
+      "one row per respondent, the free-text answers counted",
       "--tally と一つの FOLDER と共に: 集計を Excel のワークブックで FILE にも\n"
       "書き出す。選択式の質問ごとの人数・割合とグラフ、回答者ごとの行、\n"
       "自由記述の回答とその人数"}},
@@ -70,12 +70,15 @@ constexpr Option kOptions[] = {
       "row with its count and share in every FOLDER (JSON: \"folder\": null,\n"
       "\"folders\", and \"by_folder\" on each row); a FOLDER of another survey than\n"
       "the first is told of and no total is written. With --report FILE: the\n"
-      "total's report, comparing the FOLDERs question by question",
+      "total's report, comparing the FOLDERs question by question, then its cross\n"
+      "tables; with --xlsx FILE: the total's workbook, a summary sheet per FOLDER\n"
+      "after it",
       "--tally と共に: 各 FOLDER の表示のあとに、一つのアンケートとしての合計を\n"
       "表示する。各行には FOLDER ごとの人数と割合を付ける (JSON では\n"
       "\"folder\": null、\"folders\"、各行の \"by_folder\")。最初の FOLDER と違う\n"
       "アンケートの FOLDER があれば知らせ、合計は出さない。--report FILE と共に:\n"
-      "合計のレポートを書き出し、質問ごとに FOLDER を比べる"}},
+      "合計のレポートを書き出し、質問ごとに FOLDER を比べ、クロス集計が続く。\n"
+      "また --xlsx FILE と共に: 合計のワークブックに FOLDER ごとのシートを加える"}},
     {"--cross A:B",
      {"with --tally: after each FOLDER's tally, the cross table of choice questions\n"
       "A and B: per choice of A (and its unanswered row) its respondents, and how\n"
