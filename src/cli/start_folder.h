@@ -8,11 +8,8 @@
 
 namespace cli {
 
-// Opens the folder the user named as the start folder. A folder named data (in any letter case) that holds
-// no data folder is the data folder itself, picked by the user: its parent is the start folder, and it is
-// that folder's data folder even where a differently cased twin lies beside it. Raises FileError when a
-// folder cannot be opened.
-survey::SurveyFolder OpenStartFolder(const std::string& folder);
+// The folder the user named, opened as the start folder (the survey layer's, which the window's menu uses too).
+using survey::OpenStartFolder;
 
 // Why a folder holds no survey: its definition (as the user knows it from the start folder) cannot be
 // read, for the system's reason (an errno; 0: it is no regular file) or because several names that differ

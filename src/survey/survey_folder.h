@@ -4,6 +4,7 @@
 // case, arrive as "DATA" or "Data0.TXT": a name is found as Windows would find it.
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "base/bytes.h"
@@ -34,5 +35,11 @@ class SurveyFolder {
 // that matches without regard to letter case. When none does, `name` itself, whose use then fails as a
 // missing file does. Raises NameClashError when two or more match.
 base::Bytes FindEntry(const base::Folder& folder, std::string_view name);
+
+// Opens the folder the user named (a path in the file system's encoding) as a survey's start folder. A
+// folder named data (in any letter case) that holds no data folder is the data folder itself, picked by the
+// user: its parent is the start folder, and it is that folder's data folder even where a differently cased
+// twin lies beside it. Raises FileError when a folder cannot be opened.
+SurveyFolder OpenStartFolder(const std::string& folder);
 
 }  // namespace survey
