@@ -1,5 +1,6 @@
 #include "qt/qt_dialogs.h"
 
+#include <QFile>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QToolTip>
@@ -8,6 +9,7 @@
 #include "base/text.h"
 #include "qt/busy_pointer.h"
 #include "qt/display.h"
+#include "qt/folder_chooser.h"
 #include "qt/qt_texts.h"
 
 namespace qt {
@@ -78,6 +80,38 @@ bool QtDialogs::confirmYesNo(const base::Bytes& message) {
   box.setEscapeButton(no);  // Esc and closing the box answer No
   box.exec();
   return box.clickedButton() == yes;
+}
+
+std::size_t QtDialogs::ask(const base::Bytes& message, const std::vector<base::Bytes>& buttons) {
+  queue_.flush();
+  const NormalPointer pointer;  // the question comes in the middle of a command
+  QMessageBox box(owner());
+  box.setIcon(QMessageBox::Question);
+  Prepare(box, base::Bytes(texts::kConfirmCaption), message);
+  std::vector<QPushButton*> pushButtons;
+  for (std::size_t index = 0; index < buttons.size(); ++index) {
+    const bool last = index + 1 == buttons.size();
+    pushButtons.push_back(
+        box.addButton(DisplayText(buttons[index]), last ? QMessageBox::RejectRole : QMessageBox::AcceptRole));
+  }
+  if (pushButtons.empty()) return 0;
+  box.setDefaultButton(pushButtons.front());
+  box.setEscapeButton(pushButtons.back());  // Esc and closing the box answer with the last button
+  box.exec();
+  for (std::size_t index = 0; index < pushButtons.size(); ++index) {
+    if (box.clickedButton() == pushButtons[index]) return index;
+  }
+  return pushButtons.size() - 1;
+}
+
+std::vector<std::string> QtDialogs::chooseFolders(const std::string& startFolder) {
+  queue_.flush();
+  const NormalPointer pointer;
+  FolderChooser chooser(DisplayText(texts::kCombineChooserTitle),
+                        QFile::decodeName(QByteArray::fromStdString(startFolder)), FolderChooser::Pick::Several,
+                        owner());
+  if (chooser.exec() != QDialog::Accepted) return {};
+  return chooser.chosenFolders();
 }
 
 void QtDialogs::showDone(const base::Bytes& message) {

@@ -26,6 +26,9 @@ class QtDialogs : public toolkit::Dialogs {
   void showError(const base::Bytes& caption, const base::Bytes& message) override;
   void showInformation(const base::Bytes& caption, const base::Bytes& message) override;
   bool confirmYesNo(const base::Bytes& message) override;
+  std::size_t ask(const base::Bytes& message, const std::vector<base::Bytes>& buttons) override;
+  // Qt's own folder dialog, whose lists take a selection of several folders.
+  std::vector<std::string> chooseFolders(const std::string& startFolder) override;
   // A tooltip at the foot of the window, for a few seconds.
   void showDone(const base::Bytes& message) override;
 

@@ -1,13 +1,16 @@
 #pragma once
 // Test helper: message boxes that record what they show and answer confirmations from a script.
+#include <cstddef>
 #include <deque>
+#include <string>
 #include <vector>
 
 #include "toolkit/dialogs.h"
 
 namespace testing_support {
 
-// Records every box and answers confirmations from a queue (No when the queue is empty).
+// Records every box and answers confirmations and questions from queues (No, or the last button, when the
+// queue is empty); the folder picker picks the folders a test sets (none: cancelled).
 class ScriptedDialogs : public toolkit::Dialogs {
  public:
   struct Shown {
@@ -27,6 +30,17 @@ class ScriptedDialogs : public toolkit::Dialogs {
     answers.pop_front();
     return yes;
   }
+  std::size_t ask(const base::Bytes& message, const std::vector<base::Bytes>& buttons) override {
+    questions.push_back({message, buttons});
+    if (choices.empty()) return buttons.size() - 1;
+    const std::size_t choice = choices.front();
+    choices.pop_front();
+    return choice;
+  }
+  std::vector<std::string> chooseFolders(const std::string& startFolder) override {
+    folderPickerStarts.push_back(startFolder);
+    return pickedFolders;
+  }
 
   void showDone(const base::Bytes& message) override { done.push_back(message); }
 
@@ -35,6 +49,14 @@ class ScriptedDialogs : public toolkit::Dialogs {
   std::vector<base::Bytes> confirmations;
   std::vector<base::Bytes> done;
   std::deque<bool> answers;
+  struct Question {
+    base::Bytes message;
+    std::vector<base::Bytes> buttons;
+  };
+  std::vector<Question> questions;
+  std::deque<std::size_t> choices;              // the buttons pressed, question by question
+  std::vector<std::string> folderPickerStarts;  // where the folder picker opened, pick by pick
+  std::vector<std::string> pickedFolders;
 };
 
 }  // namespace testing_support

@@ -51,6 +51,14 @@ struct Timeline : toolkit::BusyIndicator, toolkit::Dialogs {
     events.push_back("question");
     return false;
   }
+  std::size_t ask(const base::Bytes&, const std::vector<base::Bytes>& buttons) override {
+    events.push_back("question");
+    return buttons.size() - 1;
+  }
+  std::vector<std::string> chooseFolders(const std::string&) override {
+    events.push_back("folder picker");
+    return {};
+  }
   void showDone(const base::Bytes&) override { events.push_back("done"); }
 };
 
