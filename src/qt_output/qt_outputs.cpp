@@ -17,6 +17,7 @@
 #include "qt/folder_on_disk.h"
 #include "qt_output/qt_cross_dialog.h"
 #include "qt_output/qt_output_texts.h"
+#include "report/combined_report.h"
 #include "report/report_painting.h"
 #include "report/report_pdf.h"
 #include "workbook/workbook.h"
@@ -60,12 +61,13 @@ report::ReportContents ContentsOf(const window::TallyReport& report) { return {r
 
 }  // namespace
 
-void QtOutputs::print(const window::TallyReport& report, const std::string& proposedPath) {
+void QtOutputs::printWith(const base::Bytes& title, const std::string& proposedPath,
+                          const std::function<bool(QPrinter&)>& paint) {
   queue_.flush();
   QPrinter printer(QPrinter::HighResolution);
   // The PDF's title is the survey's; the file the dialog proposes for printing to a file is the window's
   // own, not one made up from that title (which may name a folder that is not there).
-  printer.setDocName(qt::DisplayText(report.summary.title));
+  printer.setDocName(qt::DisplayText(title));
   ProposeOutputFile(printer, QFile::decodeName(QByteArray::fromStdString(proposedPath)));
   report::SetReportPage(printer);
   QPrintDialog dialog(&printer, window_);
@@ -77,8 +79,19 @@ void QtOutputs::print(const window::TallyReport& report, const std::string& prop
     const qt::NormalPointer pointer;  // the dialog wants an answer in the middle of the command
     if (dialog.exec() != QDialog::Accepted) return;
   }
-  if (!report::PaintReport(report.summary, report::TalliedAt(report.talliedAt), printer, ContentsOf(report)))
-    throw base::AppError(base::Bytes(texts::kPrintFailed));
+  if (!paint(printer)) throw base::AppError(base::Bytes(texts::kPrintFailed));
+}
+
+void QtOutputs::print(const window::TallyReport& report, const std::string& proposedPath) {
+  printWith(report.summary.title, proposedPath, [&](QPrinter& printer) {
+    return report::PaintReport(report.summary, report::TalliedAt(report.talliedAt), printer, ContentsOf(report));
+  });
+}
+
+void QtOutputs::printCombined(const window::CombinedReport& report, const std::string& proposedPath) {
+  printWith(report.combined.total.title, proposedPath, [&](QPrinter& printer) {
+    return report::PaintCombinedReport(report.combined, report.folders, report::TalliedAt(report.talliedAt), printer);
+  });
 }
 
 std::optional<std::string> QtOutputs::chooseFile(std::string_view title, std::string_view filter, const QString& suffix,
@@ -112,6 +125,10 @@ void QtOutputs::writeWorkbook(const std::string& path, const window::TallyReport
 
 void QtOutputs::writeReportPdf(const std::string& path, const window::TallyReport& report) {
   report::WriteReportPdf(path, report.summary, report::TalliedAt(report.talliedAt), ContentsOf(report));
+}
+
+void QtOutputs::writeCombinedReportPdf(const std::string& path, const window::CombinedReport& report) {
+  report::WriteCombinedReportPdf(path, report.combined, report.folders, report::TalliedAt(report.talliedAt));
 }
 
 void QtOutputs::showCrossTables(window::CrossTableDialog& dialog) {

@@ -1,7 +1,9 @@
 #pragma once
 // What leaves the window, on the desktop: Qt's print dialog and a printer, Qt's save dialog and the report as
 // a PDF file or the tally as a workbook, the clipboard. The window's picture is the window widget as it shows now.
+#include <QPrinter>
 #include <QWidget>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -20,6 +22,8 @@ class QtOutputs : public window::Outputs {
   void print(const window::TallyReport& report, const std::string& proposedPath) override;
   std::optional<std::string> chooseReportFile(const std::string& proposedPath) override;
   void writeReportPdf(const std::string& path, const window::TallyReport& report) override;
+  void printCombined(const window::CombinedReport& report, const std::string& proposedPath) override;
+  void writeCombinedReportPdf(const std::string& path, const window::CombinedReport& report) override;
   std::optional<std::string> chooseWorkbookFile(const std::string& proposedPath) override;
   void writeWorkbook(const std::string& path, const window::TallyReport& report,
                      const tally::RespondentRows& rows) override;
@@ -27,6 +31,10 @@ class QtOutputs : public window::Outputs {
   void showCrossTables(window::CrossTableDialog& dialog) override;
 
  private:
+  // The print dialog for a document titled `title`; `paint` paints it on the printer once the dialog is
+  // accepted, false when the printer would not start.
+  void printWith(const base::Bytes& title, const std::string& proposedPath,
+                 const std::function<bool(QPrinter&)>& paint);
   // The save dialog, titled `title`, offering files that `filter` names; `suffix` is added to a name without.
   std::optional<std::string> chooseFile(std::string_view title, std::string_view filter, const QString& suffix,
                                         const std::string& proposedPath);

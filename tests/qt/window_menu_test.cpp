@@ -71,7 +71,7 @@ struct MenuWindow {
 TEST(WindowMenuOnScreen, ItemsShowTheirTextsAndShortcutsAndFollowTheOfferedReport) {
   MenuWindow w;
   const QList<QAction*> actions = w.menu.menu()->actions();
-  ASSERT_EQ(actions.size(), 5);
+  ASSERT_EQ(actions.size(), 6);
   EXPECT_EQ(actions[0]->text(), QStringLiteral("印刷…"));
   EXPECT_EQ(actions[1]->text(), QStringLiteral("PDFに保存…"));
   EXPECT_EQ(actions[2]->text(), QStringLiteral("画面をコピー"));
@@ -81,18 +81,21 @@ TEST(WindowMenuOnScreen, ItemsShowTheirTextsAndShortcutsAndFollowTheOfferedRepor
   EXPECT_EQ(actions[3]->text(), QStringLiteral("Excelに保存…"));
   EXPECT_EQ(actions[3]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_E));
   EXPECT_EQ(actions[4]->text(), QStringLiteral("クロス集計…"));
+  EXPECT_EQ(actions[5]->text(), QStringLiteral("ほかのフォルダーと合わせる…"));
+  EXPECT_TRUE(actions[5]->shortcut().isEmpty());
   for (QAction* action : actions) EXPECT_TRUE(action->isShortcutVisibleInContextMenu());
   EXPECT_EQ(w.menu.menu()->accessibleName(), QStringLiteral("集計の表示のメニュー"));
 
   auto enabled = [&] {
-    return std::vector<bool>{actions[0]->isEnabled(), actions[1]->isEnabled(), actions[2]->isEnabled()};
+    return std::vector<bool>{actions[0]->isEnabled(), actions[1]->isEnabled(), actions[2]->isEnabled(),
+                             actions[5]->isEnabled()};
   };
-  EXPECT_EQ(enabled(), (std::vector<bool>{false, false, true}));
+  EXPECT_EQ(enabled(), (std::vector<bool>{false, false, true, false}));
   w.tally();
-  EXPECT_EQ(enabled(), (std::vector<bool>{true, true, true}));
+  EXPECT_EQ(enabled(), (std::vector<bool>{true, true, true, true}));
   w.window.fixture.folder.write("data/9.ans", testing_support::LunchAnswers(1, "", "x"));
   w.tally();  // stopped by a bad value
-  EXPECT_EQ(enabled(), (std::vector<bool>{false, false, true}));
+  EXPECT_EQ(enabled(), (std::vector<bool>{false, false, true, false}));
 }
 
 TEST(WindowMenuOnScreen, ShortcutsWorkAnywhereInTheWindowExceptWhileTheirItemIsGreyedOut) {

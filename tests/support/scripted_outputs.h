@@ -26,6 +26,14 @@ class ScriptedOutputs : public window::Outputs {
     if (writeError) throw base::FileError(*writeError);
     written.push_back({path, report});
   }
+  void printCombined(const window::CombinedReport& report, const std::string& proposedPath) override {
+    combinedPrinted.push_back(report);
+    printProposed.push_back(proposedPath);
+  }
+  void writeCombinedReportPdf(const std::string& path, const window::CombinedReport& report) override {
+    if (writeError) throw base::FileError(*writeError);
+    combinedWritten.push_back({path, report});
+  }
   std::optional<std::string> chooseWorkbookFile(const std::string& proposedPath) override {
     workbookProposed.push_back(proposedPath);
     return chosenPath;
@@ -49,6 +57,12 @@ class ScriptedOutputs : public window::Outputs {
   std::vector<std::string> printProposed;  // what printing to a file proposed, print by print
   std::vector<std::string> proposed;       // what the save dialog proposed
   std::vector<Written> written;
+  std::vector<window::CombinedReport> combinedPrinted;
+  struct WrittenCombined {
+    std::string path;
+    window::CombinedReport report;
+  };
+  std::vector<WrittenCombined> combinedWritten;
   struct WrittenWorkbook {
     std::string path;
     window::TallyReport report;

@@ -78,7 +78,8 @@ class TForm1 : public toolkit::Window {
   void SavePdfItemClick();
   void SaveWorkbookItemClick();
   void CopyWindowItemClick();
-  void CrossItemClick();  // the cross table dialog (app/cross_table_dialog.h)
+  void CrossItemClick();    // the cross table dialog (app/cross_table_dialog.h)
+  void CombineItemClick();  // the total with other folders (app/combine_folders.h)
 
   // Where the menu's commands send what leaves the window; without it they do nothing.
   void setOutputs(Outputs* outputs) { outputs_ = outputs; }
@@ -127,6 +128,7 @@ class TForm1 : public toolkit::Window {
   static constexpr std::size_t kCopyWindowItem = 2;
   static constexpr std::size_t kSaveWorkbookItem = 3;  // added last, so that the others keep their places
   static constexpr std::size_t kCrossItem = 4;
+  static constexpr std::size_t kCombineItem = 5;
 
  private:
   void buildLayout();

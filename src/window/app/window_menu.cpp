@@ -1,11 +1,12 @@
 // The window's own menu: the last tally's report to a printer or a PDF file, the tally as an Excel
-// workbook, the window's picture to the clipboard, and the cross table dialog. The tally's items are offered
-// only while a report is.
+// workbook, the window's picture to the clipboard, the cross table dialog, and the total with other folders.
+// The tally's items are offered only while a report is.
 #include <string_view>
 
 #include "base/file_name_text.h"
 #include "base/files.h"
 #include "window/app/answer_listing.h"
+#include "window/app/combine_folders.h"
 #include "window/app/cross_table_dialog.h"
 #include "window/app/form1.h"
 #include "window/app/report_saving.h"
@@ -19,6 +20,7 @@ namespace {
 constexpr std::string_view kReportFileName = "集計レポート.pdf";
 constexpr std::string_view kWorkbookFileName = "集計表.xlsx";
 constexpr std::string_view kCrossFileName = "クロス集計.pdf";
+constexpr std::string_view kCombinedFileName = "合計レポート.pdf";
 
 }  // namespace
 
@@ -32,6 +34,7 @@ void TForm1::buildMenu() {
   PopupMenu1.add(Bytes(texts::kSaveWorkbookItem), "Ctrl+E",
                  [this] { application.dispatch([this] { SaveWorkbookItemClick(); }); });
   PopupMenu1.add(Bytes(texts::kCrossItem), "", [this] { application.dispatch([this] { CrossItemClick(); }); });
+  PopupMenu1.add(Bytes(texts::kCombineItem), "", [this] { application.dispatch([this] { CombineItemClick(); }); });
   setContextMenu(&PopupMenu1);
   offerReport(std::nullopt);
 }
@@ -42,6 +45,7 @@ void TForm1::offerReport(std::optional<TallyReport> report) {
   PopupMenu1.setEnabled(kSavePdfItem, offeredReport_.has_value());
   PopupMenu1.setEnabled(kSaveWorkbookItem, offeredReport_.has_value());
   PopupMenu1.setEnabled(kCrossItem, offeredReport_.has_value());
+  PopupMenu1.setEnabled(kCombineItem, offeredReport_.has_value());
 }
 
 // Where a file is proposed, printed to a file or saved: beside the results file. No text of the survey (its
@@ -77,6 +81,14 @@ void TForm1::CrossItemClick() {
   if (outputs_ == nullptr || !offeredReport_) return;
   CrossTableDialog dialog(*offeredReport_, *outputs_, application, proposedPath(kCrossFileName));
   outputs_->showCrossTables(dialog);
+}
+
+// The window's folder is the one its report was tallied from: a tally of it always starts from the start
+// folder, and the report is withdrawn while it runs.
+void TForm1::CombineItemClick() {
+  if (outputs_ == nullptr || !offeredReport_) return;
+  CombineWithOtherFolders(*offeredReport_, StartFolderOf(state), *outputs_, application.dialogs(),
+                          proposedPath(kCombinedFileName));
 }
 
 void TForm1::CopyWindowItemClick() {

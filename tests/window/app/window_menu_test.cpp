@@ -39,6 +39,7 @@ struct MenuFixture {
     EXPECT_EQ(menu.item(TForm1::kSavePdfItem).enabled, print);
     EXPECT_EQ(menu.item(TForm1::kSaveWorkbookItem).enabled, print);
     EXPECT_EQ(menu.item(TForm1::kCrossItem).enabled, print);
+    EXPECT_EQ(menu.item(TForm1::kCombineItem).enabled, print);
     EXPECT_EQ(form.offeredReport().has_value(), print);
     return print;
   }
@@ -46,7 +47,7 @@ struct MenuFixture {
 
 TEST(WindowMenu, HasItsItemsWithTheirShortcuts) {
   MenuFixture f;
-  ASSERT_EQ(f.menu.count(), 5u);
+  ASSERT_EQ(f.menu.count(), 6u);
   EXPECT_EQ(f.menu.item(TForm1::kPrintItem).text, window::texts::kPrintItem);
   EXPECT_EQ(f.menu.item(TForm1::kPrintItem).shortcut, "Ctrl+P");
   EXPECT_EQ(f.menu.item(TForm1::kSavePdfItem).text, window::texts::kSavePdfItem);
@@ -57,6 +58,8 @@ TEST(WindowMenu, HasItsItemsWithTheirShortcuts) {
   EXPECT_EQ(f.menu.item(TForm1::kSaveWorkbookItem).shortcut, "Ctrl+E");
   EXPECT_EQ(f.menu.item(TForm1::kCrossItem).text, window::texts::kCrossItem);
   EXPECT_EQ(f.menu.item(TForm1::kCrossItem).shortcut, "");
+  EXPECT_EQ(f.menu.item(TForm1::kCombineItem).text, window::texts::kCombineItem);
+  EXPECT_EQ(f.menu.item(TForm1::kCombineItem).shortcut, "");
   EXPECT_EQ(f.menu.accessibleName(), window::texts::kWindowMenuName);
   EXPECT_EQ(f.form.contextMenu(), &f.menu);
 }
@@ -132,6 +135,8 @@ TEST(WindowMenu, ItemsNotOfferedDoNothing) {
   f.outputs.chosenPath = (f.fixture.folder.path() / "x.pdf").string();
   EXPECT_FALSE(f.menu.choose(TForm1::kPrintItem));
   EXPECT_FALSE(f.menu.choose(TForm1::kSavePdfItem));
+  EXPECT_FALSE(f.menu.choose(TForm1::kCombineItem));
+  EXPECT_TRUE(f.fixture.dialogs.folderPickerStarts.empty());
   EXPECT_TRUE(f.outputs.printed.empty());
   EXPECT_TRUE(f.outputs.proposed.empty());
   EXPECT_TRUE(f.fixture.dialogs.errors.empty());

@@ -1,0 +1,113 @@
+#include "window/app/combine_folders.h"
+
+#include <chrono>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "base/disk_name.h"
+#include "base/errors.h"
+#include "base/file_name_text.h"
+#include "tally/combined_tally.h"
+#include "tally/folder_tally.h"
+#include "window/app/report_saving.h"
+#include "window/app/window_texts.h"
+
+namespace window {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A path without a trailing slash, so that its last part is the folder's own name.
+fs::path WithoutTrailingSlash(const std::string& path) {
+  fs::path whole = fs::path(path).lexically_normal();
+  return whole.has_filename() ? whole : whole.parent_path();
+}
+
+// The folder that holds the window's folder: where its sister folders are. None known without a path.
+std::string ParentFolder(const survey::SurveyFolder& folder) {
+  const base::Bytes& path = folder.start().path();
+  return path.empty() ? std::string() : WithoutTrailingSlash(path).parent_path().string();
+}
+
+base::DiskName LastPart(const std::string& path) { return base::DiskName(WithoutTrailingSlash(path).filename().string()); }
+
+// The start folder's own name on disk (a data folder picked stands for the folder that holds it); the last
+// part of `picked` where the folder knows no path.
+base::DiskName FolderName(const survey::SurveyFolder& folder, const std::string& picked) {
+  const base::Bytes& path = folder.start().path();
+  return LastPart(path.empty() ? picked : path);
+}
+
+// A folder of the total: its name and what its tally found.
+struct TalliedFolder {
+  base::DiskName name;
+  tally::TallySummary summary;
+};
+
+// "フォルダー「name" and what became of it.
+base::Bytes AboutFolder(const base::DiskName& folder, const base::Bytes& what) {
+  return base::Bytes(texts::kCombineFolderPrefix) + base::FileNameForWindow(folder) + what;
+}
+
+TalliedFolder TallyPicked(const std::string& picked) {
+  std::optional<survey::SurveyFolder> folder;
+  if (const auto failed = base::ErrorMessageOf([&] { folder = survey::OpenStartFolder(picked); })) {
+    throw base::AppError(AboutFolder(LastPart(picked), base::Bytes(texts::kCombineNotOpenedSuffix) + '\r' + *failed));
+  }
+  const base::DiskName name = FolderName(*folder, picked);
+  base::Bytes failedFile;
+  tally::FolderTally tallied;
+  if (const auto failed = base::ErrorMessageOf([&] { tallied = tally::TallyFolder(*folder, &failedFile); })) {
+    throw base::AppError(AboutFolder(name, base::Bytes(texts::kCombineStoppedMiddle) +
+                                               base::FileNameForWindow(base::DiskName(failedFile)) +
+                                               base::Bytes(texts::kCombineStoppedSuffix) + '\r' + *failed));
+  }
+  return {name, std::move(tallied.summary)};
+}
+
+}  // namespace
+
+void CombineWithOtherFolders(const TallyReport& own, const survey::SurveyFolder& ownFolder, Outputs& outputs,
+                             toolkit::Dialogs& dialogs, const base::Bytes& proposedPath) {
+  const std::vector<std::string> picked = dialogs.chooseFolders(ParentFolder(ownFolder));
+  if (picked.empty()) return;
+
+  std::vector<base::DiskName> names{FolderName(ownFolder, ".")};
+  std::vector<tally::TallySummary> summaries{own.summary};
+  for (const std::string& folder : picked) {
+    TalliedFolder tallied = TallyPicked(folder);
+    names.push_back(std::move(tallied.name));
+    summaries.push_back(std::move(tallied.summary));
+  }
+  const std::chrono::system_clock::time_point talliedAt = std::chrono::system_clock::now();
+  if (const auto different = tally::FirstDifferentSurvey(summaries)) {
+    throw base::AppError(AboutFolder(names[*different], base::Bytes(texts::kCombineOtherSurveySuffix)));
+  }
+
+  CombinedReport report{tally::CombineTallies(summaries), {}, talliedAt};
+  for (const base::DiskName& name : names) report.folders.push_back(base::Utf8FromFileName(name.bytes()));
+
+  enum Answer : std::size_t { kPrint, kSavePdf, kCancel };
+  const std::vector<base::Bytes> buttons{base::Bytes(texts::kCombinePrintButton),
+                                         base::Bytes(texts::kCombineSavePdfButton),
+                                         base::Bytes(texts::kCombineCancelButton)};
+  switch (dialogs.ask(base::Bytes(texts::kCombineQuestion), buttons)) {
+    case kPrint:
+      outputs.printCombined(report, proposedPath);
+      return;
+    case kSavePdf: {
+      const std::optional<std::string> path = outputs.chooseReportFile(proposedPath);
+      if (!path) return;
+      outputs.writeCombinedReportPdf(*path, report);
+      TellSaved(dialogs, *path, texts::kCombineSavedPrefix, texts::kSavedPdfSuffix);
+      return;
+    }
+    default:
+      return;
+  }
+}
+
+}  // namespace window

@@ -1,0 +1,19 @@
+#pragma once
+// The window's folder totalled with other folders of its survey: the user picks the folders (the picker
+// opens where a school keeps its class folders, beside the window's), each is tallied as a script tallies
+// it (its own results file written; the window's panels, file list and respondents untouched), and the total
+// is printed or saved as a PDF. The window's last tally stands for its own folder. A folder that cannot be
+// tallied or holds another survey raises the error the error box shows, naming it, and nothing leaves.
+#include "base/bytes.h"
+#include "survey/survey_folder.h"
+#include "toolkit/dialogs.h"
+#include "window/app/outputs.h"
+
+namespace window {
+
+// `own`: the window's last tally, of `ownFolder`. `proposedPath`: the file printing to a file and saving
+// propose.
+void CombineWithOtherFolders(const TallyReport& own, const survey::SurveyFolder& ownFolder, Outputs& outputs,
+                             toolkit::Dialogs& dialogs, const base::Bytes& proposedPath);
+
+}  // namespace window

@@ -1,0 +1,186 @@
+// The window's folder totalled with other folders of its survey, on headless controls: the folders picked,
+// each tallied without touching the window, a folder that cannot be tallied or holds another survey told in
+// the error box, and the total printed or saved as the menu's report is.
+#include "window/app/combine_folders.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "base/errors.h"
+#include "support/form_fixture.h"
+#include "support/lunch_survey.h"
+#include "support/scripted_outputs.h"
+#include "support/sjis.h"
+#include "window/app/window_texts.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+using testing_support::LunchAnswers;
+using testing_support::LunchSurvey;
+using testing_support::Sjis;
+using testing_support::Utf8FromSjis;
+using window::TForm1;
+
+constexpr std::size_t kPrint = 0;
+constexpr std::size_t kSavePdf = 1;
+
+// The window on the lunch survey's eight answers, tallied; two class folders of the same survey in it, with
+// two and three respondents, whom the window has never shown.
+struct CombineFixture {
+  testing_support::FormFixture fixture;
+  testing_support::ScriptedOutputs outputs;
+  TForm1& form;
+  testing_support::ScriptedDialogs& dialogs;
+
+  CombineFixture() : form(*fixture.form), dialogs(fixture.dialogs) {
+    form.setOutputs(&outputs);
+    fixture.start(LunchSurvey());
+    testing_support::WriteEightLunchAnswers(fixture.folder);
+    form.Button1->click();
+    writeClass("2組", {LunchAnswers(1, "おかわり"), LunchAnswers(3, "")});
+    writeClass("3組", {LunchAnswers(4, ""), LunchAnswers(4, ""), LunchAnswers(1, "", "01")});
+  }
+  void writeClass(const std::string& name, const std::vector<std::string>& answers) const {
+    fixture.folder.write(name + "/data/data0.txt", LunchSurvey());
+    for (std::size_t i = 0; i < answers.size(); ++i) {
+      fixture.folder.write(name + "/data/" + std::to_string(i) + ".ans", answers[i]);
+    }
+  }
+  std::string path(const std::string& relative) const { return (fixture.folder.path() / relative).string(); }
+  std::string ownName() const { return fixture.folder.path().filename().string(); }
+  // Picks the folders in the picker and presses the question's buttons.
+  bool combine(const std::vector<std::string>& relative, std::deque<std::size_t> choices = {}) {
+    dialogs.pickedFolders.clear();
+    for (const std::string& folder : relative) dialogs.pickedFolders.push_back(path(folder));
+    dialogs.choices = std::move(choices);
+    return form.PopupMenu1.choose(TForm1::kCombineItem);
+  }
+  bool nothingLeft() const { return outputs.combinedPrinted.empty() && outputs.combinedWritten.empty(); }
+};
+
+TEST(CombineFolders, PrintsTheTotalOfTheWindowsTallyAndThePickedFolders) {
+  CombineFixture f;
+  const std::string lblSum = f.form.LblSum->text();
+  // A data folder picked stands for the folder that holds it.
+  ASSERT_TRUE(f.combine({"2組", "3組/data"}, {kPrint}));
+
+  ASSERT_EQ(f.dialogs.folderPickerStarts.size(), 1u);
+  EXPECT_EQ(f.dialogs.folderPickerStarts[0], f.fixture.folder.path().parent_path().string());
+  ASSERT_EQ(f.dialogs.questions.size(), 1u);
+  EXPECT_EQ(f.dialogs.questions[0].message, window::texts::kCombineQuestion);
+  EXPECT_EQ(f.dialogs.questions[0].buttons,
+            (std::vector<base::Bytes>{base::Bytes(window::texts::kCombinePrintButton),
+                                      base::Bytes(window::texts::kCombineSavePdfButton),
+                                      base::Bytes(window::texts::kCombineCancelButton)}));
+  EXPECT_TRUE(f.dialogs.errors.empty());
+
+  ASSERT_EQ(f.outputs.combinedPrinted.size(), 1u);
+  const window::CombinedReport& report = f.outputs.combinedPrinted[0];
+  EXPECT_EQ(report.folders, (std::vector<std::string>{f.ownName(), "2組", "3組"}));
+  EXPECT_EQ(report.combined.folders, 3u);
+  EXPECT_EQ(report.combined.total.respondents, 13u);
+  // Question 1's "とてもおいしい": 3 of the window's, 1 of 2組's, 1 of 3組's; "おいしくない" 3組's two.
+  const auto& rows = report.combined.total.questions.at(0).rows;
+  EXPECT_EQ(rows.at(0).count, 5);
+  EXPECT_EQ(rows.at(3).count, 2);
+  const tally::RowByFolder& veryTasty = report.combined.byFolder.at(0).at(0);
+  ASSERT_EQ(veryTasty.size(), 3u);
+  EXPECT_EQ(veryTasty[0].count, 3);
+  EXPECT_EQ(veryTasty[1].count, 1);
+  EXPECT_EQ(veryTasty[2].count, 1);
+  EXPECT_EQ(f.outputs.printProposed.back(), (fs::current_path() / "合計レポート.pdf").string());
+
+  // Each picked folder's results file is written by its tally; the window shows its own tally still.
+  EXPECT_TRUE(f.fixture.folder.exists("2組/集計結果.csv"));
+  EXPECT_TRUE(f.fixture.folder.exists("3組/集計結果.csv"));
+  EXPECT_EQ(f.form.LblSum->text(), lblSum);
+  EXPECT_EQ(f.form.FileListBox1->count(), 8u);
+  EXPECT_EQ(f.fixture.state.RespondentTable.rowCount(), 8u);
+  ASSERT_TRUE(f.form.offeredReport());
+  EXPECT_EQ(f.form.offeredReport()->summary.respondents, 8u);
+}
+
+TEST(CombineFolders, SavesTheTotalWhereTheUserChoseAndSaysSo) {
+  CombineFixture f;
+  f.outputs.chosenPath = f.path("合計.pdf");
+  ASSERT_TRUE(f.combine({"2組"}, {kSavePdf}));
+  ASSERT_EQ(f.outputs.proposed.size(), 1u);
+  EXPECT_EQ(f.outputs.proposed[0], (fs::current_path() / "合計レポート.pdf").string());
+  ASSERT_EQ(f.outputs.combinedWritten.size(), 1u);
+  EXPECT_EQ(f.outputs.combinedWritten[0].path, f.path("合計.pdf"));
+  EXPECT_EQ(f.outputs.combinedWritten[0].report.combined.total.respondents, 10u);
+  EXPECT_EQ(f.outputs.combinedWritten[0].report.folders, (std::vector<std::string>{f.ownName(), "2組"}));
+  ASSERT_EQ(f.dialogs.done.size(), 1u);
+  EXPECT_EQ(Utf8FromSjis(f.dialogs.done[0]), "合計レポートを「合計.pdf」に保存しました。");
+  EXPECT_TRUE(f.outputs.printed.empty());
+  EXPECT_TRUE(f.outputs.written.empty());  // the window's own report is not what was saved
+}
+
+TEST(CombineFolders, CancelledAtAnyStepLeavesNothing) {
+  struct Case {
+    const char* cancelled;
+    std::vector<std::string> picked;
+    std::deque<std::size_t> choices;
+    std::size_t questions;
+    std::size_t saveDialogs;
+  };
+  const Case cases[] = {
+      {"the folder picker", {}, {}, 0, 0},
+      {"the question, by its cancel button", {"2組"}, {2}, 1, 0},
+      {"the question, by Esc or closing it", {"2組"}, {}, 1, 0},
+      {"the save dialog", {"2組"}, {kSavePdf}, 1, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.cancelled);
+    CombineFixture f;
+    ASSERT_TRUE(f.combine(c.picked, c.choices));
+    EXPECT_EQ(f.dialogs.questions.size(), c.questions);
+    EXPECT_EQ(f.outputs.proposed.size(), c.saveDialogs);
+    EXPECT_TRUE(f.nothingLeft());
+    EXPECT_TRUE(f.dialogs.errors.empty());
+    EXPECT_TRUE(f.dialogs.done.empty());
+  }
+}
+
+// The folder is named in the box as the window shows names; nothing is asked, printed or saved.
+TEST(CombineFolders, AFolderThatCannotBeTotalledIsToldInTheErrorBox) {
+  struct Case {
+    const char* what;
+    std::function<void(CombineFixture&)> make;
+    std::string firstLine;  // the box's text up to its first line break, or all of it
+  };
+  const Case cases[] = {
+      {"another survey",
+       [](CombineFixture& f) {
+         f.fixture.folder.write("別/data/data0.txt", Sjis("別のアンケート\n\n\n[T]ひとこと\n"));
+       },
+       "フォルダー「別」は別のアンケートのため、合わせることができません."},
+      {"no survey definition", [](CombineFixture& f) { f.fixture.folder.write("別/data/0.ans", LunchAnswers(1, "")); },
+       "フォルダー「別」の data/data0.txt で集計を中止しました。"},
+      {"a bad answer file",
+       [](CombineFixture& f) { f.writeClass("別", {LunchAnswers(1, ""), LunchAnswers(1, "", "x")}); },
+       "フォルダー「別」の data/1.ans で集計を中止しました。"},
+      {"no such folder", [](CombineFixture&) {}, "フォルダー「別」を開けません。"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    CombineFixture f;
+    c.make(f);
+    f.combine({"2組", "別"}, {kPrint});
+    ASSERT_EQ(f.dialogs.errors.size(), 1u);
+    EXPECT_EQ(f.dialogs.errors[0].caption, window::texts::kAppTitle);
+    const std::string message = Utf8FromSjis(f.dialogs.errors[0].message);
+    EXPECT_EQ(message.substr(0, message.find('\r')), c.firstLine);
+    EXPECT_TRUE(f.dialogs.questions.empty());
+    EXPECT_TRUE(f.nothingLeft());
+    EXPECT_TRUE(f.form.offeredReport());  // the window's own report stays offered
+  }
+}
+
+}  // namespace
