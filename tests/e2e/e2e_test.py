@@ -5,8 +5,8 @@ the enlarged view (measured on screenshots), previous/next, deleting the answer 
 the desktop's trash, a tally after it that keeps the results file, and the answer files put back from the trash.
 Then, on a copy whose survey definition and one answer file were saved as UTF-8: a box after start-up, before
 the window, and one after the tally, whose results file holds every file's bytes as they are. Last, the
-window's own menu, the print dialog, the report saved as a PDF, the tally saved as an Excel workbook and the
-cross table dialog.
+window's own menu, the print dialog, the report saved as a PDF, the tally saved as an Excel workbook, the
+cross table dialog and the total with a second folder saved as a PDF.
 
 Usage: e2e_test.py PATH_TO_BINARY
 Exit codes: 0 passed, 1 failed, 77 skipped (xvfb-run, xdotool or import missing).
@@ -31,6 +31,9 @@ REPORT = "集計レポート.pdf"
 PRINT_TITLE = "印刷"
 SAVE_TITLE = "PDFに保存"
 CROSS_TITLE = "クロス集計"
+COMBINE_PICKER_TITLE = "合わせるフォルダーを選択"
+COMBINED_REPORT = "合計レポート.pdf"
+COMBINED_HEADING = "合計（2 フォルダー）"
 WORKBOOK = "集計表.xlsx"
 SAVE_WORKBOOK_TITLE = "Excelに保存"
 WORKBOOK_SHEETS = ["集計", "回答者", "自由記述"]
@@ -459,7 +462,8 @@ def report_scenario(binary, scratch):
     """The window's own menu: a right click on the background opens it; after a tally Ctrl+P opens the print
     dialog (cancelled here), Ctrl+S the save dialog, whose proposed name, accepted, gets a PDF of the
     report beside the results file, and Ctrl+E the workbook's save dialog, whose proposed name, accepted,
-    gets the workbook there."""
+    gets the workbook there. Last, its ほかのフォルダーと合わせる… totals the window's folder with a copy of it
+    typed into the folder picker, and PDFに保存… saves the total beside the results file."""
     report = os.path.join(scratch, REPORT)
     workbook = os.path.join(scratch, WORKBOOK)
     with open(os.path.join(scratch, "data", "data0.txt"), "rb") as f:
@@ -518,16 +522,43 @@ def report_scenario(binary, scratch):
         check(sheets is not None, "the workbook cannot be read back: python3-openpyxl is not installed")
         check(sheets == WORKBOOK_SHEETS, f"the workbook's sheets are {sheets}, not {WORKBOOK_SHEETS}")
         print("Ctrl+E saves the tally as an Excel workbook beside the results file")
-        # The menu's last item opens the cross table dialog; Escape closes it, as its close button does.
+        # The menu's fifth item opens the cross table dialog; Escape closes it, as its close button does.
         run("xdotool", "mousemove", "--window", str(main), str(BACKGROUND[0]), str(BACKGROUND[1]), "click", "3")
         wait_until("the menu", others)
-        run("xdotool", "key", "Up", "Return")
+        run("xdotool", "key", "Up", "Up", "Return")
         box = wait_until("the cross table dialog", dialog(CROSS_TITLE))
         run("xdotool", "windowfocus", "--sync", str(box))
         run("xdotool", "key", "Escape")
         wait_until("the cross table dialog to close", lambda: dialog(CROSS_TITLE)() is None)
         check(program.poll() is None, "the program ended by itself")
         print("the menu's クロス集計… opens the cross table dialog")
+
+        # The last item: a second folder, typed into the picker's name field, then PDFに保存… (the question's
+        # second button, one Tab from the default) and the save dialog's proposed name.
+        second = os.path.join(scratch, "class2")
+        shutil.copytree(FIXTURE, second, symlinks=True)
+        combined = os.path.join(scratch, COMBINED_REPORT)
+        run("xdotool", "windowfocus", "--sync", str(main))
+        run("xdotool", "mousemove", "--window", str(main), str(BACKGROUND[0]), str(BACKGROUND[1] + 10), "click", "3")
+        wait_until("the menu", others)
+        run("xdotool", "key", "Up", "Return")
+        box = wait_until("the folder picker", dialog(COMBINE_PICKER_TITLE))
+        run("xdotool", "windowfocus", "--sync", str(box))
+        run("xdotool", "type", "--delay", "20", second)
+        run("xdotool", "key", "Return")
+        box = wait_until("the question", dialog(CONFIRM_CAPTION))
+        run("xdotool", "windowfocus", "--sync", str(box))
+        run("xdotool", "key", "Tab", "space")
+        box = wait_until("the save dialog", dialog(SAVE_TITLE))
+        run("xdotool", "windowfocus", "--sync", str(box))
+        run("xdotool", "key", "Return")
+        wait_until("the total's report", lambda: os.path.exists(combined))
+        wait_until("the save dialog to close", lambda: dialog(SAVE_TITLE)() is None)
+        check(os.path.exists(os.path.join(second, RESULTS)), "the second folder's tally wrote no results file")
+        text = run("pdftotext", "-enc", "UTF-8", combined, "-").stdout.decode("utf-8")
+        check(COMBINED_HEADING in text, f"the total's report has no {COMBINED_HEADING!r}: {text[:200]!r}")
+        check(program.poll() is None, "the program ended by itself")
+        print("the menu's ほかのフォルダーと合わせる… saves the total with a second folder as a PDF")
     finally:
         stop(program)
 
