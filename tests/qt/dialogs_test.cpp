@@ -2,18 +2,25 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QFileDialog>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
 #include <QToolTip>
+#include <filesystem>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "base/errors.h"
 #include "qt/busy_pointer.h"
 #include "qt/peers.h"
 #include "qt/qt_dialogs.h"
+#include "support/scratch_folder.h"
 #include "support/sjis.h"
 #include "toolkit/application.h"
 #include "when_modal_opens.h"
@@ -87,6 +94,73 @@ TEST(ConfirmationBox, AnswersYesOnlyForYes) {
     WhenBoxOpens(c.act);
     EXPECT_EQ(dialogs.confirmYesNo(Sjis("消しますか？")), c.yes);
   }
+}
+
+// A question of the program's own buttons: the first the default, Esc and closing the box the last.
+TEST(QuestionBox, AnswersWithTheButtonPressed) {
+  const std::vector<base::Bytes> buttons{Sjis("印刷…"), Sjis("PDFに保存…"), Sjis("キャンセル")};
+  struct Case {
+    const char* how;
+    std::function<void(QMessageBox&)> act;
+    std::size_t answer;
+  };
+  const Case cases[] = {
+      {"the second clicked", [](QMessageBox& box) { ButtonCaptioned(box, QString::fromUtf8("PDFに保存…"))->click(); },
+       1},
+      {"the last clicked", [](QMessageBox& box) { ButtonCaptioned(box, QString::fromUtf8("キャンセル"))->click(); }, 2},
+      {"Enter", [](QMessageBox& box) { PressKey(box, Qt::Key_Return); }, 0},
+      {"Esc", [](QMessageBox& box) { PressKey(box, Qt::Key_Escape); }, 2},
+      {"box closed", [](QMessageBox& box) { box.close(); }, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.how);
+    qt::FlushQueue queue;
+    qt::QtDialogs dialogs(queue);
+    WhenBoxOpens([&](QMessageBox& box) {
+      EXPECT_EQ(box.windowTitle(), QString::fromUtf8("確認"));
+      EXPECT_EQ(box.icon(), QMessageBox::Question);
+      EXPECT_EQ(box.text(), QString::fromUtf8("どうしますか？"));
+      EXPECT_EQ(box.buttons().size(), 3);
+      EXPECT_EQ(box.defaultButton(), ButtonCaptioned(box, QString::fromUtf8("印刷…")));
+      c.act(box);
+    });
+    EXPECT_EQ(dialogs.ask(Sjis("どうしますか？"), buttons), c.answer);
+  }
+}
+
+// The folder picker opens where it is told, in Qt's own dialog whose lists take several folders at once.
+TEST(SeveralFoldersPicker, OpensInTheStartFolderAndGivesEveryFolderPicked) {
+  testing_support::ScratchFolder scratch;
+  for (const char* name : {"1組", "2組"}) std::filesystem::create_directory(scratch.path() / name);
+  bool inspected = false;
+  testing_support::WhenModalOpens<QFileDialog>([&](QFileDialog& chooser) {
+    inspected = true;
+    EXPECT_EQ(chooser.windowTitle(), QString::fromUtf8("合わせるフォルダーを選択"));
+    EXPECT_EQ(chooser.directory().absolutePath(), QString::fromUtf8(scratch.path().string()));
+    EXPECT_EQ(chooser.fileMode(), QFileDialog::Directory);
+    EXPECT_TRUE(chooser.testOption(QFileDialog::DontUseNativeDialog));
+    for (const char* name : {"listView", "treeView"}) {
+      auto* view = chooser.findChild<QAbstractItemView*>(QString::fromLatin1(name));
+      ASSERT_NE(view, nullptr) << name;
+      EXPECT_EQ(view->selectionMode(), QAbstractItemView::ExtendedSelection) << name;
+    }
+    auto* edit = chooser.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    ASSERT_NE(edit, nullptr);
+    edit->setText(QString::fromUtf8("\"1組\" \"2組\""));  // as the dialog writes a selection of two
+    static_cast<QDialog&>(chooser).accept();  // the chooser's own accept, as its button calls it
+  });
+  qt::FlushQueue queue;
+  qt::QtDialogs dialogs(queue);
+  EXPECT_EQ(dialogs.chooseFolders(scratch.path().string()),
+            (std::vector<std::string>{(scratch.path() / "1組").string(), (scratch.path() / "2組").string()}));
+  EXPECT_TRUE(inspected);
+}
+
+TEST(SeveralFoldersPicker, CancelGivesNoFolder) {
+  testing_support::WhenModalOpens<QFileDialog>([](QFileDialog& chooser) { chooser.reject(); });
+  qt::FlushQueue queue;
+  qt::QtDialogs dialogs(queue);
+  EXPECT_TRUE(dialogs.chooseFolders("/").empty());
 }
 
 // Notes what a label shows at the moment a message box first appears, before the box's own event loop

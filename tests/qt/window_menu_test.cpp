@@ -160,7 +160,7 @@ TEST(WindowMenuOnScreen, AScreenReaderReadsTheMenuByItsNameAndItsItemsTexts) {
   ASSERT_NE(menu, nullptr);
   EXPECT_EQ(menu->role(), QAccessible::PopupMenu);
   EXPECT_EQ(menu->text(QAccessible::Name), QStringLiteral("集計の表示のメニュー"));
-  ASSERT_EQ(menu->childCount(), 5);
+  ASSERT_EQ(menu->childCount(), 6);
   const QString names[] = {QStringLiteral("印刷…"), QStringLiteral("PDFに保存…"), QStringLiteral("画面をコピー")};
   for (int i = 0; i < 3; ++i) {
     EXPECT_EQ(menu->child(i)->text(QAccessible::Name), names[i]);
@@ -170,6 +170,8 @@ TEST(WindowMenuOnScreen, AScreenReaderReadsTheMenuByItsNameAndItsItemsTexts) {
   EXPECT_TRUE(menu->child(3)->state().disabled);
   EXPECT_EQ(menu->child(4)->text(QAccessible::Name), QStringLiteral("クロス集計…"));
   EXPECT_TRUE(menu->child(4)->state().disabled);
+  EXPECT_EQ(menu->child(5)->text(QAccessible::Name), QStringLiteral("ほかのフォルダーと合わせる…"));
+  EXPECT_TRUE(menu->child(5)->state().disabled);
   w.closeMenu();
 }
 
