@@ -147,7 +147,7 @@ TEST(SeveralFoldersPicker, OpensInTheStartFolderAndGivesEveryFolderPicked) {
     auto* edit = chooser.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
     ASSERT_NE(edit, nullptr);
     edit->setText(QString::fromUtf8("\"1組\" \"2組\""));  // as the dialog writes a selection of two
-    static_cast<QDialog&>(chooser).accept();  // the chooser's own accept, as its button calls it
+    static_cast<QDialog&>(chooser).accept();              // the chooser's own accept, as its button calls it
   });
   qt::FlushQueue queue;
   qt::QtDialogs dialogs(queue);

@@ -32,7 +32,9 @@ std::string ParentFolder(const survey::SurveyFolder& folder) {
   return path.empty() ? std::string() : WithoutTrailingSlash(path).parent_path().string();
 }
 
-base::DiskName LastPart(const std::string& path) { return base::DiskName(WithoutTrailingSlash(path).filename().string()); }
+base::DiskName LastPart(const std::string& path) {
+  return base::DiskName(WithoutTrailingSlash(path).filename().string());
+}
 
 // The start folder's own name on disk (a data folder picked stands for the folder that holds it); the last
 // part of `picked` where the folder knows no path.

@@ -164,7 +164,9 @@ TEST(CombineFolders, AFolderThatCannotBeTotalledIsToldInTheErrorBox) {
       {"no survey definition", [](CombineFixture& f) { f.fixture.folder.write("別/data/0.ans", LunchAnswers(1, "")); },
        "フォルダー「別」の data/data0.txt で集計を中止しました。"},
       {"a bad answer file",
-       [](CombineFixture& f) { f.writeClass("別", {LunchAnswers(1, ""), LunchAnswers(1, "", "x")}); },
+       [](CombineFixture& f) {
+         f.writeClass("別", {LunchAnswers(1, ""), LunchAnswers(1, "", "x")});
+       },
        "フォルダー「別」の data/1.ans で集計を中止しました。"},
       {"no such folder", [](CombineFixture&) {}, "フォルダー「別」を開けません。"},
   };
