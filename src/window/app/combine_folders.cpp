@@ -1,5 +1,6 @@
 #include "window/app/combine_folders.h"
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <optional>
@@ -9,6 +10,7 @@
 #include "base/disk_name.h"
 #include "base/errors.h"
 #include "base/file_name_text.h"
+#include "base/folder.h"
 #include "tally/combined_tally.h"
 #include "tally/folder_tally.h"
 #include "window/app/report_saving.h"
@@ -54,11 +56,17 @@ base::Bytes AboutFolder(const base::DiskName& folder, const base::Bytes& what) {
   return base::Bytes(texts::kCombineFolderPrefix) + base::FileNameForWindow(folder) + what;
 }
 
-TalliedFolder TallyPicked(const std::string& picked) {
+// The picked folder tallied; none when it is one of the folders `counted` already (the window's own, or one
+// picked twice), which the total takes once: counted twice, its respondents would be. Nothing of such a
+// folder is written again.
+std::optional<TalliedFolder> TallyPicked(const std::string& picked, std::vector<base::FolderIdentity>& counted) {
   std::optional<survey::SurveyFolder> folder;
   if (const auto failed = base::ErrorMessageOf([&] { folder = survey::OpenStartFolder(picked); })) {
     throw base::AppError(AboutFolder(LastPart(picked), base::Bytes(texts::kCombineNotOpenedSuffix) + '\r' + *failed));
   }
+  const base::FolderIdentity identity = folder->start().identity();
+  if (std::find(counted.begin(), counted.end(), identity) != counted.end()) return std::nullopt;
+  counted.push_back(identity);
   const base::DiskName name = FolderName(*folder, picked);
   base::Bytes failedFile;
   tally::FolderTally tallied;
@@ -67,7 +75,7 @@ TalliedFolder TallyPicked(const std::string& picked) {
                                                base::FileNameForWindow(base::DiskName(failedFile)) +
                                                base::Bytes(texts::kCombineStoppedSuffix) + '\r' + *failed));
   }
-  return {name, std::move(tallied.summary)};
+  return TalliedFolder{name, std::move(tallied.summary)};
 }
 
 }  // namespace
@@ -79,10 +87,12 @@ void CombineWithOtherFolders(const TallyReport& own, const survey::SurveyFolder&
 
   std::vector<base::DiskName> names{FolderName(ownFolder, ".")};
   std::vector<tally::TallySummary> summaries{own.summary};
+  std::vector<base::FolderIdentity> counted{ownFolder.start().identity()};
   for (const std::string& folder : picked) {
-    TalliedFolder tallied = TallyPicked(folder);
-    names.push_back(std::move(tallied.name));
-    summaries.push_back(std::move(tallied.summary));
+    std::optional<TalliedFolder> tallied = TallyPicked(folder, counted);
+    if (!tallied) continue;
+    names.push_back(std::move(tallied->name));
+    summaries.push_back(std::move(tallied->summary));
   }
   const std::chrono::system_clock::time_point talliedAt = std::chrono::system_clock::now();
   if (const auto different = tally::FirstDifferentSurvey(summaries)) {

@@ -106,6 +106,17 @@ TEST(CombineFolders, PrintsTheTotalOfTheWindowsTallyAndThePickedFolders) {
   EXPECT_EQ(f.form.offeredReport()->summary.respondents, 8u);
 }
 
+// The window's own folder picked, and a class picked twice (once by its data folder): each is counted once.
+TEST(CombineFolders, AFolderPickedAgainIsCountedOnce) {
+  CombineFixture f;
+  ASSERT_TRUE(f.combine({".", "2組", "2組/data", "./2組"}, {kPrint}));
+  EXPECT_TRUE(f.dialogs.errors.empty());
+  ASSERT_EQ(f.outputs.combinedPrinted.size(), 1u);
+  const window::CombinedReport& report = f.outputs.combinedPrinted[0];
+  EXPECT_EQ(report.folders, (std::vector<std::string>{f.ownName(), "2組"}));
+  EXPECT_EQ(report.combined.total.respondents, 10u);
+}
+
 TEST(CombineFolders, SavesTheTotalWhereTheUserChoseAndSaysSo) {
   CombineFixture f;
   f.outputs.chosenPath = f.path("合計.pdf");
