@@ -1,5 +1,7 @@
 #include "cli/script_combine.h"
 
+#include <algorithm>
+
 #include "base/errors.h"
 #include "base/file_name_text.h"
 #include "cli/combined_output.h"
@@ -10,9 +12,11 @@
 
 namespace cli {
 
-void CombiningFolders::add(std::string shownName, tally::TallySummary summary,
+void CombiningFolders::add(const base::FolderIdentity& folder, std::string shownName, tally::TallySummary summary,
                            std::chrono::system_clock::time_point talliedAt,
                            std::unique_ptr<const tally::RespondentRows> rows) {
+  if (std::find(folders_.begin(), folders_.end(), folder) != folders_.end()) return;
+  folders_.push_back(folder);
   names_.push_back(std::move(shownName));
   summaries_.push_back(std::move(summary));
   rows_.push_back(std::move(rows));

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "base/folder.h"
 #include "cli/command_line.h"
 #include "cli/messages_language.h"
 #include "cli/script_tally.h"
@@ -18,8 +19,11 @@ namespace cli {
 
 class CombiningFolders {
  public:
-  // A folder tallied, named as the user sees it; its respondents only for a workbook (none otherwise).
-  void add(std::string shownName, tally::TallySummary summary, std::chrono::system_clock::time_point talliedAt,
+  // A folder tallied, named as the user sees it; its respondents only for a workbook (none otherwise). A
+  // folder given again (the same folder by its device and inode, under any name) is in the total once:
+  // counted twice, its respondents would be.
+  void add(const base::FolderIdentity& folder, std::string shownName, tally::TallySummary summary,
+           std::chrono::system_clock::time_point talliedAt,
            std::unique_ptr<const tally::RespondentRows> rows = nullptr);
 
   // Writes the total on `out` (text, or JSON with --json), with --report its report and with --xlsx its
@@ -29,6 +33,7 @@ class CombiningFolders {
              Language language) const;
 
  private:
+  std::vector<base::FolderIdentity> folders_;
   std::vector<std::string> names_;
   std::vector<tally::TallySummary> summaries_;
   std::vector<std::unique_ptr<const tally::RespondentRows>> rows_;

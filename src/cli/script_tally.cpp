@@ -101,7 +101,7 @@ int TallyOne(const CommandLine& line, const std::string* named, std::ostream& ou
   // The total's workbook lists every folder's respondents; without it they go now.
   if (line.combine) {
     if (!line.xlsx) rows.reset();
-    combining.add(shownName, std::move(tallied.summary), talliedAt, std::move(rows));
+    combining.add(folder->start().identity(), shownName, std::move(tallied.summary), talliedAt, std::move(rows));
   }
   return written ? 0 : kExitTallyFailed;
 }

@@ -178,6 +178,13 @@ def combined_folders(binary, scratch):
     check(all("by_folder" not in row for o in objects[:2] for q in o["questions"] for row in q["rows"]),
           "a folder's own object has by_folder")
 
+    # A folder given again, under another name too, is in the total once.
+    code, out, err = program(binary, "--tally", "--combine", "--json", first, second, first + "/", cwd=scratch)
+    check((code, err) == (0, ""), f"--combine with a folder twice: exit {code}, stderr {err!r}")
+    objects = [json.loads(line) for line in out.splitlines()]
+    check(len(objects) == 4 and objects[3]["folders"] == [first, second] and objects[3]["respondents"] == 5,
+          f"the total of a folder given twice: {objects[-1]['folders']}, {objects[-1]['respondents']}")
+
     # The total's cross table counts every folder's respondents: each cell is the sum of the folders' cells.
     code, out, err = program(binary, "--tally", "--combine", "--json", "--cross", "1:4", first, second, cwd=scratch)
     check((code, err) == (0, ""), f"--combine --cross: exit {code}, stderr {err!r}")
