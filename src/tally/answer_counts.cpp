@@ -63,11 +63,18 @@ std::vector<AnswerCount> CountAnswers(const base::TextList& answers) {
   AnswerKeys keys;
   std::vector<AnswerCount> counts;
   std::unordered_map<std::u16string, std::size_t> entryOf;
+  // Answers written alike byte for byte are most of them: such a one finds its entry without being
+  // normalised again. The views stay valid while the list is.
+  std::unordered_map<std::string_view, std::size_t> entryOfWritten;
   for (std::size_t i = 0; i < answers.size(); ++i) {
     const std::string_view answer = answers[i];
-    const auto [entry, isNew] = entryOf.try_emplace(keys.keyOf(answer), counts.size());
-    if (isNew) counts.push_back({base::Bytes(answer), 0});
-    ++counts[entry->second].count;
+    auto written = entryOfWritten.find(answer);
+    if (written == entryOfWritten.end()) {
+      const auto [entry, isNew] = entryOf.try_emplace(keys.keyOf(answer), counts.size());
+      if (isNew) counts.push_back({base::Bytes(answer), 0});
+      written = entryOfWritten.emplace(answer, entry->second).first;
+    }
+    ++counts[written->second].count;
   }
   std::stable_sort(counts.begin(), counts.end(),
                    [](const AnswerCount& a, const AnswerCount& b) { return a.count > b.count; });
