@@ -9,7 +9,9 @@ build=${1:-build/release}
 
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
-"$build/tests/report_of_folder" examples/sample "$scratch/report.pdf" 2026-12-18T15:30
+# A copy: the tally writes its results file into the folder it tallies.
+cp -r examples/sample "$scratch/sample"
+"$build/tests/report_of_folder" "$scratch/sample" "$scratch/report.pdf" 2026-12-18T15:30
 pdftoppm -png -r 90 -f 1 -l 1 -singlefile "$scratch/report.pdf" "$scratch/page"
 mkdir -p docs
 cp "$scratch/page.png" docs/report.png
