@@ -14,14 +14,10 @@ namespace {
 
 using qt_text::FromCp932;
 
-// Millimetres: above a heading, above a table's first line, above each further row, between columns.
+// Millimetres (beside those of report/report_lines.h): above a heading.
 constexpr qreal kHeadingSpace = 7;
-constexpr qreal kBodySpace = 2;
-constexpr qreal kItemSpace = 1;
-constexpr qreal kColumnGap = 3;
 // The part of the width the choices' column takes.
 constexpr qreal kChoiceColumn = 0.3;
-const QColor kRuleColor(128, 128, 128);
 
 // Lines side by side: texts in columns, each wrapped in its own; as many lines as the longest column has.
 class Columns {

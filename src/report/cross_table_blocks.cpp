@@ -18,7 +18,6 @@ using qt_text::FromCp932;
 constexpr qreal kTableSpace = 5;
 constexpr qreal kRowSpace = 1.5;
 constexpr qreal kCellPadding = 1;
-const QColor kRuleColor(128, 128, 128);
 const QColor kHeadFill(235, 235, 235);
 
 // The texts of one cell of a table row, top to bottom, and whether they stand right-aligned (the figures and
@@ -37,15 +36,15 @@ class TableMaker {
     Block block;
     block.ownPage = true;
     const QString heading = FromCp932(tally::CrossHeadingText(table));
-    block.continued = textLine(heading + FromCp932(texts::kContinued), TextStyle::Heading, 0);
+    block.continued = TextLine(type_, heading + FromCp932(texts::kContinued), TextStyle::Heading, 0);
     Group head;
-    for (Line& line : wrapped(heading, TextStyle::Title)) head.lines.push_back(std::move(line));
+    for (Line& line : TextLines(type_, heading, TextStyle::Title, 0, width_)) head.lines.push_back(std::move(line));
     const base::Bytes rows =
         base::Bytes(tally::texts::kCrossRowsPrefix) + CrossQuestionText(summary_, table.rowQuestion);
     const base::Bytes columns =
         base::Bytes(tally::texts::kCrossColumnsPrefix) + CrossQuestionText(summary_, table.columnQuestion);
     for (const base::Bytes& question : {rows, columns}) {
-      std::vector<Line> lines = wrapped(FromCp932(question), TextStyle::Body);
+      std::vector<Line> lines = TextLines(type_, FromCp932(question), TextStyle::Body, 0, width_);
       lines.front().spaceAbove = type_.mm(kRowSpace);
       for (Line& line : lines) head.lines.push_back(std::move(line));
     }
@@ -88,19 +87,6 @@ class TableMaker {
   }
 
  private:
-  Line textLine(QString text, TextStyle style, qreal x) const {
-    Line line;
-    line.height = type_.lineHeight(style);
-    line.texts.push_back({QPointF(x, type_.baseline(style)), std::move(text), style});
-    return line;
-  }
-
-  std::vector<Line> wrapped(const QString& text, TextStyle style) const {
-    std::vector<Line> lines;
-    for (QString& part : type_.wrap(text, style, width_)) lines.push_back(textLine(std::move(part), style, 0));
-    return lines;
-  }
-
   std::vector<QString> wrap(const QString& text, qreal width) const {
     return type_.wrap(text, TextStyle::Body, std::max<qreal>(width - 2 * type_.mm(kCellPadding), type_.mm(5)));
   }

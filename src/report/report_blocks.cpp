@@ -22,18 +22,14 @@ namespace {
 
 using qt_text::FromCp932;
 
-// Spaces in millimetres: above a question, above its first row or answer, above each further row or answer,
-// between columns; the indent of rows and answers under their question.
+// Millimetres (beside those of report/report_lines.h): above a question; the indent of rows and answers under
+// their question.
 constexpr qreal kQuestionSpace = 7;
-constexpr qreal kBodySpace = 2;
-constexpr qreal kItemSpace = 1;
-constexpr qreal kColumnGap = 3;
 constexpr qreal kIndent = 5;
 
 // The bar's height as a part of its line's, and the track behind it: its full width is every respondent.
 constexpr qreal kBarHeight = 0.6;
 const QColor kTrackColor(230, 230, 230);
-const QColor kRuleColor(128, 128, 128);
 // The bar of the respondents who left a choice question unanswered: none of the choices' colours.
 const QColor kUnansweredBarColor(160, 160, 160);
 

@@ -44,6 +44,13 @@ struct Block {
   bool ownPage = false;  // starts a page of its own (a cross table), nothing after it on that page
 };
 
+// Spaces in millimetres that every part of the report keeps alike: above the first line under a heading,
+// above each further row or answer, between columns; and the colour of the rules under heads and rows.
+inline constexpr qreal kBodySpace = 2;
+inline constexpr qreal kItemSpace = 1;
+inline constexpr qreal kColumnGap = 3;
+inline const QColor kRuleColor(128, 128, 128);
+
 // One line of one text, starting at x.
 Line TextLine(const Typography& type, QString text, TextStyle style, qreal x);
 
