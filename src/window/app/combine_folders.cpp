@@ -110,13 +110,9 @@ void CombineWithOtherFolders(const TallyReport& own, const survey::SurveyFolder&
     case kPrint:
       outputs.printCombined(report, proposedPath);
       return;
-    case kSavePdf: {
-      const std::optional<std::string> path = outputs.chooseReportFile(proposedPath);
-      if (!path) return;
-      outputs.writeCombinedReportPdf(*path, report);
-      TellSaved(dialogs, *path, texts::kCombineSavedPrefix, texts::kSavedPdfSuffix);
+    case kSavePdf:
+      SaveReportAsPdf(outputs, dialogs, report, proposedPath, texts::kCombineSavedPrefix);
       return;
-    }
     default:
       return;
   }

@@ -1,5 +1,6 @@
 #include "window/app/report_saving.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -15,12 +16,28 @@ void TellSaved(toolkit::Dialogs& dialogs, const std::string& path, std::string_v
   dialogs.showDone(base::Bytes(prefix) + base::FileNameForWindow(name) + base::Bytes(suffix));
 }
 
-void SaveReportAsPdf(Outputs& outputs, toolkit::Dialogs& dialogs, const TallyReport& report,
-                     const base::Bytes& proposedPath, std::string_view savedPrefix) {
+namespace {
+
+void SaveAsPdf(Outputs& outputs, toolkit::Dialogs& dialogs, const base::Bytes& proposedPath,
+               std::string_view savedPrefix, const std::function<void(const std::string& path)>& write) {
   const std::optional<std::string> path = outputs.chooseReportFile(proposedPath);
   if (!path) return;
-  outputs.writeReportPdf(*path, report);
+  write(*path);
   TellSaved(dialogs, *path, savedPrefix, texts::kSavedPdfSuffix);
+}
+
+}  // namespace
+
+void SaveReportAsPdf(Outputs& outputs, toolkit::Dialogs& dialogs, const TallyReport& report,
+                     const base::Bytes& proposedPath, std::string_view savedPrefix) {
+  SaveAsPdf(outputs, dialogs, proposedPath, savedPrefix,
+            [&](const std::string& path) { outputs.writeReportPdf(path, report); });
+}
+
+void SaveReportAsPdf(Outputs& outputs, toolkit::Dialogs& dialogs, const CombinedReport& report,
+                     const base::Bytes& proposedPath, std::string_view savedPrefix) {
+  SaveAsPdf(outputs, dialogs, proposedPath, savedPrefix,
+            [&](const std::string& path) { outputs.writeCombinedReportPdf(path, report); });
 }
 
 }  // namespace window

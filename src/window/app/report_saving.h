@@ -16,5 +16,8 @@ void TellSaved(toolkit::Dialogs& dialogs, const std::string& path, std::string_v
 
 void SaveReportAsPdf(Outputs& outputs, toolkit::Dialogs& dialogs, const TallyReport& report,
                      const base::Bytes& proposedPath, std::string_view savedPrefix);
+// The same for the report of several folders' total.
+void SaveReportAsPdf(Outputs& outputs, toolkit::Dialogs& dialogs, const CombinedReport& report,
+                     const base::Bytes& proposedPath, std::string_view savedPrefix);
 
 }  // namespace window
