@@ -38,6 +38,10 @@ class FaultyFileCalls : public base::FileCalls {
   // At most this many bytes per write: short writes, as a slow device makes them.
   std::size_t writeChunk = static_cast<std::size_t>(-1);
 
+  // Runs before every open, given the name opened: lets a test change the disk at that very point (a
+  // trash record made, say). The opens the action makes itself do not run it again.
+  std::function<void(const char* name)> beforeOpen;
+
   std::size_t written = 0;
   int closes = 0;
 
@@ -49,6 +53,11 @@ class FaultyFileCalls : public base::FileCalls {
   }
 
   int open(int folder, const char* name, int flags, mode_t mode) override {
+    if (beforeOpen && !inHook_) {
+      inHook_ = true;
+      beforeOpen(name);
+      inHook_ = false;
+    }
     return openError != 0 ? fail(openError) : FileCalls::open(folder, name, flags, mode);
   }
   ssize_t write(int fd, const void* data, std::size_t size) override {
@@ -76,6 +85,8 @@ class FaultyFileCalls : public base::FileCalls {
     errno = error;
     return -1;
   }
+
+  bool inHook_ = false;
 };
 
 // The reads of one file stall, as on a share that stops answering: each from its `stallAt`-th on (0: the

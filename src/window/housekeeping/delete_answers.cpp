@@ -1,12 +1,12 @@
 // Deleting the answer files of the data folder after a confirmation, so that the next survey starts
 // without old answers. Only the answer files whose answers are in the results file go: those the last
-// completed tally read, still as it read them, as long as the results file is still the one it wrote. They
-// go to the desktop's trash, from where they can be restored; a file no trash can take stays where it is.
+// completed tally read, still as it read them, as long as the results file is still the one it wrote (looked
+// at before every file, so that a tally elsewhere meanwhile stops the rest from going). They go to the
+// desktop's trash, from where they can be restored; a file no trash can take stays where it is.
 // The survey definition, other files and the results file stay; whatever answer file stays is told in one
 // box afterwards, with the reason.
 #include "base/text.h"
 #include "tally/deletion.h"
-#include "tally/results_file.h"
 #include "window/app/answer_listing.h"
 #include "window/app/form1.h"
 #include "window/app/window_texts.h"
@@ -56,18 +56,16 @@ void TForm1::Button2Click() {
     }
     return;
   }
-  if (!state.lastTally->resultsFileUnchanged(folder.start(), Bytes(tally::kResultsFileName))) {
+  const tally::DeletionOutcome outcome =
+      tally::DeleteTalliedFiles(folder.start(), *FileListBox1->directory(), FileListBox1->items(), *state.lastTally);
+  FileListBox1->update();
+  if (outcome.resultsChanged && outcome.moved == 0 && outcome.failed == 0) {
     // Another tally (another window on this survey, say) wrote the results file since: it may not hold
     // what this one read, so nothing goes until this window tallies again.
-    if (n > 0) {
-      application.dialogs().showInformation(application.title(), Bytes(texts::kDeleteResultsChangedLine1) + '\r' +
-                                                                     Bytes(texts::kDeleteResultsChangedLine2));
-    }
+    application.dialogs().showInformation(application.title(), Bytes(texts::kDeleteResultsChangedLine1) + '\r' +
+                                                                   Bytes(texts::kDeleteResultsChangedLine2));
     return;
   }
-  const tally::DeletionOutcome outcome =
-      tally::DeleteTalliedFiles(*FileListBox1->directory(), FileListBox1->items(), *state.lastTally);
-  FileListBox1->update();
   const Bytes message = OutcomeMessage(outcome);
   if (!message.empty()) application.dialogs().showInformation(application.title(), message);
   if (outcome.moved > 0) {

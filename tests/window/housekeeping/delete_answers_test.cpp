@@ -9,8 +9,10 @@
 #include <filesystem>
 #include <string>
 
+#include "base/file_calls.h"
 #include "base/file_replace.h"
 #include "base/files.h"
+#include "support/faulty_file_calls.h"
 #include "support/file_bytes.h"
 #include "support/form_fixture.h"
 #include "support/permissions.h"
@@ -340,6 +342,51 @@ INSTANTIATE_TEST_SUITE_P(By, DeleteAfterResultsChanged,
                          [](const ::testing::TestParamInfo<ResultsChange>& info) {
                            return std::string(info.param.name);
                          });
+
+// Another tally rewrites the results file, or it goes, while the first file moves (as a script's tally of a
+// large folder may while this window deletes): that file is in the trash, the next one stays, and the box
+// says so beside the sign of what went.
+TEST_F(DeleteAnswers, AResultsFileChangedBetweenTwoMovesKeepsTheRest) {
+  const struct {
+    const char* what;
+    void (*change)(const fs::path& results);
+  } changes[] = {
+      {"another tally rewrites it",
+       [](const fs::path& results) {
+         base::ReplaceFile(results.string(), Sjis("質問,,質問,,\r\nコンピュータ名,氏名等,はい,いいえ,\r\n"));
+       }},
+      {"removed", [](const fs::path& results) { fs::remove(results); }},
+  };
+  for (const auto& change : changes) {
+    SCOPED_TRACE(change.what);
+    fs::remove_all(fx.trash.files().parent_path());
+    fx.folder.write("data/a.ans", "PC01\nN1\n");
+    tally();
+    fx.dialogs.informations.clear();
+    fx.dialogs.done.clear();
+
+    testing_support::FaultyFileCalls calls;
+    bool changed = false;
+    calls.beforeOpen = [&](const char* name) {
+      if (!changed && std::string_view(name).ends_with(".trashinfo")) {
+        changed = true;
+        change.change(fx.folder.path() / kResults);
+      }
+    };
+    {
+      const base::ScopedFileCalls scoped(calls);
+      deleteWithYes();
+    }
+    EXPECT_FALSE(fx.folder.exists("data/a.ans"));
+    EXPECT_EQ(testing_support::SortedEntries(fx.trash.files()), std::vector<std::string>{"a.ans"});
+    EXPECT_EQ(fx.folder.read("data/B.ANS"), "PC02\nN2\n");
+    expectBox(Sjis("集計結果.csvにない個人データファイル1個は残しました。"));
+    ASSERT_EQ(fx.dialogs.done.size(), 1u);
+    EXPECT_EQ(fx.dialogs.done[0], Sjis("個人データファイル1個をごみ箱に移しました。"));
+    ASSERT_EQ(form->FileListBox1->count(), 1u);
+    EXPECT_EQ(form->FileListBox1->item(0), "B.ANS");
+  }
+}
 
 // Files that arrived after the tally, or changed since (a new size, or only a new modification time),
 // are in no results file: they stay and are counted.
