@@ -161,6 +161,38 @@ Descriptor OpenOwnFolder(int parentFd, const char* name) {
   return folder;
 }
 
+// Refuses a path that does not lead from `/` back to the open folder `folder` (device and inode): what the
+// system tells of a folder on a disk detached since (`umount -l`), or seen from another root, is a path
+// that names another folder, or none. No file manager could put a file back there.
+void RefuseUnlessLeadsBack(const Bytes& path, const struct stat& folder) {
+  FileCalls& calls = CurrentFileCalls();
+  const int fd = calls.open(AT_FDCWD, path.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC, 0);
+  if (fd < 0) Refuse(errno);
+  struct stat info {};
+  const bool same = ::fstat(fd, &info) == 0 && info.st_dev == folder.st_dev && info.st_ino == folder.st_ino;
+  calls.close(fd);
+  if (!same) Refuse(0);
+}
+
+// Where an open folder is now, as a path from `/` that leads back to it: a path it was once opened by may
+// name another folder by now, or none.
+Bytes PathOf(int folder) {
+  struct stat info {};
+  if (::fstat(folder, &info) != 0) Refuse(errno);
+  if (info.st_nlink == 0) Refuse(0);  // removed: it is nowhere to be put back to
+  const std::string link = "/proc/self/fd/" + std::to_string(folder);
+  std::string path(PATH_MAX, '\0');
+  const ssize_t size = ::readlink(link.c_str(), path.data(), path.size());
+  // A folder deeper than PATH_MAX has a path no file manager can put a file back to: it stays.
+  if (size < 0 && errno == ENAMETOOLONG) ThrowTooDeepForTrash();
+  if (size >= static_cast<ssize_t>(path.size())) ThrowTooDeepForTrash();
+  if (size <= 0) Refuse(0);  // no /proc: no path to record
+  path.resize(static_cast<std::size_t>(size));
+  if (path[0] != '/') Refuse(0);  // out of this process's reach (another root)
+  RefuseUnlessLeadsBack(path, info);
+  return path;
+}
+
 }  // namespace
 
 struct FolderTrash::Opened {
@@ -175,7 +207,10 @@ namespace {
 
 using Trash = std::unique_ptr<FolderTrash::Opened>;
 
+// The trash `name` in the folder `parentFd`, only where a path from `/` leads to that folder: a trash no
+// path reaches (on a disk detached since) restores nothing.
 Trash OpenTrash(int parentFd, const char* name, Descriptor top) {
+  PathOf(parentFd);
   const Descriptor folder = OpenOwnFolder(parentFd, name);
   return Trash(new FolderTrash::Opened{OpenOwnFolder(folder.get(), "files"), OpenOwnFolder(folder.get(), "info"),
                                        std::move(top)});
@@ -225,24 +260,6 @@ Descriptor TopOf(int folder, const Place& place) {
     here = *above;
   }
   return current;
-}
-
-// Where an open folder is now, as the system knows it: a path it was once opened by may name another folder
-// by now, or none.
-Bytes PathOf(int folder) {
-  struct stat info {};
-  if (::fstat(folder, &info) != 0) Refuse(errno);
-  if (info.st_nlink == 0) Refuse(0);  // removed: it is nowhere to be put back to
-  const std::string link = "/proc/self/fd/" + std::to_string(folder);
-  std::string path(PATH_MAX, '\0');
-  const ssize_t size = ::readlink(link.c_str(), path.data(), path.size());
-  // A folder deeper than PATH_MAX has a path no file manager can put a file back to: it stays.
-  if (size < 0 && errno == ENAMETOOLONG) ThrowTooDeepForTrash();
-  if (size >= static_cast<ssize_t>(path.size())) ThrowTooDeepForTrash();
-  if (size <= 0) Refuse(0);  // no /proc: no path to record
-  path.resize(static_cast<std::size_t>(size));
-  if (path[0] != '/') Refuse(0);  // out of this process's reach (another root)
-  return path;
 }
 
 // The path the record holds for the file `name` of the open folder: absolute for the home trash, relative

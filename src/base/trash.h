@@ -17,7 +17,10 @@ namespace base {
 //
 // A file is moved by its name in the open folder, never by a path, and its record holds the path the folder
 // has at that moment as the system knows it, so a folder renamed since it was opened is put back where it
-// now is. Nothing is copied and nothing removed: a file no trash on its own disk can take stays where it is.
+// now is. A trash is used only where a path from `/` leads to it, and a file only while the path of its
+// folder leads back to that very folder (device and inode): on a disk detached since (`umount -l`) neither
+// would restore anything. Nothing is copied and nothing removed: a file no trash on its own disk can take
+// stays where it is.
 class FolderTrash {
  public:
   explicit FolderTrash(const Folder& folder);
@@ -28,8 +31,8 @@ class FolderTrash {
   // Moves the regular file `name` of the folder into the trash, with its record. Raises FileError
   // FileNotFound when the file is gone. When it cannot be moved, raises why: a FileError of the disk's (a
   // full disk, a folder that may not be written, a path longer than the system takes) or the error of a
-  // file no trash can take (none on its disk that is a plain folder of the user's). The file is then where
-  // it was, and no record is left behind.
+  // file no trash can take (none on its disk that is a plain folder of the user's, or none that a path
+  // from `/` reaches). The file is then where it was, and no record is left behind.
   void take(const Bytes& name);
 
   struct Opened;  // the trash's folders, once open

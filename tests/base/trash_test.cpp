@@ -401,6 +401,49 @@ TEST_F(TrashHome, AFolderRenamedBeforeTheMoveIsFollowed) {
   EXPECT_EQ(ReadBytes(root / "renamed/1.ans"), "answer");
 }
 
+// A path from `/` that leads elsewhere than the folder it was told for: at the very open that looks, the
+// folder is renamed away and another put at its name. Of the data folder, the record would send the file
+// back to the other folder; of the data home, the trash would be one no path reaches. The file stays, and
+// nothing is left in either folder.
+TEST_F(TrashHome, APathThatLeadsElsewhereIsNoTrash) {
+  const struct {
+    const char* what;
+    fs::path swapped;
+  } cases[] = {
+      {"the data folder's path", data},
+      {"the data home's path", dataHome},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::create_directories(dataHome);
+    const fs::path file = answer("1.ans", "answer");
+    const base::Folder folder(data.string());
+    const fs::path away = root / "away";
+    testing_support::FaultyFileCalls calls;
+    bool swapped = false;
+    calls.beforeOpen = [&](const char* name) {
+      if (!swapped && name == c.swapped.string()) {
+        swapped = true;
+        fs::rename(c.swapped, away);
+        fs::create_directory(c.swapped);
+      }
+    };
+    {
+      const base::ScopedFileCalls scoped(calls);
+      EXPECT_EQ(Trashed(folder, "1.ans"), kNoTrash);
+    }
+    ASSERT_TRUE(swapped);
+    const fs::path stayed = c.swapped == data ? away / "1.ans" : file;
+    EXPECT_EQ(ReadBytes(stayed), "answer");
+    EXPECT_EQ(FilesBelow(away), c.swapped == data ? Names{"1.ans"} : Names{});
+    EXPECT_EQ(FilesBelow(dataHome), Names{});
+    fs::remove_all(dataHome);
+    fs::remove_all(data);
+    fs::remove_all(away);
+    fs::create_directory(data);
+  }
+}
+
 // A disk that is full: the record cannot be written, so the file stays. Made through the file calls, and
 // as a real small disk that holds the data folder and the home trash.
 TEST_F(TrashHome, OnAFullDiskTheFileStaysAndNoRecordIsLeft) {
@@ -561,6 +604,24 @@ TEST_F(TrashDisk, AFolderRenamedBeforeTheMoveIsRecordedWhereItIsNow) {
   EXPECT_EQ(Restore(trash, "x.ans", top), top / "moved/x.ans");
   EXPECT_EQ(ReadBytes(top / "moved/x.ans"), "answer");
   EXPECT_EQ(ReadBytes(top / "data/1.ans"), "newcomer");
+}
+
+// The disk detached while the window was open (`umount -l`): still reached through the open folder, but no
+// path from `/` leads to it, so a trash at its top could never give anything back. The file stays, and no
+// trash is made there or at home.
+TEST_F(TrashDisk, ADetachedDiskHasNoTrash) {
+  answer();
+  const base::Folder folder((top / "data").string());
+  ASSERT_EQ(::umount2(top.c_str(), MNT_DETACH), 0);
+  ASSERT_FALSE(fs::exists(top / "data")) << "the disk is still in reach";
+
+  EXPECT_EQ(Trashed(folder, "x.ans"), kNoTrash);
+  struct stat info {};
+  EXPECT_EQ(::fstatat(folder.descriptor(), "x.ans", &info, AT_SYMLINK_NOFOLLOW), 0) << "the file stays";
+  const base::Folder detachedTop(folder, "..");
+  EXPECT_EQ(::fstatat(detachedTop.descriptor(), (".Trash-" + Uid()).c_str(), &info, AT_SYMLINK_NOFOLLOW), -1);
+  EXPECT_EQ(::fstatat(detachedTop.descriptor(), ".Trash", &info, AT_SYMLINK_NOFOLLOW), -1);
+  EXPECT_FALSE(fs::exists(root / "share"));
 }
 
 // The home trash is on another disk, and this disk has no trash of the user's: the file stays.
