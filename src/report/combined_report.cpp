@@ -18,7 +18,8 @@ bool PaintCombinedReport(const tally::CombinedTally& combined, const std::vector
   return PaintLaidOutReport(
       [&](const Typography& type, qreal width, qreal pageHeight) {
         std::vector<Block> blocks = LayOutCombinedBlocks(combined, folders, talliedAt, type, width, pageHeight);
-        for (Block& block : LayOutCrossTables(combined.total, crosses, type, width)) blocks.push_back(std::move(block));
+        for (Block& block : LayOutCrossTables(combined.total, crosses, type, width, pageHeight))
+          blocks.push_back(std::move(block));
         return blocks;
       },
       device);

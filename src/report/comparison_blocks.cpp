@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "qt_text/cp932_text.h"
+#include "report/cut_lines.h"
 #include "report/report_blocks.h"
 #include "report/report_texts.h"
 #include "tally/figures.h"
@@ -19,13 +20,15 @@ constexpr qreal kHeadingSpace = 7;
 // The part of the width the choices' column takes.
 constexpr qreal kChoiceColumn = 0.3;
 
-// Lines side by side: texts in columns, each wrapped in its own; as many lines as the longest column has.
+// Lines side by side: texts in columns, each wrapped in its own and cut where it is longer than a page; as
+// many lines as the longest column has.
 class Columns {
  public:
-  Columns(const Typography& type, TextStyle style) : type_(type), style_(style) {}
+  Columns(const Typography& type, TextStyle style, qreal pageHeight)
+      : type_(type), style_(style), most_(LinesPerPage(type, style, pageHeight)) {}
 
   void add(const QString& text, qreal left, qreal width, bool rightAligned) {
-    const std::vector<QString> parts = type_.wrap(text, style_, width);
+    const std::vector<QString> parts = WrapCut(type_, text, style_, width, most_);
     if (lines_.size() < parts.size()) lines_.resize(parts.size(), TextLine(type_, {}, style_, 0));
     for (std::size_t i = 0; i < parts.size(); ++i) {
       const qreal x = rightAligned ? left + width - type_.width(style_, parts[i]) : left;
@@ -37,14 +40,15 @@ class Columns {
  private:
   const Typography& type_;
   TextStyle style_;
+  std::size_t most_;
   std::vector<Line> lines_;
 };
 
 class ComparisonMaker {
  public:
   ComparisonMaker(const tally::CombinedTally& combined, const std::vector<std::string>& folders, const Typography& type,
-                  qreal width)
-      : combined_(combined), folders_(folders), type_(type), width_(width) {
+                  qreal width, qreal pageHeight)
+      : combined_(combined), folders_(folders), type_(type), width_(width), pageHeight_(pageHeight) {
     const qreal gap = type.mm(kColumnGap);
     choiceWidth_ = width * kChoiceColumn;
     qreal widest = type.width(TextStyle::Body, FromCp932(tally::ShareText(1000)));
@@ -69,7 +73,11 @@ class ComparisonMaker {
     QString names;
     for (std::size_t f = 0; f < folders_.size(); ++f) {
       if (f > 0) names += FromCp932(texts::kFolderSeparator);
-      names += QString::fromStdString(folders_[f]);
+      // Each name cut on its own where it is longer than a page, so that every folder is named.
+      for (const QString& part : WrapCut(type_, QString::fromStdString(folders_[f]), TextStyle::Body, width_,
+                                         LinesPerPage(type_, TextStyle::Body, pageHeight_))) {
+        names += part;
+      }
     }
     std::vector<Line> lines = TextLines(type_, names, TextStyle::Body, 0, width_);
     lines.front().spaceAbove = type_.mm(kItemSpace);
@@ -105,15 +113,15 @@ class ComparisonMaker {
     const tally::QuestionSummary& question = combined_.total.questions[index];
     const QString number = FromCp932(tally::QuestionNumberText(question.number));
     const qreal wordingLeft = type_.width(TextStyle::Heading, number) + type_.mm(kColumnGap);
-    std::vector<Line> lines =
-        TextLines(type_, FromCp932(question.wording), TextStyle::Heading, wordingLeft, width_ - wordingLeft);
+    std::vector<Line> lines = CutTextLines(type_, question.wording, TextStyle::Heading, wordingLeft,
+                                           width_ - wordingLeft, LinesPerPage(type_, TextStyle::Heading, pageHeight_));
     lines.front().texts.push_back({QPointF(0, type_.baseline(TextStyle::Heading)), number, TextStyle::Heading});
     lines.front().spaceAbove = type_.mm(kHeadingSpace);
 
     const qreal gap = type_.mm(kColumnGap);
     const qreal cellsLeft = choiceWidth_ + gap;
     const auto cellLeft = [&](std::size_t f) { return cellsLeft + cellWidth_ * static_cast<qreal>(f - from); };
-    Columns names(type_, TextStyle::Small);
+    Columns names(type_, TextStyle::Small, pageHeight_);
     for (std::size_t f = from; f < to; ++f) {
       names.add(QString::fromStdString(folders_[f]), cellLeft(f) + gap, cellWidth_ - gap, true);
     }
@@ -131,13 +139,13 @@ class ComparisonMaker {
     block.groups.push_back({std::move(lines)});
     for (std::size_t r = 0; r < question.rows.size(); ++r) {
       const tally::RowByFolder& byFolder = combined_.byFolder[index][r];
-      Columns row(type_, TextStyle::Body);
+      Columns row(type_, TextStyle::Body, pageHeight_);
       row.add(FromCp932(question.rows[r].text), type_.mm(2), choiceWidth_ - type_.mm(2), false);
       for (std::size_t f = from; f < to; ++f) {
         row.add(FromCp932(tally::CountText(byFolder[f].count)), cellLeft(f) + gap, cellWidth_ - gap, true);
       }
       std::vector<Line> rowLines = row.take();
-      Columns shares(type_, TextStyle::Body);
+      Columns shares(type_, TextStyle::Body, pageHeight_);
       for (std::size_t f = from; f < to; ++f) {
         shares.add(FromCp932(tally::ShareText(byFolder[f].shareTenths)), cellLeft(f) + gap, cellWidth_ - gap, true);
       }
@@ -155,6 +163,7 @@ class ComparisonMaker {
   const std::vector<std::string>& folders_;
   const Typography& type_;
   qreal width_;
+  qreal pageHeight_;
   qreal choiceWidth_ = 0;
   qreal cellWidth_ = 0;
   std::size_t perTable_ = 1;
@@ -165,7 +174,7 @@ class ComparisonMaker {
 std::vector<Block> LayOutCombinedBlocks(const tally::CombinedTally& combined, const std::vector<std::string>& folders,
                                         const QDateTime& talliedAt, const Typography& type, qreal width,
                                         qreal pageHeight) {
-  const ComparisonMaker maker(combined, folders, type, width);
+  const ComparisonMaker maker(combined, folders, type, width, pageHeight);
   std::vector<Block> blocks;
   blocks.push_back(maker.opening());
   std::vector<Block> total = LayOutBlocks(combined.total, talliedAt, type, width, pageHeight);

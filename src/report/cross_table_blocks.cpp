@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "qt_text/cp932_text.h"
+#include "report/cut_lines.h"
 #include "report/report_texts.h"
 #include "tally/cross_texts.h"
 #include "tally/cross_wording.h"
@@ -29,8 +30,8 @@ struct Cell {
 
 class TableMaker {
  public:
-  TableMaker(const tally::TallySummary& summary, const Typography& type, qreal width)
-      : summary_(summary), type_(type), width_(width) {}
+  TableMaker(const tally::TallySummary& summary, const Typography& type, qreal width, qreal pageHeight)
+      : summary_(summary), type_(type), width_(width), pageHeight_(pageHeight) {}
 
   Block table(const tally::CrossTable& table) const {
     Block block;
@@ -44,7 +45,7 @@ class TableMaker {
     const base::Bytes columns =
         base::Bytes(tally::texts::kCrossColumnsPrefix) + CrossQuestionText(summary_, table.columnQuestion);
     for (const base::Bytes& question : {rows, columns}) {
-      std::vector<Line> lines = TextLines(type_, FromCp932(question), TextStyle::Body, 0, width_);
+      std::vector<Line> lines = cut(question, TextStyle::Body, width_);
       lines.front().spaceAbove = type_.mm(kRowSpace);
       for (Line& line : lines) head.lines.push_back(std::move(line));
     }
@@ -64,19 +65,17 @@ class TableMaker {
     }
 
     std::vector<Cell> headCells{{{QString()}, false},
-                                {wrap(FromCp932(tally::texts::kCrossRespondentsHead), respondentsWidth), true}};
+                                {wrap(tally::texts::kCrossRespondentsHead, respondentsWidth), true}};
     for (const tally::CrossCell& cell : table.rows.front().cells) {
-      headCells.push_back(
-          {wrap(FromCp932(tally::CrossLineText(cell.column, cell.text)), widths[headCells.size()]), true});
+      headCells.push_back({wrap(tally::CrossLineText(cell.column, cell.text), widths[headCells.size()]), true});
     }
     Group headRow = row(headCells, lefts, widths, true);
     headRow.lines.front().spaceAbove = type_.mm(kTableSpace);
     block.groups.push_back(std::move(headRow));
 
     for (const tally::CrossRow& crossRow : table.rows) {
-      std::vector<Cell> rowCells{
-          {wrap(FromCp932(tally::CrossLineText(crossRow.row, crossRow.text)), labelWidth), false},
-          {{FromCp932(tally::CountText(crossRow.respondents))}, true}};
+      std::vector<Cell> rowCells{{wrap(tally::CrossLineText(crossRow.row, crossRow.text), labelWidth), false},
+                                 {{FromCp932(tally::CountText(crossRow.respondents))}, true}};
       for (const tally::CrossCell& cell : crossRow.cells) {
         rowCells.push_back(
             {{FromCp932(tally::CountText(cell.count)), FromCp932(tally::ShareText(cell.shareTenths))}, true});
@@ -87,8 +86,15 @@ class TableMaker {
   }
 
  private:
-  std::vector<QString> wrap(const QString& text, qreal width) const {
-    return type_.wrap(text, TextStyle::Body, std::max<qreal>(width - 2 * type_.mm(kCellPadding), type_.mm(5)));
+  // A text of the survey, cut where it is longer than a page.
+  std::vector<Line> cut(std::string_view cp932, TextStyle style, qreal width) const {
+    return CutTextLines(type_, cp932, style, 0, width, LinesPerPage(type_, style, pageHeight_));
+  }
+
+  // A cell's text wrapped within its padding, cut where it is longer than a page.
+  std::vector<QString> wrap(std::string_view cp932, qreal width) const {
+    return WrapCut(type_, cp932, TextStyle::Body, std::max<qreal>(width - 2 * type_.mm(kCellPadding), type_.mm(5)),
+                   LinesPerPage(type_, TextStyle::Body, pageHeight_));
   }
 
   // One row of the table as lines as deep as its deepest cell, with a rule under it; the head row shaded.
@@ -123,13 +129,14 @@ class TableMaker {
   const tally::TallySummary& summary_;
   const Typography& type_;
   qreal width_;
+  qreal pageHeight_;
 };
 
 }  // namespace
 
 std::vector<Block> LayOutCrossTables(const tally::TallySummary& summary, const std::vector<tally::CrossTable>& tables,
-                                     const Typography& type, qreal width) {
-  const TableMaker maker(summary, type, width);
+                                     const Typography& type, qreal width, qreal pageHeight) {
+  const TableMaker maker(summary, type, width, pageHeight);
   std::vector<Block> blocks;
   for (const tally::CrossTable& table : tables) blocks.push_back(maker.table(table));
   return blocks;

@@ -2,7 +2,8 @@
 // Cross tables laid out as the report's blocks, each on a page of its own: its heading and the two
 // questions, then a table with the row question's choices down and the column question's across, the
 // respondents of each row, and in each cell its count and its share of the row's respondents; the
-// respondents who did not answer a question have a row and a column "無回答".
+// respondents who did not answer a question have a row and a column "無回答". A text longer than a page of
+// `pageHeight` is cut at its foot, with a note of how many characters were left out.
 #include <vector>
 
 #include "report/report_lines.h"
@@ -13,6 +14,6 @@
 namespace report {
 
 std::vector<Block> LayOutCrossTables(const tally::TallySummary& summary, const std::vector<tally::CrossTable>& tables,
-                                     const Typography& type, qreal width);
+                                     const Typography& type, qreal width, qreal pageHeight);
 
 }  // namespace report

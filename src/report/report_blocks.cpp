@@ -7,8 +7,8 @@
 #include <string_view>
 #include <utility>
 
-#include "base/text.h"
 #include "qt_text/cp932_text.h"
+#include "report/cut_lines.h"
 #include "report/report_texts.h"
 #include "tally/answer_counts.h"
 #include "tally/bar_colors.h"
@@ -75,29 +75,6 @@ Columns ColumnsFor(const tally::TallySummary& summary, const Typography& type, q
   return c;
 }
 
-// At most this many characters of an answer are laid out per line of a page: more than a line of the
-// narrowest characters holds, so that an answer cut here is longer than its page all the same.
-constexpr std::size_t kMostCharsPerLine = 256;
-
-// "12,345"
-QString GroupedDigits(std::size_t number) {
-  QString digits = QString::number(number);
-  for (qsizetype at = digits.size() - 3; at > 0; at -= 3) digits.insert(at, QLatin1Char(','));
-  return digits;
-}
-
-// An answer's first characters, up to `most`, and how many characters follow them.
-struct AnswerStart {
-  std::string_view text;
-  std::size_t charsAfter = 0;
-};
-
-AnswerStart StartOf(std::string_view answer, std::size_t most) {
-  std::size_t end = 0;
-  for (std::size_t chars = 0; end < answer.size() && chars < most; ++chars) end = base::NextCharStart(answer, end);
-  return {answer.substr(0, end), base::CharCount(answer.substr(end))};
-}
-
 class BlockMaker {
  public:
   BlockMaker(const tally::TallySummary& summary, const Typography& type, qreal width, qreal pageHeight)
@@ -105,11 +82,11 @@ class BlockMaker {
         type_(type),
         width_(width),
         columns_(ColumnsFor(summary, type, width)),
-        answerLines_(AnswerLinesPerPage(type, pageHeight)) {}
+        pageHeight_(pageHeight) {}
 
   Block head(const QDateTime& talliedAt) const {
-    std::vector<Line> lines = TextLines(type_, FromCp932(summary_.title), TextStyle::Title, 0, width_);
-    appendSpaced(lines, TextLines(type_, FromCp932(summary_.description), TextStyle::Body, 0, width_), kBodySpace);
+    std::vector<Line> lines = cut(summary_.title, TextStyle::Title, 0, width_);
+    appendSpaced(lines, cut(summary_.description, TextStyle::Body, 0, width_), kBodySpace);
 
     const QString respondents = FromCp932(base::Bytes(texts::kRespondentsPrefix) +
                                           tally::CountText(static_cast<std::int64_t>(summary_.respondents)));
@@ -133,8 +110,8 @@ class BlockMaker {
   Block question(const tally::QuestionSummary& question) const {
     const QString number = FromCp932(tally::QuestionNumberText(question.number));
     const qreal wordingLeft = type_.width(TextStyle::Heading, number) + type_.mm(kColumnGap);
-    std::vector<Line> heading = TextLines(type_, FromCp932(tally::HeadingWording(question)), TextStyle::Heading,
-                                          wordingLeft, width_ - wordingLeft);
+    std::vector<Line> heading =
+        cut(tally::HeadingWording(question), TextStyle::Heading, wordingLeft, width_ - wordingLeft);
     heading.front().texts.push_back({QPointF(0, type_.baseline(TextStyle::Heading)), number, TextStyle::Heading});
     heading.front().spaceAbove = type_.mm(kQuestionSpace);
 
@@ -162,7 +139,7 @@ class BlockMaker {
   // it).
   Group row(const tally::ChoiceRowSummary& row) const {
     const Columns& c = columns_;
-    std::vector<Line> lines = TextLines(type_, FromCp932(row.text), TextStyle::Body, c.textLeft, c.textWidth);
+    std::vector<Line> lines = cut(row.text, TextStyle::Body, c.textLeft, c.textWidth);
     Line& first = lines.front();
     first.spaceAbove = type_.mm(kItemSpace);
     const qreal baseline = type_.baseline(TextStyle::Body);
@@ -206,33 +183,9 @@ class BlockMaker {
     return groups;
   }
 
-  // The lines of one answer that fit on a page below a line of its question's heading (the heading itself,
-  // or the "continued" line); at least two, for a line of the answer and its cut note.
-  static std::size_t AnswerLinesPerPage(const Typography& type, qreal pageHeight) {
-    const qreal room = pageHeight - type.lineHeight(TextStyle::Heading) - type.mm(std::max(kBodySpace, kItemSpace));
-    return std::max<std::size_t>(2,
-                                 static_cast<std::size_t>(std::max<qreal>(0, room / type.lineHeight(TextStyle::Body))));
-  }
-
-  // An answer wrapped into lines from `left` to `right`: whole where it fits a page,
-  // otherwise as many lines as leave room for the note of how many characters were left out. Only the
-  // answer's first characters are laid out, so that one of any size is cut at once.
-  std::vector<Line> answerLines(std::string_view answer, qreal left, qreal right) const {
-    const AnswerStart start = StartOf(answer, answerLines_ * kMostCharsPerLine);
-    std::vector<Line> lines = TextLines(type_, FromCp932(start.text), TextStyle::Body, left, right - left);
-    std::size_t leftOut = start.charsAfter;
-    if (lines.size() > answerLines_) {
-      for (std::size_t i = answerLines_ - 1; i < lines.size(); ++i) {
-        leftOut += static_cast<std::size_t>(lines[i].texts.front().text.size());
-      }
-      lines.resize(answerLines_ - 1);
-    }
-    if (leftOut > 0) {
-      lines.push_back(TextLine(type_,
-                               FromCp932(texts::kCutPrefix) + GroupedDigits(leftOut) + FromCp932(texts::kCutSuffix),
-                               TextStyle::Body, left));
-    }
-    return lines;
+  // A text of the survey or of an answer, cut where it is longer than a page.
+  std::vector<Line> cut(std::string_view cp932, TextStyle style, qreal left, qreal width) const {
+    return CutTextLines(type_, cp932, style, left, width, LinesPerPage(type_, style, pageHeight_));
   }
 
   // The answers counted, most frequent first: each entry after a mark and wrapped beside it, one longer than
@@ -256,7 +209,7 @@ class BlockMaker {
     QString count;
     qreal countLeft = 0;
     for (const tally::AnswerCount& entry : counts) {
-      std::vector<Line> lines = answerLines(entry.text, textLeft, textRight);
+      std::vector<Line> lines = cut(entry.text, TextStyle::Body, textLeft, textRight - textLeft);
       lines.front().spaceAbove = type_.mm(kItemSpace);
       lines.front().texts.push_back({QPointF(left, baseline), mark, TextStyle::Body});
       if (entry.count != runCount) {
@@ -274,7 +227,7 @@ class BlockMaker {
   const Typography& type_;
   qreal width_;
   Columns columns_;
-  std::size_t answerLines_;
+  qreal pageHeight_;
 };
 
 }  // namespace

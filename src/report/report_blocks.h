@@ -3,8 +3,8 @@
 // description, respondents, date and time of the tally), then each question with its number and wording
 // ("（複数回答）" after a several-choice question's), and its choice rows (text, count, share and a bar)
 // with its "無回答" row and its base ("回答 7人　無回答 1人"), or its free-text answers counted (each entry's
-// text and "N人"). An answer longer than a page of `pageHeight` is cut at its foot, with a note of how many
-// characters were left out.
+// text and "N人"). A title, description, wording, choice or answer longer than a page of `pageHeight` is cut at
+// its foot, with a note of how many characters were left out.
 #include <QDateTime>
 #include <vector>
 

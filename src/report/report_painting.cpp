@@ -54,7 +54,7 @@ bool PaintReport(const tally::TallySummary& summary, const QDateTime& talliedAt,
       [&](const Typography& type, qreal width, qreal pageHeight) {
         std::vector<Block> blocks;
         if (!contents.crossesOnly) blocks = LayOutBlocks(summary, talliedAt, type, width, pageHeight);
-        for (Block& block : LayOutCrossTables(summary, contents.crosses, type, width))
+        for (Block& block : LayOutCrossTables(summary, contents.crosses, type, width, pageHeight))
           blocks.push_back(std::move(block));
         return blocks;
       },

@@ -1,0 +1,122 @@
+// Texts of any length in the report: a title, description, wording, choice or folder's name longer than a
+// page is cut at its foot with a note of how many characters were left out, as an answer is, so that the
+// report stays a few pages whatever its survey holds.
+#include <gtest/gtest.h>
+
+#include <QDate>
+#include <QTime>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "report/combined_report.h"
+#include "report/pdf_tools.h"
+#include "report/report_painting.h"
+#include "report/report_pdf.h"
+#include "support/folder_summary.h"
+#include "support/scratch_folder.h"
+#include "support/sjis.h"
+#include "tally/combined_tally.h"
+#include "tally/cross_table.h"
+
+namespace {
+
+using testing_support::Sjis;
+using testing_support::WithoutSpaces;
+
+const QDateTime kTalliedAt(QDate(2026, 12, 18), QTime(15, 30));
+
+constexpr std::size_t kChars = 1000000;
+
+std::string Huge() {
+  std::string huge;
+  for (std::size_t i = 0; i < kChars; ++i) huge += "ぬ";
+  return huge;
+}
+
+const char* const kAnswers = "PC\n甲\n[Q1R]\n1\n0\n[Q2R]\n0\n1\n[END]\n";
+
+tally::TallySummary Summary(const std::string& definition) {
+  return testing_support::SummarizeAnswers(Sjis(definition), {Sjis(kAnswers)});
+}
+
+// The definition with `huge` in one place.
+std::string Definition(const std::string& title, const std::string& description, const std::string& wording,
+                       const std::string& choice) {
+  return title + "\n" + description + "\n\n[R]" + wording + "\n" + choice + "\nいいえ\n\n[R]二問目\nはい\nいいえ\n";
+}
+
+struct LongTextCase {
+  const char* name;
+  // Writes the report into `pdf`.
+  std::function<void(const std::filesystem::path& pdf)> write;
+};
+
+void WriteFolderReport(const std::filesystem::path& pdf, const std::string& definition, bool crossTableOnly) {
+  const tally::TallySummary summary = Summary(definition);
+  report::ReportContents contents;
+  if (crossTableOnly) contents = {{tally::CrossTabulate(summary, 1, 2)}, true};
+  report::WriteReportPdf(pdf.string(), summary, kTalliedAt, contents);
+}
+
+void WriteTotalReport(const std::filesystem::path& pdf, const std::string& folderName) {
+  const tally::TallySummary one = Summary(Definition("題", "", "一問目", "はい"));
+  const tally::CombinedTally combined = tally::CombineTallies(std::vector<tally::TallySummary>{one, one});
+  report::WriteCombinedReportPdf(pdf.string(), combined, {folderName, "二組"}, kTalliedAt, {});
+}
+
+TEST(ReportLongTexts, ATextLongerThanAPageIsCutWithANoteOfWhatWasLeftOut) {
+  const std::string huge = Huge();
+  const std::vector<LongTextCase> cases = {
+      {"title", [&](const auto& pdf) { WriteFolderReport(pdf, Definition(huge, "", "一問目", "はい"), false); }},
+      {"description",
+       [&](const auto& pdf) { WriteFolderReport(pdf, Definition("題", huge, "一問目", "はい"), false); }},
+      {"wording", [&](const auto& pdf) { WriteFolderReport(pdf, Definition("題", "", huge, "はい"), false); }},
+      {"choice", [&](const auto& pdf) { WriteFolderReport(pdf, Definition("題", "", "一問目", huge), false); }},
+      {"choice in a cross table",
+       [&](const auto& pdf) { WriteFolderReport(pdf, Definition("題", "", "一問目", huge), true); }},
+      {"wording in a cross table",
+       [&](const auto& pdf) { WriteFolderReport(pdf, Definition("題", "", huge, "はい"), true); }},
+      {"folder's name in a total", [&](const auto& pdf) { WriteTotalReport(pdf, huge); }},
+      {"wording in a total's comparison",
+       [&](const auto& pdf) {
+         const tally::TallySummary one = Summary(Definition("題", "", huge, "はい"));
+         report::WriteCombinedReportPdf(pdf.string(), tally::CombineTallies(std::vector<tally::TallySummary>{one, one}), {"一組", "二組"},
+                                        kTalliedAt, {});
+       }},
+  };
+  const std::string note = "（以下";
+  const std::string noteEnd = "文字省略）";
+  for (const LongTextCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    testing_support::ScratchFolder folder;
+    const std::filesystem::path pdf = folder.path() / "report.pdf";
+    c.write(pdf);
+    const std::vector<std::string> pages = testing_support::PdfPageTexts(pdf);
+    // Each place the text stands takes a page at most.
+    EXPECT_LE(pages.size(), 6u);
+    std::string text;
+    for (const std::string& page : pages) text += WithoutSpaces(page);
+    // Each cut shows the text's start and tells how many of its characters follow: together all of them.
+    std::size_t cuts = 0;
+    std::size_t shown = 0;
+    std::size_t at = 0;
+    for (std::size_t noteAt; (noteAt = text.find(note, at)) != std::string::npos; at = noteAt + note.size()) {
+      for (std::size_t found = at; (found = text.find("ぬ", found)) < noteAt; found += 3) ++shown;
+      const std::size_t numberAt = noteAt + note.size();
+      const std::size_t numberEnd = text.find(noteEnd, numberAt);
+      ASSERT_NE(numberEnd, std::string::npos) << text.substr(noteAt, 100);
+      std::string leftOut = text.substr(numberAt, numberEnd - numberAt);
+      std::erase(leftOut, ',');
+      ASSERT_FALSE(leftOut.empty());
+      EXPECT_GT(shown, 0u);
+      EXPECT_EQ(shown + std::stoul(leftOut), kChars);
+      shown = 0;
+      ++cuts;
+    }
+    EXPECT_GT(cuts, 0u);
+  }
+}
+
+}  // namespace
