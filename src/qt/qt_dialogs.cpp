@@ -3,12 +3,12 @@
 #include <QFile>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QToolTip>
 #include <string_view>
 
 #include "base/text.h"
 #include "qt/busy_pointer.h"
 #include "qt/display.h"
+#include "qt/done_sign.h"
 #include "qt/folder_chooser.h"
 #include "qt/qt_texts.h"
 
@@ -121,7 +121,7 @@ void QtDialogs::showDone(const base::Bytes& message) {
   // after a while or at the next key or click. The window's own pixels stay as they are.
   constexpr int kShownMilliseconds = 4000;
   const QPoint at = parent_->mapToGlobal(QPoint(parent_->width() / 2, parent_->height() * 3 / 4));
-  QToolTip::showText(at, DisplayText(message), parent_, QRect(), kShownMilliseconds);
+  ShowDoneSign(parent_, DisplayText(message), at, kShownMilliseconds);
 }
 
 }  // namespace qt

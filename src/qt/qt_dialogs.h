@@ -29,7 +29,7 @@ class QtDialogs : public toolkit::Dialogs {
   std::size_t ask(const base::Bytes& message, const std::vector<base::Bytes>& buttons) override;
   // Qt's own folder dialog, whose lists take a selection of several folders.
   std::vector<std::string> chooseFolders(const std::string& startFolder) override;
-  // A tooltip at the foot of the window, for a few seconds.
+  // A sign drawn as a tooltip at the foot of the window, for a few seconds (qt/done_sign.h).
   void showDone(const base::Bytes& message) override;
 
  private:

@@ -6,7 +6,8 @@ the desktop's trash, a tally after it that keeps the results file, and the answe
 Then, on a copy whose survey definition and one answer file were saved as UTF-8: a box after start-up, before
 the window, and one after the tally, whose results file holds every file's bytes as they are. Last, the
 window's own menu, the print dialog, the report saved as a PDF, the tally saved as an Excel workbook, the
-cross table dialog and the total with a second folder saved as a PDF.
+cross table dialog and the total with a second folder saved as a PDF; after each save, the copy and the
+deleting, the brief sign over the window, also once the window has been activated again.
 
 Usage: e2e_test.py PATH_TO_BINARY
 Exit codes: 0 passed, 1 failed, 77 skipped (xvfb-run, xdotool or import missing).
@@ -46,6 +47,9 @@ BUTTON2 = (903 + 41, 51 + 20)  # データの消去
 BUTTON3 = (535 + 72, 51 + 20)  # １問ごと拡大表示 / 一覧表示
 BUTTON4 = (375 + 32, 51 + 20)  # 前へ
 BUTTON5 = (455 + 32, 51 + 20)  # 次へ
+# The colour of a tooltip's face (Qt's palette), in which the brief sign after a command is drawn.
+SIGN_FACE = (255, 255, 220)
+SIGN_WAIT = 1.5
 # The window's own background, left of the question panels.
 BACKGROUND = (3, 300)
 
@@ -107,6 +111,32 @@ def window_named(pid, name):
 
 def click(window, point):
     run("xdotool", "mousemove", "--window", str(window), str(point[0]), str(point[1]), "click", "1")
+
+
+def window_geometry(window):
+    """The window's left, top, width and height on the screen."""
+    shell = run("xdotool", "getwindowgeometry", "--shell", str(window)).stdout.decode()
+    fields = dict(line.split("=", 1) for line in shell.split())
+    return int(fields["X"]), int(fields["Y"]), int(fields["WIDTH"]), int(fields["HEIGHT"])
+
+
+def check_sign(main, what):
+    """The brief sign after `what` shows over the window. First the window is focused as a window manager
+    activates it again when a dialog or box of its own closes (a tooltip would go at that moment); then the
+    screen is looked at as a person would, for up to SIGN_WAIT seconds."""
+    run("xdotool", "windowfocus", "--sync", str(main))
+    left, top, width, height = window_geometry(main)
+
+    def sign_on_screen():
+        screen = Shot("root")
+        face = 0
+        for y in range(max(top, 0), min(top + height, screen.height), 2):
+            row = screen.pixels[(y * screen.width + max(left, 0)) * 3:(y * screen.width + min(left + width, screen.width)) * 3]
+            face += sum(1 for x in range(0, len(row), 6) if tuple(row[x:x + 3]) == SIGN_FACE)
+        return face > 200  # a line of text's face, counted on every second pixel and row
+
+    wait_until(f"the sign after {what} on the screen", sign_on_screen, timeout=SIGN_WAIT)
+    print(f"the sign after {what} shows over the window")
 
 
 class Shot:
@@ -369,6 +399,8 @@ def scenario(binary, scratch):
         check(os.path.islink(os.path.join(data, "link.ans")), "the symbolic link was deleted")
         check(open(os.path.join(scratch, "outside.ans"), "rb").read() == b"outside\r\n", "the link's target changed")
         check(open(results, "rb").read() == expected_results(True), "the results file changed on deleting")
+        wait_until("the confirmation box to close", lambda: confirmation() is None)
+        check_sign(main, "データの消去")
         print("deleting the answer files is right")
 
         # A tally now finds no files: the results file stays as it was, and one box says so; the enlarged
@@ -508,6 +540,7 @@ def report_scenario(binary, scratch):
         text = run("pdftotext", "-enc", "UTF-8", report, "-").stdout.decode("utf-8")
         check(title in text, f"the report does not name the survey {title!r}: {text[:200]!r}")
         check(program.poll() is None, "the program ended by itself")
+        check_sign(main, "PDFに保存…")
         print("Ctrl+S saves the report as a PDF beside the results file")
 
         run("xdotool", "windowfocus", "--sync", str(main))
@@ -521,7 +554,12 @@ def report_scenario(binary, scratch):
         sheets = workbook_sheets(workbook)
         check(sheets is not None, "the workbook cannot be read back: python3-openpyxl is not installed")
         check(sheets == WORKBOOK_SHEETS, f"the workbook's sheets are {sheets}, not {WORKBOOK_SHEETS}")
+        check_sign(main, "Excelに保存…")
         print("Ctrl+E saves the tally as an Excel workbook beside the results file")
+
+        run("xdotool", "windowfocus", "--sync", str(main))
+        run("xdotool", "key", "ctrl+shift+c")
+        check_sign(main, "画面をコピー")
         # The menu's fifth item opens the cross table dialog; Escape closes it, as its close button does.
         run("xdotool", "mousemove", "--window", str(main), str(BACKGROUND[0]), str(BACKGROUND[1]), "click", "3")
         wait_until("the menu", others)
@@ -558,6 +596,7 @@ def report_scenario(binary, scratch):
         text = run("pdftotext", "-enc", "UTF-8", combined, "-").stdout.decode("utf-8")
         check(COMBINED_HEADING in text, f"the total's report has no {COMBINED_HEADING!r}: {text[:200]!r}")
         check(program.poll() is None, "the program ended by itself")
+        check_sign(main, "the total's PDFに保存…")
         print("the menu's ほかのフォルダーと合わせる… saves the total with a second folder as a PDF")
     finally:
         stop(program)

@@ -10,7 +10,6 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
-#include <QToolTip>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -18,6 +17,7 @@
 
 #include "base/errors.h"
 #include "qt/busy_pointer.h"
+#include "qt/done_sign.h"
 #include "qt/peers.h"
 #include "qt/qt_dialogs.h"
 #include "support/scratch_folder.h"
@@ -240,14 +240,74 @@ TEST(DoneSign, ShowsATooltipOverTheWindowWithoutWaitingOrPainting) {
 
   window.form().LblSum->setText(Sjis("4人のデータを集計しました"));
   dialogs.showDone(Sjis("画面をクリップボードにコピーしました。"));  // returns at once: no box waits for a click
-  EXPECT_TRUE(QToolTip::isVisible());
-  EXPECT_EQ(QToolTip::text(), QString::fromUtf8("画面をクリップボードにコピーしました。"));
+  EXPECT_EQ(qt::ShownDoneSign(), QString::fromUtf8("画面をクリップボードにコピーしました。"));
   EXPECT_EQ(window.widgetAs<qt::LabelWidget>(window.form().LblSum)->text(),
             QString::fromUtf8("4人のデータを集計しました"));
   window.form().LblSum->setText(Sjis("3人のデータを集計しました"));
   window.view->flush();
   EXPECT_EQ(window.grab(), before);
-  QToolTip::hideText();
+  PressKey(*window.view->window(), Qt::Key_Shift);
+}
+
+// What comes after a save dialog or a box closes: the window activated and focused again (by the window
+// manager, or by Qt), the release of the key or button that closed it. The sign stays through each; the
+// next key or click takes it away.
+TEST(DoneSign, StaysWhenTheWindowIsActivatedAgainAndGoesAtTheNextKeyOrClick) {
+  testing_support::WindowFixture window;
+  window.start(Sjis("題\r\n説明\r\n\r\n[R]質問\r\nはい\r\n"));
+  QWidget* top = window.view->window();
+  qt::QtDialogs dialogs(window.queue);
+  dialogs.setParentWindow(top);
+  const QString saved = QString::fromUtf8("レポートを「集計レポート.pdf」に保存しました。");
+  struct Ending {
+    const char* name;
+    std::function<void()> send;
+    bool stays;
+  };
+  const QPoint middle = top->rect().center();
+  const std::vector<Ending> endings = {
+      {"the window activated",
+       [&] {
+         QEvent activate(QEvent::WindowActivate);
+         QApplication::sendEvent(top, &activate);
+       },
+       true},
+      {"the window focused",
+       [&] {
+         QFocusEvent focus(QEvent::FocusIn, Qt::ActiveWindowFocusReason);
+         QApplication::sendEvent(top, &focus);
+       },
+       true},
+      {"a key released",
+       [&] {
+         QKeyEvent release(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier);
+         QApplication::sendEvent(top, &release);
+       },
+       true},
+      {"a button released",
+       [&] {
+         QMouseEvent release(QEvent::MouseButtonRelease, middle, top->mapToGlobal(middle), Qt::LeftButton, Qt::NoButton,
+                             Qt::NoModifier);
+         QApplication::sendEvent(top, &release);
+       },
+       true},
+      {"a key pressed", [&] { PressKey(*top, Qt::Key_Shift); }, false},
+      {"a click",
+       [&] {
+         QMouseEvent press(QEvent::MouseButtonPress, middle, top->mapToGlobal(middle), Qt::LeftButton, Qt::LeftButton,
+                           Qt::NoModifier);
+         QApplication::sendEvent(top, &press);
+       },
+       false},
+  };
+  for (const Ending& ending : endings) {
+    SCOPED_TRACE(ending.name);
+    dialogs.showDone(Sjis("レポートを「集計レポート.pdf」に保存しました。"));
+    ending.send();
+    EXPECT_EQ(qt::ShownDoneSign(), ending.stays ? saved : QString());
+  }
+  PressKey(*top, Qt::Key_Shift);
+  EXPECT_EQ(qt::ShownDoneSign(), QString());
 }
 
 // The pointer's shape now: the top override, or none (-1).

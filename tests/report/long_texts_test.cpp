@@ -82,8 +82,8 @@ TEST(ReportLongTexts, ATextLongerThanAPageIsCutWithANoteOfWhatWasLeftOut) {
       {"wording in a total's comparison",
        [&](const auto& pdf) {
          const tally::TallySummary one = Summary(Definition("題", "", huge, "はい"));
-         report::WriteCombinedReportPdf(pdf.string(), tally::CombineTallies(std::vector<tally::TallySummary>{one, one}), {"一組", "二組"},
-                                        kTalliedAt, {});
+         report::WriteCombinedReportPdf(pdf.string(), tally::CombineTallies(std::vector<tally::TallySummary>{one, one}),
+                                        {"一組", "二組"}, kTalliedAt, {});
        }},
   };
   const std::string note = "（以下";
