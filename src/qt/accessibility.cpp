@@ -43,6 +43,14 @@ class ContainerAccessible : public QAccessibleWidget {
  public:
   ContainerAccessible(QWidget* widget, QAccessible::Role role) : QAccessibleWidget(widget, role) {}
 
+  // The window is named by its caption, also where it scrolls inside a window of its own (qt/screen_fit.h).
+  QString text(QAccessible::Text kind) const override {
+    if (kind == QAccessible::Name && role() == QAccessible::Window && widget()->accessibleName().isEmpty()) {
+      return widget()->windowTitle();
+    }
+    return QAccessibleWidget::text(kind);
+  }
+
   int childCount() const override { return static_cast<int>(offered().size()); }
   QAccessibleInterface* child(int index) const override {
     const QList<QWidget*> children = offered();

@@ -1,6 +1,9 @@
 #include "qt/form_view.h"
 
+#include <QScreen>
+
 #include "qt/accessibility.h"
+#include "qt/screen_fit.h"
 #include "qt/window_icon.h"
 
 namespace qt {
@@ -19,7 +22,10 @@ FormView::FormView(toolkit::Window& form, FlushQueue& queue)
   queue_.setOnFlushed([this] { afterFlush(); });
 }
 
-FormView::~FormView() { queue_.setOnFlushed({}); }
+FormView::~FormView() {
+  queue_.setOnFlushed({});
+  if (scrolling_ != nullptr) scrolling_->takeWidget();
+}
 
 void FormView::afterFlush() {
   std::size_t made = 0;
@@ -34,8 +40,12 @@ void FormView::open() {
   flush();
   // Set before the window is shown, so that it is the focus from the moment the window is active. Qt
   // draws no focus frame until the keyboard moves the focus, like the system the window was made for.
+  if (const QScreen* screen = window_->screen(); screen != nullptr) {
+    scrolling_ = ScrollWhereTooLarge(*window_, screen->availableGeometry());
+  }
   if (QWidget* first = widgetOf(toolkit::FirstToTakeFocus(form_.focusOrder()))) first->setFocus(Qt::OtherFocusReason);
   window_->show();
+  if (scrolling_ != nullptr) scrolling_->showMaximized();
 }
 
 void FormView::addPeers(toolkit::Control& parent, QWidget* parentWidget) {
