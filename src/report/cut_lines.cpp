@@ -1,6 +1,7 @@
 #include "report/cut_lines.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "base/text.h"
 #include "qt_text/cp932_text.h"
@@ -54,15 +55,27 @@ std::vector<QString> WrapStart(const Typography& type, const TextStart& start, T
                                std::size_t most) {
   most = std::max<std::size_t>(2, most);
   std::vector<QString> lines = type.wrap(start.text, style, width);
-  std::size_t leftOut = start.charsAfter;
-  if (lines.size() > most) {
-    for (std::size_t i = most - 1; i < lines.size(); ++i) leftOut += CharsOf(lines[i]);
-    lines.resize(most - 1);
+  if (lines.size() <= most && start.charsAfter == 0) return lines;
+  // The note takes the lines it needs in a narrow column (a cell of a table), at most all but one; its
+  // number is that of every character of the lines it replaces.
+  const auto note = [&](std::size_t leftOut) {
+    return type.wrap(FromCp932(texts::kCutPrefix) + GroupedDigits(leftOut) + FromCp932(texts::kCutSuffix), style,
+                     width);
+  };
+  std::size_t kept = std::min(lines.size(), most - 1);
+  std::size_t noteLines = 1;
+  for (;;) {
+    std::size_t leftOut = start.charsAfter;
+    for (std::size_t i = kept; i < lines.size(); ++i) leftOut += CharsOf(lines[i]);
+    std::vector<QString> parts = note(leftOut);
+    noteLines = std::min(parts.size(), most - 1);
+    if (kept + noteLines <= most || kept == 1) {
+      lines.resize(kept);
+      std::move(parts.begin(), parts.end(), std::back_inserter(lines));
+      return lines;
+    }
+    kept = std::max<std::size_t>(1, most - noteLines);
   }
-  if (leftOut > 0) {
-    lines.push_back(FromCp932(texts::kCutPrefix) + GroupedDigits(leftOut) + FromCp932(texts::kCutSuffix));
-  }
-  return lines;
 }
 
 std::vector<Line> AsLines(const Typography& type, std::vector<QString> parts, TextStyle style, qreal x) {

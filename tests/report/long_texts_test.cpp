@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QDate>
+#include <QPdfWriter>
 #include <QTime>
 #include <filesystem>
 #include <functional>
@@ -11,9 +12,11 @@
 #include <vector>
 
 #include "report/combined_report.h"
+#include "report/cut_lines.h"
 #include "report/pdf_tools.h"
 #include "report/report_painting.h"
 #include "report/report_pdf.h"
+#include "report/typography.h"
 #include "support/folder_summary.h"
 #include "support/scratch_folder.h"
 #include "support/sjis.h"
@@ -116,6 +119,40 @@ TEST(ReportLongTexts, ATextLongerThanAPageIsCutWithANoteOfWhatWasLeftOut) {
       ++cuts;
     }
     EXPECT_GT(cuts, 0u);
+  }
+}
+
+// In a column of any width (a cell of a wide table), a text cut keeps within its lines and its width, note
+// and all, and the note counts every character it replaces.
+TEST(ReportLongTexts, ACutTextKeepsWithinItsColumnAndItsLines) {
+  QPdfWriter writer(QStringLiteral("/dev/null"));
+  report::SetReportPage(writer);
+  const report::Typography type(writer);
+  const QString huge = QString::fromUtf8(Huge());
+  struct Column {
+    const char* name;
+    qreal millimetres;
+    std::size_t most;
+  };
+  const Column columns[] = {
+      {"a page's width", 174, 40}, {"a cell", 20, 40}, {"a narrow cell", 8, 12}, {"two lines", 60, 2}};
+  const QString noteStart = QString::fromUtf8("（以下");
+  for (const Column& column : columns) {
+    SCOPED_TRACE(column.name);
+    const qreal width = type.mm(column.millimetres);
+    const std::vector<QString> lines = report::WrapCut(type, huge, report::TextStyle::Body, width, column.most);
+    EXPECT_LE(lines.size(), column.most);
+    QString text;
+    for (const QString& line : lines) {
+      EXPECT_LE(type.width(report::TextStyle::Body, line), width) << line.toStdString();
+      text += line;
+    }
+    const qsizetype noteAt = text.indexOf(noteStart);
+    ASSERT_GT(noteAt, 0) << text.toStdString();
+    QString leftOut = text.mid(noteAt + noteStart.size());
+    leftOut.truncate(leftOut.indexOf(QString::fromUtf8("文字省略）")));
+    leftOut.remove(QLatin1Char(','));
+    EXPECT_EQ(static_cast<std::size_t>(noteAt) + leftOut.toULongLong(), kChars) << text.toStdString();
   }
 }
 
