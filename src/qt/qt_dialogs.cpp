@@ -120,7 +120,9 @@ void QtDialogs::showDone(const base::Bytes& message) {
   // Over the middle of the window's foot, where the buttons are: near what the user just did, and gone
   // after a while or at the next key or click. The window's own pixels stay as they are.
   constexpr int kShownMilliseconds = 4000;
-  const QPoint at = parent_->mapToGlobal(QPoint(parent_->width() / 2, parent_->height() * 3 / 4));
+  // Measured on the window as it stands on the screen, which is the scroll area where the window scrolls.
+  const QWidget* shown = parent_->window();
+  const QPoint at = shown->mapToGlobal(QPoint(shown->width() / 2, shown->height() * 3 / 4));
   ShowDoneSign(parent_, DisplayText(message), at, kShownMilliseconds);
 }
 

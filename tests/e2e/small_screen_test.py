@@ -2,7 +2,7 @@
 """End to end on a school laptop's screen: under Xvfb at 1366x768, the real program at 100 % (Xft.dpi 96)
 opens its window as always, 994x697 pixels; at 125 % (Xft.dpi 120, the window 1243x871 pixels) its window
 fits the screen and its client area scrolls, so that the last row of panels, with its bars after a tally,
-can be brought into view with the mouse wheel.
+can be brought into view with the mouse wheel, and the brief sign after 画面をコピー shows over the window.
 
 Usage: small_screen_test.py PATH_TO_BINARY
 Exit codes: 0 passed, 1 failed, 77 skipped (xvfb-run, xdotool, import or xrdb missing).
@@ -78,8 +78,12 @@ def at_125_percent(binary, scratch):
         e2e.run("xdotool", "mousemove", "--window", str(main), str(width // 2), str(height // 2))
         e2e.wait_until("the last row of panels in view", lambda: (
             e2e.run("xdotool", "click", "--repeat", "5", "5") and long_bar_whole(e2e.Shot("root"))))
-        e2e.check(program.poll() is None, "the program ended by itself")
         print("at 125 % the window fits the screen and its last row of panels can be reached")
+        # The window's keys and its brief sign, over the window as it stands on the screen.
+        e2e.run("xdotool", "windowfocus", "--sync", str(main))
+        e2e.run("xdotool", "key", "ctrl+shift+c")
+        e2e.check_sign(main, "画面をコピー")
+        e2e.check(program.poll() is None, "the program ended by itself")
     finally:
         e2e.stop(program)
 
