@@ -63,12 +63,11 @@ std::vector<QString> WrapStart(const Typography& type, const TextStart& start, T
                      width);
   };
   std::size_t kept = std::min(lines.size(), most - 1);
-  std::size_t noteLines = 1;
   for (;;) {
     std::size_t leftOut = start.charsAfter;
     for (std::size_t i = kept; i < lines.size(); ++i) leftOut += CharsOf(lines[i]);
     std::vector<QString> parts = note(leftOut);
-    noteLines = std::min(parts.size(), most - 1);
+    const std::size_t noteLines = std::min(parts.size(), most - 1);
     if (kept + noteLines <= most || kept == 1) {
       lines.resize(kept);
       std::move(parts.begin(), parts.end(), std::back_inserter(lines));
