@@ -4,6 +4,8 @@
 #include <cctype>
 #include <string_view>
 
+#include "workbook/xml_text.h"
+
 namespace workbook {
 
 namespace {
@@ -20,18 +22,11 @@ std::string_view LastName(std::string_view folder) {
   return slash == std::string_view::npos || folder.size() == 1 ? folder : folder.substr(slash + 1);
 }
 
-std::size_t SequenceLength(unsigned char lead) {
-  if (lead >= 0xf0) return 4;
-  if (lead >= 0xe0) return 3;
-  if (lead >= 0xc0) return 2;
-  return 1;
-}
-
 // The longest start of `name` of at most `units` UTF-16 units, whole characters only.
 std::string_view CutToUnits(std::string_view name, std::size_t units) {
   std::size_t at = 0;
   while (at < name.size()) {
-    const std::size_t length = std::min(SequenceLength(static_cast<unsigned char>(name[at])), name.size() - at);
+    const std::size_t length = FirstCharacter(name.substr(at)).length;
     const std::size_t needs = length == 4 ? 2 : 1;  // beyond the BMP: a surrogate pair
     if (needs > units) break;
     units -= needs;
@@ -40,10 +35,21 @@ std::string_view CutToUnits(std::string_view name, std::size_t units) {
   return name.substr(0, at);
 }
 
+// Each character Excel refuses or the workbook's XML cannot carry as the stand-in; the name is whole
+// UTF-8 characters after it.
 std::string Cleaned(std::string_view folder) {
-  std::string name(LastName(folder));
-  for (char& c : name) {
-    if (kRefused.find(c) != std::string_view::npos) c = kStandIn;
+  const std::string_view last = LastName(folder);
+  std::string name;
+  for (std::size_t at = 0; at < last.size();) {
+    const std::size_t length = FirstCharacter(last.substr(at)).length;
+    const std::string_view character = last.substr(at, length);
+    const bool refused = kRefused.find(character.front()) != std::string_view::npos || !IsNameCharacter(character);
+    if (refused) {
+      name += kStandIn;
+    } else {
+      name += character;
+    }
+    at += length;
   }
   if (name.empty()) name = kStandIn;
   if (name.front() == '\'') name.front() = kStandIn;

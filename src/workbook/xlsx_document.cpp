@@ -14,24 +14,14 @@
 #include "base/errors.h"
 #include "workbook/text_width.h"
 #include "workbook/workbook_texts.h"
+#include "workbook/xml_text.h"
 
 namespace workbook {
 
 namespace {
 
-// The most characters a cell holds; a longer text is cut there.
-constexpr std::size_t kCellCharacters = 32767;
 // The widest a column is made, in half-width cells: a long answer runs on in its cell.
 constexpr std::size_t kWidestColumn = 80;
-
-std::string_view CutToCell(std::string_view utf8) {
-  std::size_t characters = 0;
-  for (std::size_t i = 0; i < utf8.size(); ++i) {
-    if ((static_cast<unsigned char>(utf8[i]) & 0xC0) != 0x80 && characters++ == kCellCharacters)
-      return utf8.substr(0, i);
-  }
-  return utf8;
-}
 
 const char* ScratchFolder() {
   const char* folder = std::getenv("TMPDIR");
@@ -55,7 +45,7 @@ void Check(lxw_error error) {
 }
 
 void Sheet::text(std::uint32_t row, std::uint16_t column, std::string_view utf8, Style style, bool sized) {
-  const std::string cell(CutToCell(utf8));
+  const std::string cell = CellXmlText(utf8);
   lxw_format* format = style == Style::Title  ? document_.title_
                        : style == Style::Bold ? document_.bold_
                                               : document_.plain_;

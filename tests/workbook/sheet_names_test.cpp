@@ -31,6 +31,15 @@ TEST(FolderSheetNames, AreTheFoldersLastNamesMendedWhereExcelRefusesThem) {
       {"abcdefghijklmnopqrstuvwxyz0123\U0001F600", "abcdefghijklmnopqrstuvwxyz0123"},
       // A cut that would end on an apostrophe.
       {"abcdefghijklmnopqrstuvwxyz0123'x", "abcdefghijklmnopqrstuvwxyz0123_"},
+      // What the workbook's XML cannot carry, and control characters an attribute would turn into spaces.
+      {"a\x01"
+       "b\x1F",
+       "a_b_"},
+      {"a\tb\nc\rd", "a_b_c_d"},
+      {"x\xEF\xBF\xBEy\xEF\xBF\xBF", "x_y_"},
+      {"a\xFF"
+       "b\xE3\x81",
+       "a_b__"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.folder);

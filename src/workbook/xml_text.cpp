@@ -1,0 +1,92 @@
+#include "workbook/xml_text.h"
+
+#include <cstdio>
+
+namespace workbook {
+
+namespace {
+
+constexpr std::string_view kReplacement = "\xEF\xBF\xBD";  // U+FFFD
+constexpr std::size_t kEscapeCharacters = 7;               // "_xHHHH_"
+
+bool IsHexDigit(char c) { return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f'); }
+
+// A control character the cell carries escaped: every one but tab and line feed, as the library escapes
+// them. NUL has no escape a reader takes.
+bool IsEscapedControl(char c) { return c > '\0' && c < ' ' && c != '\t' && c != '\n'; }
+
+bool IsXmlForbidden(const Utf8Character& c) {
+  return !c.valid || c.value == 0 || c.value == 0xFFFE || c.value == 0xFFFF;
+}
+
+// Whether the "_" at `at` starts what a reader would take for an escape once the text is written: "x",
+// four hexadecimal digits, then "_" or a control character that is written as an escape starting with "_".
+bool StartsEscape(std::string_view text, std::size_t at) {
+  if (at + 6 > text.size() || text[at + 1] != 'x') return false;
+  for (std::size_t k = at + 2; k < at + 6; ++k) {
+    if (!IsHexDigit(text[k])) return false;
+  }
+  return at + 6 < text.size() && (text[at + 6] == '_' || IsEscapedControl(text[at + 6]));
+}
+
+std::string Escape(unsigned value) {
+  char escape[kEscapeCharacters + 1];
+  std::snprintf(escape, sizeof escape, "_x%04X_", value);
+  return std::string(escape, kEscapeCharacters);
+}
+
+}  // namespace
+
+Utf8Character FirstCharacter(std::string_view text) {
+  const auto lead = static_cast<unsigned char>(text[0]);
+  if (lead < 0x80) return {1, true, lead};
+  std::size_t length = 0;
+  char32_t value = 0;
+  char32_t least = 0;
+  if (lead >= 0xC2 && lead <= 0xDF) {
+    length = 2, value = lead & 0x1F, least = 0x80;
+  } else if (lead >= 0xE0 && lead <= 0xEF) {
+    length = 3, value = lead & 0x0F, least = 0x800;
+  } else if (lead >= 0xF0 && lead <= 0xF4) {
+    length = 4, value = lead & 0x07, least = 0x10000;
+  } else {
+    return {1, false, 0};
+  }
+  if (text.size() < length) return {1, false, 0};
+  for (std::size_t k = 1; k < length; ++k) {
+    const auto next = static_cast<unsigned char>(text[k]);
+    if ((next & 0xC0) != 0x80) return {1, false, 0};
+    value = (value << 6) | (next & 0x3F);
+  }
+  if (value < least || value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF)) return {1, false, 0};
+  return {length, true, value};
+}
+
+std::string CellXmlText(std::string_view utf8) {
+  std::string cell;
+  std::size_t characters = 0;
+  for (std::size_t at = 0; at < utf8.size();) {
+    const Utf8Character c = FirstCharacter(utf8.substr(at));
+    std::string_view written = utf8.substr(at, c.length);
+    std::string escape;
+    if (IsXmlForbidden(c)) {
+      written = kReplacement;
+    } else if (IsEscapedControl(utf8[at]) || (utf8[at] == '_' && StartsEscape(utf8, at))) {
+      escape = Escape(static_cast<unsigned char>(utf8[at]));
+      written = escape;
+    }
+    const std::size_t needs = escape.empty() ? 1 : kEscapeCharacters;
+    if (characters + needs > kCellCharacters) break;
+    characters += needs;
+    cell += written;
+    at += c.length;
+  }
+  return cell;
+}
+
+bool IsNameCharacter(std::string_view character) {
+  const Utf8Character c = FirstCharacter(character);
+  return !IsXmlForbidden(c) && c.value >= 0x20;
+}
+
+}  // namespace workbook
