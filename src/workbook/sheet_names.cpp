@@ -1,7 +1,9 @@
 #include "workbook/sheet_names.h"
 
+#include <unicode/unistr.h>
+
 #include <algorithm>
-#include <cctype>
+#include <cstdint>
 #include <string_view>
 
 #include "workbook/xml_text.h"
@@ -63,10 +65,12 @@ std::string Fitted(std::string_view cleaned, std::size_t units) {
   return name;
 }
 
-// Excel compares names without regard to case; ASCII letters are the ones folder names mostly differ in.
+// Excel compares names without regard to case in every script ("Ａ組" is "ａ組", "Ⅰ" is "ⅰ").
 std::string Folded(std::string_view name) {
-  std::string folded(name);
-  for (char& c : folded) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  std::string folded;
+  icu::UnicodeString::fromUTF8(icu::StringPiece(name.data(), static_cast<std::int32_t>(name.size())))
+      .foldCase()
+      .toUTF8String(folded);
   return folded;
 }
 

@@ -58,6 +58,12 @@ TEST(FolderSheetNames, NumberANameAlreadyTakenCaseAside) {
   const Case cases[] = {
       {"one last name twice", {"a/data", "b/data", "c/data"}, {"data", "data (2)", "data (3)"}},
       {"case aside", {"Class", "class", "CLASS"}, {"Class", "class (2)", "CLASS (3)"}},
+      {"full-width letters", {"Ａ組", "ａ組"}, {"Ａ組", "ａ組 (2)"}},
+      {"letters beyond ASCII", {"Äpfel", "äpfel"}, {"Äpfel", "äpfel (2)"}},
+      {"Roman numerals", {"3年Ⅰ組", "3年ⅰ組"}, {"3年Ⅰ組", "3年ⅰ組 (2)"}},
+      {"a letter that folds to two", {"Straße", "STRASSE"}, {"Straße", "STRASSE (2)"}},
+      {"Greek and Cyrillic", {"ΣΟΦΙΑ", "σοφια", "Ольга", "ОЛЬГА"}, {"ΣΟΦΙΑ", "σοφια (2)", "Ольга", "ОЛЬГА (2)"}},
+      {"names that differ after all", {"一組", "二組", "ｱ", "ア"}, {"一組", "二組", "ｱ", "ア"}},
       {"a total's sheet", {"集計", "回答者"}, {"集計 (2)", "回答者 (2)"}},
       {"the name Excel keeps", {"History"}, {"History (2)"}},
       {"cut to make room",

@@ -26,7 +26,8 @@ TEST(CellXmlText, EscapesWhatXmlCannotCarryAndWhatReadsAsAnEscape) {
       {"an escape that a control character closes", "_x0041\x01", "_x005F_x0041_x0001_"},
       {"no escape: too few digits, no digit, no end", "_x041_ _x004G_ _x0041", "_x041_ _x004G_ _x0041"},
       {"U+FFFE and U+FFFF", "a\xEF\xBF\xBE\xEF\xBF\xBFz", "a" + kFffd + kFffd + "z"},
-      {"bytes that are no UTF-8", "a\xFF\xC0\xAF\xED\xA0\x80z", "a" + kFffd + kFffd + kFffd + kFffd + kFffd + kFffd + "z"},
+      {"bytes that are no UTF-8", "a\xFF\xC0\xAF\xED\xA0\x80z",
+       "a" + kFffd + kFffd + kFffd + kFffd + kFffd + kFffd + "z"},
       {"a character cut short at the end", "a\xE3\x81", "a" + kFffd + kFffd},
       {"a character beyond the BMP", "\xF0\x9F\x98\x80", "\xF0\x9F\x98\x80"},
   };
@@ -45,9 +46,9 @@ TEST(CellXmlText, IsCutToTheCharactersACellHoldsAsWritten) {
   const std::size_t escapes = workbook::kCellCharacters / 7;
   const Case cases[] = {
       {"a long text", std::string(40000, 'a'), std::string(workbook::kCellCharacters, 'a')},
-      {"whole characters", std::string(40000, 'a').replace(32766, 3, "あ"),
-       std::string(32766, 'a') + "あ"},
-      {"escapes count as written, none cut in half", std::string(10000, '\x01'), [&] {
+      {"whole characters", std::string(40000, 'a').replace(32766, 3, "あ"), std::string(32766, 'a') + "あ"},
+      {"escapes count as written, none cut in half", std::string(10000, '\x01'),
+       [&] {
          std::string cell;
          for (std::size_t i = 0; i < escapes; ++i) cell += "_x0001_";
          return cell;
