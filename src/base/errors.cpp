@@ -99,6 +99,17 @@ FileError FileErrorFromErrno(int err) {
   return error;
 }
 
+FileError FileError::InTemporaryFolder(int err, const DiskName& folder) {
+  const FileError cause = FileErrorFromErrno(err);
+  Bytes message(texts::kErrorTemporaryFolderPrefix);
+  message += FileNameForWindow(folder);
+  message.append(texts::kErrorTemporaryFolderSuffix);
+  message += cause.message();
+  FileError error(cause.code(), cause.number(), std::move(message));
+  error.systemError_ = err;
+  return error;
+}
+
 NameClashError::NameClashError(std::vector<DiskName> names)
     : AppError(NameClashMessage(names)), names_(std::move(names)) {}
 

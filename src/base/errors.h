@@ -41,6 +41,9 @@ class FileError : public AppError {
   explicit FileError(ErrorCode code);  // a code of the table other than Io
   // A failure the table has no message for: "I/O エラー (number)".
   static FileError Io(int number);
+  // The failure `err` of the folder that scratch files are made in (TMPDIR), not of the file asked for:
+  // "一時フォルダー「folder」に書き込めません：" and the table's message. Code and number are err's.
+  static FileError InTemporaryFolder(int err, const DiskName& folder);
 
   ErrorCode code() const { return code_; }
   // The number the user sees: the table code's, or the system's number of an I/O error.

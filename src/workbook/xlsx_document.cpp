@@ -23,9 +23,16 @@ namespace {
 // The widest a column is made, in half-width cells: a long answer runs on in its cell.
 constexpr std::size_t kWidestColumn = 80;
 
-const char* ScratchFolder() {
+std::string ScratchFolder() {
   const char* folder = std::getenv("TMPDIR");
   return folder != nullptr && *folder != '\0' ? folder : "/tmp";
+}
+
+// A failure to make, write or read the scratch files. Not enough memory or too many open files are the
+// program's, not the folder's.
+[[noreturn]] void ThrowScratchError(int err) {
+  if (err == ENOMEM || err == EMFILE || err == ENFILE) base::ThrowErrno(err);
+  throw base::FileError::InTemporaryFolder(err, base::DiskName(ScratchFolder()));
 }
 
 lxw_format* NewFormat(lxw_workbook* workbook, const base::Bytes& font) {
@@ -39,9 +46,25 @@ lxw_format* NewFormat(lxw_workbook* workbook, const base::Bytes& font) {
 }  // namespace
 
 void Check(lxw_error error) {
-  if (error == LXW_NO_ERROR) return;
-  if (error == LXW_ERROR_MEMORY_MALLOC_FAILED) base::ThrowErrno(ENOMEM);
-  base::ThrowErrno(errno != 0 ? errno : EIO);
+  const int err = errno != 0 ? errno : EIO;
+  switch (error) {
+    case LXW_NO_ERROR:
+      return;
+    case LXW_ERROR_MEMORY_MALLOC_FAILED:
+      base::ThrowErrno(ENOMEM);
+    case LXW_ERROR_CREATING_XLSX_FILE:  // the file it writes is the scratch file
+    case LXW_ERROR_CREATING_TMPFILE:
+    case LXW_ERROR_READING_TMPFILE:
+    case LXW_ERROR_ZIP_FILE_OPERATION:
+    case LXW_ERROR_ZIP_PARAMETER_ERROR:
+    case LXW_ERROR_ZIP_BAD_ZIP_FILE:
+    case LXW_ERROR_ZIP_INTERNAL_ERROR:
+    case LXW_ERROR_ZIP_FILE_ADD:
+    case LXW_ERROR_ZIP_CLOSE:
+      ThrowScratchError(err);
+    default:
+      base::ThrowErrno(err);
+  }
 }
 
 void Sheet::text(std::uint32_t row, std::uint16_t column, std::string_view utf8, Style style, bool sized) {
@@ -88,12 +111,13 @@ void Sheet::fitColumns() {
   }
 }
 
-XlsxDocument::XlsxDocument() : fontName_(base::Utf8FromCp932(texts::kWorkbookFontName)) {
-  scratch_ = ::open(ScratchFolder(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
-  if (scratch_ < 0) base::ThrowErrno(errno);
+XlsxDocument::XlsxDocument() : folder_(ScratchFolder()), fontName_(base::Utf8FromCp932(texts::kWorkbookFontName)) {
+  scratch_ = ::open(folder_.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
+  if (scratch_ < 0) ThrowScratchError(errno);
   const std::string path = "/proc/self/fd/" + std::to_string(scratch_);
   lxw_workbook_options options{};
   options.constant_memory = LXW_TRUE;
+  options.tmpdir = folder_.data();  // the library's own scratch files too, where the user wants them
   workbook_ = workbook_new_opt(path.c_str(), &options);
   if (workbook_ == nullptr) {
     ::close(scratch_);
@@ -119,8 +143,10 @@ XlsxDocument::~XlsxDocument() {
 }
 
 Sheet XlsxDocument::addSheet(const std::string& name) {
+  errno = 0;
+  // Each sheet's rows go into a scratch file of its own.
   lxw_worksheet* worksheet = workbook_add_worksheet(workbook_, name.c_str());
-  if (worksheet == nullptr) base::ThrowErrno(ENOMEM);
+  if (worksheet == nullptr) ThrowScratchError(errno != 0 ? errno : ENOMEM);
   return Sheet(*this, worksheet);
 }
 
@@ -130,12 +156,12 @@ base::Bytes XlsxDocument::finish() {
   workbook_ = nullptr;
   Check(closed);
   struct stat status {};
-  if (::fstat(scratch_, &status) != 0) base::ThrowErrno(errno);
+  if (::fstat(scratch_, &status) != 0) ThrowScratchError(errno);
   base::Bytes bytes(static_cast<std::size_t>(status.st_size), '\0');
   for (std::size_t done = 0; done < bytes.size();) {
     const ssize_t got = ::pread(scratch_, bytes.data() + done, bytes.size() - done, static_cast<off_t>(done));
     if (got < 0 && errno == EINTR) continue;
-    if (got <= 0) base::ThrowErrno(got < 0 ? errno : EIO);
+    if (got <= 0) ThrowScratchError(got < 0 ? errno : EIO);
     done += static_cast<std::size_t>(got);
   }
   return bytes;

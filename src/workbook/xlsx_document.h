@@ -13,10 +13,12 @@
 #include <vector>
 
 #include "base/bytes.h"
+#include "workbook/library_messages.h"
 
 namespace workbook {
 
-// Raises base::FileError for a library call that failed.
+// Raises base::FileError for a library call that failed: for a failure of its scratch files, one that
+// names the folder they are made in (TMPDIR, else /tmp), which the user can mend.
 void Check(lxw_error error);
 
 class XlsxDocument;
@@ -65,7 +67,9 @@ class XlsxDocument {
 
  private:
   friend class Sheet;
-  int scratch_ = -1;  // the file the library writes, unnamed: nothing is left behind whatever happens
+  LibraryMessagesKept quiet_;  // first made and last gone: the library's own lines never reach the user
+  std::string folder_;         // where the scratch files are made
+  int scratch_ = -1;           // the file the library writes, unnamed: nothing is left behind whatever happens
   lxw_workbook* workbook_ = nullptr;
   base::Bytes fontName_;
   lxw_format* plain_ = nullptr;

@@ -203,4 +203,24 @@ TEST(Files, ErrnoMapsToTheMessageTable) {
   EXPECT_EQ(base::IoErrorMessage(32), testing_support::Sjis("I/O エラー (32)"));
 }
 
+TEST(Files, ATemporaryFolderErrorNamesTheFolder) {
+  struct Case {
+    int err;
+    const char* folder;
+    int code;
+    const char* message;
+  };
+  const Case cases[] = {
+      {ENOENT, "/nonexistent", 2, "一時フォルダー「/nonexistent」に書き込めません：ファイルが見つかりません"},
+      {ENOSPC, "/tmp/一時", 101, "一時フォルダー「/tmp/一時」に書き込めません：ディスクがいっぱいです"},
+      {EIO, "/tmp", EIO, "一時フォルダー「/tmp」に書き込めません：I/O エラー (5)"},
+  };
+  for (const Case& c : cases) {
+    const base::FileError error = base::FileError::InTemporaryFolder(c.err, base::DiskName(c.folder));
+    EXPECT_EQ(error.number(), c.code) << c.err;
+    EXPECT_EQ(error.systemError(), c.err);
+    EXPECT_EQ(error.message(), testing_support::Sjis(c.message)) << c.err;
+  }
+}
+
 }  // namespace

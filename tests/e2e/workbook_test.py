@@ -41,9 +41,12 @@ def check(condition, message):
         raise Failure(message)
 
 
-def run(binary, *arguments, cwd):
-    env = {k: v for k, v in os.environ.items() if k not in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM")}
-    env["LANG"] = "C.UTF-8"
+def run(binary, *arguments, cwd, lang="C.UTF-8", tmpdir=None):
+    env = {k: v for k, v in os.environ.items()
+           if k not in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "LC_ALL", "LC_MESSAGES")}
+    env["LANG"] = lang
+    if tmpdir is not None:
+        env["TMPDIR"] = tmpdir
     return subprocess.run([binary, *arguments], cwd=cwd, env=env, capture_output=True, timeout=60)
 
 
@@ -203,6 +206,18 @@ def combined_workbook(binary, scratch):
           f"folders of two surveys: {mixed.returncode} {mixed.stderr}")
 
 
+def check_temporary_folder(binary, folder):
+    """A temporary folder that is not there is named, in one line of the program's own."""
+    missing = os.path.join(folder, "no such folder")
+    for lang, words in (("C", "cannot write the workbook"), ("ja_JP.UTF-8", "ワークブックを書き出せません")):
+        done = run(binary, "--tally", "--xlsx", "ok.xlsx", ".", cwd=folder, lang=lang, tmpdir=missing)
+        expected = (f"torivo3-syuukei: ok.xlsx: {words}: "
+                    f"一時フォルダー「{missing}」に書き込めません：ファイルが見つかりません.\n")
+        check(done.returncode == 1 and done.stderr.decode() == expected,
+              f"TMPDIR missing under {lang}: {done.returncode} {done.stderr.decode(errors='replace')!r}")
+        check(not os.path.exists(os.path.join(folder, "ok.xlsx")), f"ok.xlsx written under {lang}")
+
+
 def main():
     binary = os.path.abspath(sys.argv[1])
     with tempfile.TemporaryDirectory() as scratch:
@@ -227,6 +242,7 @@ def main():
 
         two = run(binary, "--tally", "--xlsx", "x.xlsx", ".", ".", cwd=folder)
         check(two.returncode == 2 and b"--xlsx" in two.stderr, f"two folders: {two.returncode} {two.stderr}")
+        check_temporary_folder(binary, folder)
         combined_workbook(binary, scratch)
         if "--libreoffice" in sys.argv[2:]:
             check_libreoffice(scratch, workbook)
