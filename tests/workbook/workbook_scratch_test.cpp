@@ -1,10 +1,9 @@
 // The workbook's scratch files in the temporary folder (TMPDIR): a folder that cannot take them is named in
 // the message, and the library's own lines never reach standard error.
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
-
-#include <gtest/gtest.h>
 
 #include <chrono>
 #include <cstdio>

@@ -1,0 +1,136 @@
+// The workbook's texts read back by Excel's readers (openpyxl, and LibreOffice): every CP932 character and
+// every control byte, the folders' names as sheets and headings, as the program wrote them.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "base/cp932.h"
+#include "support/scratch_folder.h"
+#include "support/sjis.h"
+#include "tally/combined_tally.h"
+#include "tally/respondent_rows.h"
+#include "workbook/workbook.h"
+
+namespace {
+
+const std::string kFffd = "\xEF\xBF\xBD";
+
+std::string Hex(std::string_view bytes) {
+  static constexpr char kDigits[] = "0123456789abcdef";
+  std::string hex;
+  for (const char c : bytes) {
+    hex += kDigits[static_cast<unsigned char>(c) >> 4];
+    hex += kDigits[static_cast<unsigned char>(c) & 15];
+  }
+  return hex;
+}
+
+// What a reader shows of a CP932 text: the one decoder's characters, a NUL as U+FFFD.
+std::string Shown(std::string_view cp932) {
+  std::string shown;
+  for (const char c : base::Utf8FromCp932(cp932)) {
+    if (c == '\0') {
+      shown += kFffd;
+    } else {
+      shown += c;
+    }
+  }
+  return shown;
+}
+
+// Free-text answers of every kind of byte: each lead byte with every trail byte after it, every control
+// byte between two letters, every single-byte character, a NUL inside a name, the format's own escapes.
+std::vector<std::string> HostileAnswers() {
+  std::vector<std::string> answers;
+  for (int lead = 0x81; lead <= 0xFC; ++lead) {
+    if (lead > 0x9F && lead < 0xE0) continue;
+    std::string pairs;
+    for (int trail = 0x40; trail <= 0xFC; ++trail) {
+      if (trail == 0x7F) continue;
+      pairs += static_cast<char>(lead);
+      pairs += static_cast<char>(trail);
+    }
+    answers.push_back(pairs);
+  }
+  for (int control = 0x00; control < 0x20; ++control) answers.push_back(std::string("a") + char(control) + "z");
+  answers.push_back("a\x7Fz");
+  std::string singles;
+  for (int c = 0x20; c <= 0x7E; ++c) singles += static_cast<char>(c);
+  for (int c = 0xA1; c <= 0xDF; ++c) singles += static_cast<char>(c);
+  answers.push_back(singles);
+  answers.push_back(std::string("Yamada\0Taro", 11));
+  answers.push_back("_x0041_ and _x005F_ and _x00e9_");
+  return answers;
+}
+
+class WorkbookReadBack : public testing::Test {
+ protected:
+  // Writes the workbook of four folders' total, the first holding every answer, and what the readers must
+  // find in it; returns the reader's exit code.
+  int readBack(const char* option) {
+    tally::TallySummary hostile;
+    hostile.title = testing_support::Sjis("題") + "\x01" + testing_support::Sjis("名");
+    hostile.description = std::string("Yamada\0Taro", 11);
+    tally::QuestionSummary question;
+    question.number = 1;
+    question.kind = survey::QuestionKind::FreeText;
+    question.wording = "wording";
+    for (const std::string& answer : HostileAnswers()) question.answers.push_back(answer);
+    hostile.questions.push_back(question);
+    hostile.respondents = question.answers.size();
+    tally::TallySummary quiet = hostile;
+    quiet.questions.front().answers = {};
+    quiet.respondents = 0;
+
+    const std::vector<tally::TallySummary> summaries = {hostile, quiet, quiet, quiet};
+    const tally::CombinedTally combined = tally::CombineTallies(summaries);
+    const tally::RespondentRows rows;
+    const auto now = std::chrono::system_clock::now();
+    std::vector<workbook::WorkbookTally> folders;
+    for (const tally::TallySummary& summary : summaries) folders.push_back({summary, rows, now});
+    const std::vector<std::string> names = {
+        "a\x01"
+        "b",
+        "c\xEF\xBF\xBE", "Ａ組", "ａ組"};
+
+    const std::string book = (folder_.path() / "total.xlsx").string();
+    folder_.write("total.xlsx", workbook::CombinedWorkbookBytes(combined, folders, names));
+    std::string expected = "sheets";
+    for (const char* sheet : {"集計", "回答者", "自由記述", "a_b", "c_", "Ａ組", "ａ組 (2)"})
+      expected += " " + Hex(sheet);
+    expected += "\n";
+    const std::string summarySheet = Hex("集計");
+    expected += "cell " + summarySheet + " A1 " + Hex("題\x01名") + "\n";
+    expected += "cell " + summarySheet + " A2 " + Hex("Yamada" + kFffd + "Taro") + "\n";
+    const char* headings[] = {"D5", "F5", "H5", "J5"};
+    const std::string shownNames[] = {
+        "a\x01"
+        "b",
+        "c" + kFffd, "Ａ組", "ａ組"};
+    for (int f = 0; f < 4; ++f)
+      expected += "cell " + summarySheet + " " + headings[f] + " " + Hex(shownNames[f]) + "\n";
+    const std::string answersSheet = Hex("自由記述");
+    const std::vector<std::string> answers = HostileAnswers();
+    for (std::size_t i = 0; i < answers.size(); ++i)
+      expected += "cell " + answersSheet + " D" + std::to_string(i + 3) + " " + Hex(Shown(answers[i])) + "\n";
+    folder_.write("expected.txt", expected);
+
+    const std::string command = "timeout 240 python3 '" TORIVO_TEST_SOURCE_DIR "/workbook/read_back.py' '" + book +
+                                "' '" + (folder_.path() / "expected.txt").string() + "' " + option;
+    const int status = std::system(command.c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+
+  testing_support::ScratchFolder folder_;
+};
+
+// The test command installs openpyxl and LibreOffice: a reader that is missing (77) fails.
+TEST_F(WorkbookReadBack, ThroughOpenpyxl) { EXPECT_EQ(readBack(""), 0); }
+
+TEST_F(WorkbookReadBack, ThroughLibreOffice) { EXPECT_EQ(readBack("--libreoffice"), 0); }
+
+}  // namespace
