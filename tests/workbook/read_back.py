@@ -10,6 +10,7 @@ load, or whose texts it shows otherwise, fails.
 Exit codes: 0 passed, 1 failed, 77 openpyxl or soffice missing.
 """
 import csv
+import html
 import os
 import re
 import shutil
@@ -77,8 +78,26 @@ def compare(expected, sheet_names, cell_of):
     return failures
 
 
+def chart_failures(workbook, sheet_names):
+    """Each chart's references name a sheet of the workbook."""
+    failures = []
+    package = zipfile.ZipFile(workbook)
+    for name in package.namelist():
+        if name.startswith("xl/charts/chart"):
+            for formula in re.findall("<c:f>(.*?)</c:f>", package.read(name).decode()):
+                sheet = html.unescape(formula).rsplit("!", 1)[0]
+                if sheet.startswith("'"):
+                    sheet = sheet[1:-1].replace("''", "'")
+                if sheet not in sheet_names:
+                    failures.append(f"{name}: {formula!r} names no sheet")
+    return failures
+
+
 def openpyxl_failures(workbook, expected):
     book = openpyxl.load_workbook(workbook)
+    charts = chart_failures(workbook, book.sheetnames)
+    if charts:
+        return charts
 
     def cell_of(sheet, ref):
         value = book[sheet][ref].value

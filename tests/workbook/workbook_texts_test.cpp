@@ -81,9 +81,19 @@ class WorkbookReadBack : public testing::Test {
     question.wording = "wording";
     for (const std::string& answer : HostileAnswers()) question.answers.push_back(answer);
     hostile.questions.push_back(question);
+    // A choice question, so that each sheet has a chart that reads its own cells by the sheet's name.
+    tally::QuestionSummary choice;
+    choice.number = 2;
+    choice.kind = survey::QuestionKind::OneChoice;
+    choice.wording = "choice";
+    choice.rows = {{1, std::string("yes\x01", 4), 1, 1000}};
+    choice.answered = 1;
+    hostile.questions.push_back(choice);
     hostile.respondents = question.answers.size();
     tally::TallySummary quiet = hostile;
     quiet.questions.front().answers = {};
+    quiet.questions.back().rows.front().count = 0;
+    quiet.questions.back().answered = 0;
     quiet.respondents = 0;
 
     const std::vector<tally::TallySummary> summaries = {hostile, quiet, quiet, quiet};
@@ -113,6 +123,8 @@ class WorkbookReadBack : public testing::Test {
         "c" + kFffd, "Ａ組", "ａ組"};
     for (int f = 0; f < 4; ++f)
       expected += "cell " + summarySheet + " " + headings[f] + " " + Hex(shownNames[f]) + "\n";
+    for (const char* sheet : {"集計", "a_b", "c_", "Ａ組", "ａ組 (2)"})
+      expected += "cell " + Hex(sheet) + " A11 " + Hex("yes\x01") + "\n";  // the choice the chart reads
     const std::string answersSheet = Hex("自由記述");
     const std::vector<std::string> answers = HostileAnswers();
     for (std::size_t i = 0; i < answers.size(); ++i)
