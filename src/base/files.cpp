@@ -266,12 +266,15 @@ std::vector<DiskName> NamesIgnoringCase(const Folder& folder, std::string_view n
   return found;
 }
 
+bool ListedByMask(std::string_view name, std::string_view mask) {
+  return !name.empty() && name.front() != '.' && MatchWildcards(name, mask);
+}
+
 std::vector<DiskName> ListPlainFiles(const Folder& folder, std::string_view mask) {
   std::vector<Bytes> found;
   ForEachEntry(folder, [&](int listed, const dirent& entry) {
     const std::string_view name(entry.d_name);
-    if (name.front() == '.') return;
-    if (MatchWildcards(name, mask) && IsPlainFile(listed, entry)) found.emplace_back(name);
+    if (ListedByMask(name, mask) && IsPlainFile(listed, entry)) found.emplace_back(name);
   });
 
   // Sorted by small keys: eight bytes past the shared prefix and the name's place, so that most

@@ -63,6 +63,8 @@ FileStamp ReadWholeFile(const Bytes& path, std::string& buffer, Links links, con
 // letters compared without regard to case), leaving out hidden files (a name that begins with "."),
 // sorted ascending without regard to letter case, ties broken by bytes.
 std::vector<DiskName> ListPlainFiles(const Folder& folder, std::string_view mask);
+// Whether a plain file called `name` is among them: it matches `mask` and is not hidden.
+bool ListedByMask(std::string_view name, std::string_view mask);
 
 // The entries of `folder` (of any kind) named `name` when letter case is not minded, as a folder copied
 // from Windows names them ("DATA", "Data0.TXT"): `name` alone when an entry has that very name, otherwise

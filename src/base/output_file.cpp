@@ -69,19 +69,9 @@ std::optional<FileStamp> WriteThrough(const Bytes& path, std::string_view conten
   return StampOf(opened);
 }
 
-}  // namespace
-
-FileStamp WriteOutputFile(const Bytes& path, std::string_view contents) {
-  if (path.ends_with('/')) ThrowIsFolder();
-  struct stat target {};
-  if (::stat(path.c_str(), &target) == 0) {
-    if (S_ISDIR(target.st_mode)) ThrowIsFolder();
-    if (!S_ISREG(target.st_mode)) {
-      if (const std::optional<FileStamp> stamp = WriteThrough(path, contents)) return *stamp;
-    }
-  }
-  // A regular file, or none yet: replaced at the end of its links, each link's target taken from the folder
-  // the link is in.
+// A regular file, or none yet: its place at the end of its links, each link's target taken from the folder
+// the link is in.
+OutputPlace PlaceAtEndOfLinks(const Bytes& path) {
   PathParts parts = Split(path);
   auto folder = std::make_unique<Folder>(parts.folder);
   for (int links = 0;; ++links) {
@@ -98,7 +88,29 @@ FileStamp WriteOutputFile(const Bytes& path, std::string_view contents) {
                                      : std::make_unique<Folder>(*folder, parts.folder);
   }
   if (parts.name.empty()) ThrowIsFolder();
-  return ReplaceFile(*folder, parts.name, contents);
+  return {std::move(folder), std::move(parts.name)};
+}
+
+}  // namespace
+
+FileStamp WriteOutputFile(const Bytes& path, std::string_view contents) {
+  if (path.ends_with('/')) ThrowIsFolder();
+  struct stat target {};
+  if (::stat(path.c_str(), &target) == 0) {
+    if (S_ISDIR(target.st_mode)) ThrowIsFolder();
+    if (!S_ISREG(target.st_mode)) {
+      if (const std::optional<FileStamp> stamp = WriteThrough(path, contents)) return *stamp;
+    }
+  }
+  const OutputPlace place = PlaceAtEndOfLinks(path);
+  return ReplaceFile(*place.folder, place.name, contents);
+}
+
+std::optional<OutputPlace> ReplacedOutputPlace(const Bytes& path) {
+  if (path.ends_with('/')) return std::nullopt;
+  struct stat target {};
+  if (::stat(path.c_str(), &target) == 0 && !S_ISREG(target.st_mode)) return std::nullopt;
+  return PlaceAtEndOfLinks(path);
 }
 
 }  // namespace base
