@@ -6,9 +6,6 @@ namespace cli {
 
 namespace {
 
-constexpr std::string_view kReportOption = "--report";
-constexpr std::string_view kXlsxOption = "--xlsx";
-
 CommandLine Wrong(WrongUse wrong, std::string_view subject, Language language) {
   CommandLine line;
   line.action = CommandLine::Action::Wrong;

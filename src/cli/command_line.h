@@ -14,6 +14,8 @@
 namespace cli {
 
 inline constexpr std::string_view kProgramName = "torivo3-syuukei";
+inline constexpr std::string_view kReportOption = "--report";
+inline constexpr std::string_view kXlsxOption = "--xlsx";
 
 struct CommandLine {
   enum class Action { Run, Tally, Help, Version, Wrong };

@@ -68,6 +68,19 @@ constexpr Bilingual kDifferentSurvey = {
     "not the same survey as '%1' (the questions, their kinds, wordings or choices differ); no total written",
     "'%1' と同じアンケートではありません（質問、その種類、文言または選択肢が違います）。合計は出しません"};
 
+constexpr Bilingual kOverAnswerFile = {
+    "option '%1': '%2' is an answer file of folder '%3'; nothing was written",
+    "オプション '%1': '%2' はフォルダー '%3' の回答ファイルです。何も書き出しませんでした"};
+constexpr Bilingual kOverDefinition = {
+    "option '%1': '%2' is the survey definition of folder '%3'; nothing was written",
+    "オプション '%1': '%2' はフォルダー '%3' のアンケート定義ファイルです。何も書き出しませんでした"};
+constexpr Bilingual kOverResultsFile = {
+    "option '%1': '%2' is the results file of folder '%3'; nothing was written",
+    "オプション '%1': '%2' はフォルダー '%3' の集計結果ファイルです。何も書き出しませんでした"};
+constexpr Bilingual kOverOtherOutput = {
+    "options '%3' and '%1' both name the file '%2'; nothing was written",
+    "オプション '%3' と '%1' に同じファイル '%2' が指定されています。何も書き出しませんでした"};
+
 const Bilingual& TextOf(WrongUse wrong) {
   switch (wrong) {
     case WrongUse::FileNameNeeded:
@@ -128,6 +141,16 @@ std::string_view FolderNotOpenedWords(Language language) { return kFolderNotOpen
 std::string_view ReportNotWrittenWords(Language language) { return kReportNotWrittenWords.in(language); }
 
 std::string_view WorkbookNotWrittenWords(Language language) { return kWorkbookNotWrittenWords.in(language); }
+
+std::string OutputRefusedText(tally::ProtectedFiles::Kind kind, std::string_view option, std::string_view file,
+                              std::string_view other, Language language) {
+  using Kind = tally::ProtectedFiles::Kind;
+  const Bilingual& text = kind == Kind::AnswerFile    ? kOverAnswerFile
+                          : kind == Kind::Definition  ? kOverDefinition
+                          : kind == Kind::ResultsFile ? kOverResultsFile
+                                                      : kOverOtherOutput;
+  return Filled(text.in(language), {option, file, other});
+}
 
 std::string DifferentSurveyText(std::string_view first, Language language) {
   return Filled(kDifferentSurvey.in(language), {first});

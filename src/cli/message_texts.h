@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "cli/messages_language.h"
+#include "tally/protected_files.h"
 
 namespace cli {
 
@@ -51,6 +52,12 @@ std::string NotChoiceQuestionText(int number, Language language);
 std::string_view FolderNotOpenedWords(Language language);
 std::string_view ReportNotWrittenWords(Language language);
 std::string_view WorkbookNotWrittenWords(Language language);
+
+// An output named where it would replace or become what the command reads or writes: one line without the
+// program's name. `option` names the output, `file` as the user gave it; `other` is the folder whose file it
+// is (an answer file, the definition, the results file), or for another output of the command its option.
+std::string OutputRefusedText(tally::ProtectedFiles::Kind kind, std::string_view option, std::string_view file,
+                              std::string_view other, Language language);
 
 // A folder of --combine whose survey is not the first folder's (`first`), after the folder's name.
 std::string DifferentSurveyText(std::string_view first, Language language);

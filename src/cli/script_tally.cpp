@@ -23,6 +23,7 @@
 #include "survey/survey_folder.h"
 #include "tally/folder_tally.h"
 #include "tally/notice_texts.h"
+#include "tally/protected_files.h"
 #include "tally/respondent_rows.h"
 #include "workbook/workbook.h"
 
@@ -106,6 +107,45 @@ int TallyOne(const CommandLine& line, const std::string* named, std::ostream& ou
   return written ? 0 : kExitTallyFailed;
 }
 
+// Whether the files asked for may be written: none of them is (or would become) a file that one of the
+// folders' tallies reads or writes, or a file of the other. Otherwise `err` is told which one and of what,
+// before anything is written.
+bool OutputsApart(const CommandLine& line, std::ostream& err, Language language) {
+  if (!line.report && !line.xlsx) return true;
+  std::vector<std::string> shownNames;
+  tally::ProtectedFiles inputs;
+  auto add = [&](const std::string* named) {
+    // A folder that cannot be opened is told of when its tally comes.
+    static_cast<void>(base::ErrorMessageOf([&] {
+      const survey::SurveyFolder folder = StartFolder(named);
+      shownNames.push_back(base::Utf8FromFileName(named != nullptr ? std::string_view(*named) : kWorkingDirectory));
+      inputs.addFolder(folder);
+    }));
+  };
+  if (line.folders.empty()) add(nullptr);
+  for (const std::string& folder : line.folders) add(&folder);
+
+  struct Output {
+    std::string_view option;
+    const std::optional<std::string>& file;
+  };
+  const Output outputs[] = {{kReportOption, line.report}, {kXlsxOption, line.xlsx}};
+  std::vector<std::string_view> taken;  // the options of the outputs, in the order they were taken
+  for (const Output& output : outputs) {
+    if (!output.file) continue;
+    taken.push_back(output.option);
+    const auto clash = inputs.take(*output.file);
+    if (!clash) continue;
+    const std::string other = clash->kind == tally::ProtectedFiles::Kind::Output ? std::string(taken[clash->index])
+                                                                                 : shownNames[clash->index];
+    err << kProgramName << ": "
+        << OutputRefusedText(clash->kind, output.option, base::Utf8FromFileName(*output.file), other, language) << "\n"
+        << std::flush;
+    return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 bool WriteAskedFile(const std::string& path, std::string_view notWritten, std::ostream& err,
@@ -128,6 +168,7 @@ void Tell(std::ostream& err, std::string_view about, const base::Bytes& cp932) {
 int RunScriptTally(const CommandLine& line, std::ostream& out, std::ostream& err, const CrossReportWriter& writeReport,
                    Language language, const CombinedReportWriter& writeCombinedReport) {
   // The worst of the folders' codes: a wrong --cross (2) outweighs a folder that failed (1).
+  if (!OutputsApart(line, err, language)) return kExitWrongStart;
   int exitCode = 0;
   CombiningFolders combining;
   if (line.folders.empty()) {

@@ -32,11 +32,11 @@ std::optional<Identity> IdentityAt(const base::Folder& folder, const base::Bytes
 
 void ProtectedFiles::addFolder(const survey::SurveyFolder& folder) {
   const std::size_t index = folders_.size();
-  Folders identities;
+  Folders& identities = folders_.emplace_back();
   try {
     identities.start = folder.start().identity();
   } catch (const base::AppError&) {
-    return;
+    return;  // the folder keeps its place in the order, with nothing of it
   }
   const base::Bytes results(kResultsFileName);
   kept_.push_back({{Kind::ResultsFile, index}, IdentityAt<FileIdentity>(folder.start(), results, false), std::nullopt});
@@ -52,7 +52,6 @@ void ProtectedFiles::addFolder(const survey::SurveyFolder& folder) {
   } catch (const base::AppError&) {
     // No data folder, or one that cannot be read: nothing in it is tallied.
   }
-  folders_.push_back(identities);
 }
 
 std::optional<ProtectedFiles::Clash> ProtectedFiles::clashAt(const Place& place,

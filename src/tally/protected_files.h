@@ -51,7 +51,7 @@ class ProtectedFiles {
     std::optional<Place> place;
   };
   struct Folders {
-    base::FolderIdentity start;
+    std::optional<base::FolderIdentity> start;
     std::optional<base::FolderIdentity> data;
   };
 

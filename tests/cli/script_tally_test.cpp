@@ -326,4 +326,71 @@ TEST(ScriptTally, TheReportIsWrittenAfterTheTallyAndItsFailureIsTold) {
   EXPECT_TRUE(noTally.reports.empty());
 }
 
+// Nothing is written, not even the results file, when an output would replace or become a file the tally
+// reads or writes, or the other output: the command line is wrong.
+TEST(ScriptTally, AnOutputOverWhatTheTallyReadsOrTheOtherOutputIsRefusedBeforeAnything) {
+  ScratchFolder folder;
+  folder.write("S/data/data0.txt", std::string(kSurvey));
+  folder.write("S/data/PC-3A-01.ans", "PC\nN\n[Q1R]\n1\n");
+  folder.write("S/集計結果.csv", "previous");
+  folder.write("T/data/data0.txt", std::string(kSurvey));
+  fs::create_symlink("S/data/PC-3A-01.ans", folder.path() / "linked.pdf");
+  const std::vector<std::string> untouched = {"S/data/data0.txt", "S/data/PC-3A-01.ans", "S/集計結果.csv",
+                                              "T/data/data0.txt"};
+  std::vector<std::string> before;
+  for (const std::string& file : untouched) before.push_back(folder.read(file));
+
+  struct Case {
+    std::vector<const char*> arguments;
+    cli::Language language;
+    std::string told;
+  };
+  const Case cases[] = {
+      {{"--xlsx", "S/data/PC-3A-01.ans", "S"},
+       cli::Language::English,
+       "option '--xlsx': 'S/data/PC-3A-01.ans' is an answer file of folder 'S'; nothing was written"},
+      {{"--xlsx", "S/data/PC-3A-01.ans", "S"},
+       cli::Language::Japanese,
+       "オプション '--xlsx': 'S/data/PC-3A-01.ans' はフォルダー 'S' の回答ファイルです。何も書き出しませんでした"},
+      {{"--report", "linked.pdf", "S/data"},
+       cli::Language::English,
+       "option '--report': 'linked.pdf' is an answer file of folder 'S/data'; nothing was written"},
+      {{"--xlsx=S/data/data0.txt", "S"},
+       cli::Language::English,
+       "option '--xlsx': 'S/data/data0.txt' is the survey definition of folder 'S'; nothing was written"},
+      {{"--report", "S/集計結果.csv", "S"},
+       cli::Language::Japanese,
+       "オプション '--report': 'S/集計結果.csv' はフォルダー 'S' の集計結果ファイルです。何も書き出しませんでした"},
+      {{"--combine", "--report", "T/../T/data/new.ans", "S", "T"},
+       cli::Language::English,
+       "option '--report': 'T/../T/data/new.ans' is an answer file of folder 'T'; nothing was written"},
+      {{"--report", "o.pdf", "--xlsx", "./o.pdf", "S"},
+       cli::Language::English,
+       "options '--report' and '--xlsx' both name the file './o.pdf'; nothing was written"},
+      {{"--report", "o.pdf", "--xlsx", "o.pdf", "S"},
+       cli::Language::Japanese,
+       "オプション '--report' と '--xlsx' に同じファイル 'o.pdf' が指定されています。何も書き出しませんでした"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.told);
+    const ScriptRun run = TallyScript(c.arguments, "", c.language);
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_EQ(run.err, "torivo3-syuukei: " + c.told + "\n");
+    EXPECT_EQ(run.out, "");
+    EXPECT_TRUE(run.reports.empty());
+    for (std::size_t f = 0; f < untouched.size(); ++f) EXPECT_EQ(folder.read(untouched[f]), before[f]) << untouched[f];
+    EXPECT_FALSE(folder.exists("T/集計結果.csv"));
+    EXPECT_FALSE(folder.exists("o.pdf"));
+    EXPECT_FALSE(folder.exists("T/data/new.ans"));
+  }
+
+  // A device takes both outputs, and a file beside the inputs is no input.
+  const ScriptRun devices = TallyScript({"--report", "/dev/null", "--xlsx", "/dev/null", "S"});
+  EXPECT_EQ(devices.exitCode, 0) << devices.err;
+  const ScriptRun beside = TallyScript({"--report", "S/data/report.pdf", "--xlsx", "S/集計表.xlsx", "S"});
+  EXPECT_EQ(beside.exitCode, 0) << beside.err;
+  EXPECT_EQ(beside.reports, std::vector<std::string>{"S/data/report.pdf"});
+  EXPECT_TRUE(folder.exists("S/集計表.xlsx"));
+}
+
 }  // namespace

@@ -329,6 +329,55 @@ def report_targets(binary, scratch):
     print("--report writes through a named pipe, replaces a link's target, tells a folder, takes a long name")
 
 
+def outputs_apart(binary, scratch):
+    """An output named over what the tally reads or writes, or over the other output: exit 2, nothing written."""
+    base = os.path.join(scratch, "apart")
+    os.mkdir(base)
+    folder = os.path.join(base, "S")
+    shutil.copytree(FIXTURE, folder, symlinks=True)
+    code, _, err = program(binary, "--tally", "S", cwd=base)
+    check((code, err) == (0, ""), f"--tally S: exit {code}, stderr {err!r}")
+    os.link(os.path.join(folder, "data", "A02.ans"), os.path.join(base, "hard.xlsx"))
+    os.symlink(os.path.join("S", "data", "b03.ans"), os.path.join(base, "linked.pdf"))
+    watched = [os.path.join("S", "data", name) for name in sorted(os.listdir(os.path.join(folder, "data")))]
+    watched.append(os.path.join("S", RESULTS))
+
+    def contents():
+        return {name: open(os.path.join(base, name), "rb").read() for name in watched}
+
+    def stamps():
+        return {name: os.stat(os.path.join(base, name)).st_mtime_ns for name in watched}
+
+    before, times = contents(), stamps()
+    english = "torivo3-syuukei: option '{0}': '{1}' is {2} of folder 'S'; nothing was written\n"
+    japanese = "torivo3-syuukei: オプション '{0}': '{1}' はフォルダー 'S' の{2}です。何も書き出しませんでした\n"
+    cases = [
+        (["--xlsx", "S/data/a01.ans"], "C", english.format("--xlsx", "S/data/a01.ans", "an answer file")),
+        (["--xlsx", "S/data/a01.ans"], "ja_JP.UTF-8", japanese.format("--xlsx", "S/data/a01.ans", "回答ファイル")),
+        (["--xlsx", "S/data/data0.txt"], "C", english.format("--xlsx", "S/data/data0.txt", "the survey definition")),
+        (["--report", "S/集計結果.csv"], "ja_JP.UTF-8", japanese.format("--report", "S/集計結果.csv", "集計結果ファイル")),
+        (["--report", "S/data/../data/b03.ans"], "C",
+         english.format("--report", "S/data/../data/b03.ans", "an answer file")),
+        (["--report", "linked.pdf"], "C", english.format("--report", "linked.pdf", "an answer file")),
+        (["--xlsx", "hard.xlsx"], "ja_JP.UTF-8", japanese.format("--xlsx", "hard.xlsx", "回答ファイル")),
+        (["--report", "S/data/new.ANS"], "C", english.format("--report", "S/data/new.ANS", "an answer file")),
+        (["--report", "o", "--xlsx", "o"], "C",
+         "torivo3-syuukei: options '--report' and '--xlsx' both name the file 'o'; nothing was written\n"),
+        (["--report", "o", "--xlsx", "./o"], "ja_JP.UTF-8",
+         "torivo3-syuukei: オプション '--report' と '--xlsx' に同じファイル './o' が指定されています。"
+         "何も書き出しませんでした\n"),
+    ]
+    for options, lang, told in cases:
+        code, out, err = program(binary, "--tally", *options, "S", cwd=base, LANG=lang)
+        check((code, out, err) == (2, "", told), f"{options} under {lang}: exit {code}, stdout {out!r}, stderr {err!r}")
+        check(contents() == before and stamps() == times, f"{options}: an input was written")
+        check(not os.path.exists(os.path.join(base, "o")), f"{options}: an output was written")
+        check(not os.path.exists(os.path.join(folder, "data", "new.ANS")), f"{options}: an answer file was made")
+    code, _, err = program(binary, "--tally", "S", cwd=base)
+    check((code, err) == (0, "") and contents() == before, "the next tally does not count what it counted before")
+    print("an output over an answer file, the definition, the results file or the other output exits 2, writes nothing")
+
+
 def no_display(binary, scratch):
     folder = survey_copy(scratch, "window")
     for env in ({}, {"DISPLAY": "", "WAYLAND_DISPLAY": "", "QT_QPA_PLATFORM": ""}):
@@ -471,7 +520,7 @@ def main():
     binary = os.path.abspath(sys.argv[1])
     scratch = tempfile.mkdtemp(prefix="torivo-script-")
     try:
-        for part in (text_and_results, json_and_failures, report, combined_folders, cross_tables, standard_output_fails, report_targets, no_display,
+        for part in (text_and_results, json_and_failures, report, combined_folders, cross_tables, standard_output_fails, report_targets, outputs_apart, no_display,
                      cp932_folder, japanese_messages, unreachable_display):
             part(binary, scratch)
     except Failure as failure:
