@@ -49,6 +49,7 @@ base::DiskName FolderName(const survey::SurveyFolder& folder, const std::string&
 struct TalliedFolder {
   base::DiskName name;
   tally::TallySummary summary;
+  survey::SurveyFolder folder;
 };
 
 // "フォルダー「name" and what became of it.
@@ -75,7 +76,7 @@ std::optional<TalliedFolder> TallyPicked(const std::string& picked, std::vector<
                                                base::FileNameForWindow(base::DiskName(failedFile)) +
                                                base::Bytes(texts::kCombineStoppedSuffix) + '\r' + *failed));
   }
-  return TalliedFolder{name, std::move(tallied.summary)};
+  return TalliedFolder{name, std::move(tallied.summary), std::move(*folder)};
 }
 
 }  // namespace
@@ -88,11 +89,13 @@ void CombineWithOtherFolders(const TallyReport& own, const survey::SurveyFolder&
   std::vector<base::DiskName> names{FolderName(ownFolder, ".")};
   std::vector<tally::TallySummary> summaries{own.summary};
   std::vector<base::FolderIdentity> counted{ownFolder.start().identity()};
+  TalliedFolders folders{ownFolder};  // whose files the total's report must not replace
   for (const std::string& folder : picked) {
     std::optional<TalliedFolder> tallied = TallyPicked(folder, counted);
     if (!tallied) continue;
     names.push_back(std::move(tallied->name));
     summaries.push_back(std::move(tallied->summary));
+    folders.push_back(std::move(tallied->folder));
   }
   const std::chrono::system_clock::time_point talliedAt = std::chrono::system_clock::now();
   if (const auto different = tally::FirstDifferentSurvey(summaries)) {
@@ -111,7 +114,7 @@ void CombineWithOtherFolders(const TallyReport& own, const survey::SurveyFolder&
       outputs.printCombined(report, proposedPath);
       return;
     case kSavePdf:
-      SaveReportAsPdf(outputs, dialogs, report, proposedPath, texts::kCombineSavedPrefix);
+      SaveReportAsPdf(outputs, dialogs, report, folders, proposedPath, texts::kCombineSavedPrefix);
       return;
     default:
       return;

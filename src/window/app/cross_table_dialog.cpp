@@ -9,8 +9,12 @@
 namespace window {
 
 CrossTableDialog::CrossTableDialog(const TallyReport& report, Outputs& outputs, toolkit::Application& application,
-                                   base::Bytes proposedPath)
-    : report_(report), outputs_(outputs), application_(application), proposedPath_(std::move(proposedPath)) {
+                                   TalliedFolders tallied, base::Bytes proposedPath)
+    : report_(report),
+      outputs_(outputs),
+      application_(application),
+      tallied_(std::move(tallied)),
+      proposedPath_(std::move(proposedPath)) {
   for (const tally::QuestionSummary& question : report.summary.questions) {
     if (!tally::IsChoiceQuestion(report.summary, question.number)) continue;
     numbers_.push_back(question.number);
@@ -73,7 +77,7 @@ void CrossTableDialog::print() {
 void CrossTableDialog::savePdf() {
   if (numbers_.empty()) return;
   application_.dispatch([this] {
-    SaveReportAsPdf(outputs_, application_.dialogs(), tableReport(), proposedPath_, texts::kCrossSavedPrefix);
+    SaveReportAsPdf(outputs_, application_.dialogs(), tableReport(), tallied_, proposedPath_, texts::kCrossSavedPrefix);
   });
 }
 

@@ -10,14 +10,16 @@
 #include "tally/cross_table.h"
 #include "toolkit/application.h"
 #include "window/app/outputs.h"
+#include "window/app/report_saving.h"
 
 namespace window {
 
 class CrossTableDialog {
  public:
-  // `proposedPath`: the file printing to a file and saving propose.
+  // `tallied`: the folder the report is of, whose files saving must not replace. `proposedPath`: the file
+  // printing to a file and saving propose.
   CrossTableDialog(const TallyReport& report, Outputs& outputs, toolkit::Application& application,
-                   base::Bytes proposedPath);
+                   TalliedFolders tallied, base::Bytes proposedPath);
 
   // Each choice question of the tally, in number order, as both lists show it ("第1問目 wording").
   const std::vector<base::Bytes>& questions() const { return questions_; }
@@ -48,6 +50,7 @@ class CrossTableDialog {
   const TallyReport& report_;
   Outputs& outputs_;
   toolkit::Application& application_;
+  TalliedFolders tallied_;
   base::Bytes proposedPath_;
   std::vector<int> numbers_;  // the questions' numbers, item by item
   std::vector<base::Bytes> questions_;

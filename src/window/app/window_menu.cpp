@@ -63,23 +63,24 @@ void TForm1::PrintItemClick() {
 
 void TForm1::SavePdfItemClick() {
   if (outputs_ == nullptr || !offeredReport_) return;
-  SaveReportAsPdf(*outputs_, application.dialogs(), *offeredReport_, proposedPath(kReportFileName),
-                  texts::kSavedPdfPrefix);
+  SaveReportAsPdf(*outputs_, application.dialogs(), *offeredReport_, {StartFolderOf(state)},
+                  proposedPath(kReportFileName), texts::kSavedPdfPrefix);
 }
 
 // The respondents are those of the offered report's run: a new run withdraws the report before it clears
 // them.
 void TForm1::SaveWorkbookItemClick() {
   if (outputs_ == nullptr || !offeredReport_) return;
-  const std::optional<std::string> path = outputs_->chooseWorkbookFile(proposedPath(kWorkbookFileName));
-  if (!path) return;
-  outputs_->writeWorkbook(*path, *offeredReport_, state.RespondentTable);
-  TellSaved(application.dialogs(), *path, texts::kSavedWorkbookPrefix, texts::kSavedWorkbookSuffix);
+  SaveChosenFile(
+      application.dialogs(), outputs_->chooseWorkbookFile(proposedPath(kWorkbookFileName)), {StartFolderOf(state)},
+      texts::kSavedWorkbookPrefix, texts::kSavedWorkbookSuffix,
+      [this](const std::string& path) { outputs_->writeWorkbook(path, *offeredReport_, state.RespondentTable); });
 }
 
 void TForm1::CrossItemClick() {
   if (outputs_ == nullptr || !offeredReport_) return;
-  CrossTableDialog dialog(*offeredReport_, *outputs_, application, proposedPath(kCrossFileName));
+  CrossTableDialog dialog(*offeredReport_, *outputs_, application, {StartFolderOf(state)},
+                          proposedPath(kCrossFileName));
   outputs_->showCrossTables(dialog);
 }
 

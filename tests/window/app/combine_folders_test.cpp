@@ -133,6 +133,43 @@ TEST(CombineFolders, SavesTheTotalWhereTheUserChoseAndSaysSo) {
   EXPECT_TRUE(f.outputs.written.empty());  // the window's own report is not what was saved
 }
 
+// The total's report never replaces or makes a file that the tally of one of its folders reads or writes;
+// a write that fails names the file and the total's report.
+TEST(CombineFolders, TheTotalIsNeverSavedOverAFolderOfItsOwnAndAFailedSaveSaysWhat) {
+  struct Case {
+    std::string chosen;
+    std::string told;
+  };
+  const Case cases[] = {
+      {"2組/data/1.ans", "合計レポートを「1.ans」には保存できません。\r集計で読む回答ファイルには保存しません."},
+      {"3組/data/new.ans", "合計レポートを「new.ans」には保存できません。\r集計で読む回答ファイルには保存しません."},
+      {"data/0.ans", "合計レポートを「0.ans」には保存できません。\r集計で読む回答ファイルには保存しません."},
+      {"2組/data/data0.txt",
+       "合計レポートを「data0.txt」には保存できません。\r集計で読むアンケートの定義ファイルには保存しません."},
+      {"3組/集計結果.csv",
+       "合計レポートを「集計結果.csv」には保存できません。\r集計で書く集計結果.csvには保存しません."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.chosen);
+    CombineFixture f;
+    f.outputs.chosenPath = f.path(c.chosen);
+    ASSERT_TRUE(f.combine({"2組", "3組/data"}, {kSavePdf}));
+    ASSERT_EQ(f.dialogs.errors.size(), 1u);
+    EXPECT_EQ(Utf8FromSjis(f.dialogs.errors[0].message), c.told);
+    EXPECT_TRUE(f.nothingLeft());
+    EXPECT_TRUE(f.dialogs.done.empty());
+  }
+
+  CombineFixture f;
+  f.outputs.chosenPath = f.path("合計.pdf");
+  f.outputs.writeError = base::ErrorCode::DiskFull;
+  ASSERT_TRUE(f.combine({"2組"}, {kSavePdf}));
+  ASSERT_EQ(f.dialogs.errors.size(), 1u);
+  EXPECT_EQ(Utf8FromSjis(f.dialogs.errors[0].message),
+            "合計レポートを「合計.pdf」に保存できませんでした。\rディスクがいっぱいです.");
+  EXPECT_TRUE(f.dialogs.done.empty());
+}
+
 TEST(CombineFolders, CancelledAtAnyStepLeavesNothing) {
   struct Case {
     const char* cancelled;

@@ -13,6 +13,7 @@
 #include "support/lunch_survey.h"
 #include "support/scripted_outputs.h"
 #include "support/sjis.h"
+#include "window/app/cross_table_dialog.h"
 #include "window/app/window_texts.h"
 
 namespace {
@@ -206,7 +207,9 @@ TEST(WindowMenu, APdfThatCannotBeWrittenIsToldInTheErrorBox) {
   f.menu.choose(TForm1::kSavePdfItem);
   ASSERT_EQ(f.fixture.dialogs.errors.size(), 1u);
   EXPECT_EQ(f.fixture.dialogs.errors[0].caption, window::texts::kAppTitle);
-  EXPECT_EQ(f.fixture.dialogs.errors[0].message, base::ErrorBoxText(base::Bytes(base::texts::kErrorDiskFull)));
+  // The file and what was saved, then the system's reason.
+  EXPECT_EQ(testing_support::Utf8FromSjis(f.fixture.dialogs.errors[0].message),
+            "レポートを「else.pdf」に保存できませんでした。\rディスクがいっぱいです.");
   // The report stays offered: the user may save it elsewhere.
   EXPECT_TRUE(f.reportOffered());
 }
@@ -228,7 +231,8 @@ TEST(WindowMenu, SavingTheWorkbookProposesItInTheSurveyFolderAndTellsWhatBecameO
   f.outputs.writeError = base::ErrorCode::DiskFull;
   EXPECT_TRUE(f.menu.choose(TForm1::kSaveWorkbookItem));
   ASSERT_EQ(f.fixture.dialogs.errors.size(), 1u);
-  EXPECT_EQ(f.fixture.dialogs.errors[0].message, base::ErrorBoxText(base::Bytes(base::texts::kErrorDiskFull)));
+  EXPECT_EQ(testing_support::Utf8FromSjis(f.fixture.dialogs.errors[0].message),
+            "集計表を「full.xlsx」に保存できませんでした。\rディスクがいっぱいです.");
   EXPECT_TRUE(f.fixture.dialogs.done.empty());
   EXPECT_TRUE(f.reportOffered());
 
@@ -241,4 +245,73 @@ TEST(WindowMenu, SavingTheWorkbookProposesItInTheSurveyFolderAndTellsWhatBecameO
   EXPECT_EQ(f.outputs.workbooks[0].respondentRows, 8u);
   ASSERT_EQ(f.fixture.dialogs.done.size(), 1u);
   EXPECT_EQ(testing_support::Utf8FromSjis(f.fixture.dialogs.done[0]), "集計表を「集計表.xlsx」に保存しました。");
+}
+
+// Whatever the save dialog was given, no save of the window's replaces or makes a file its tally reads or
+// writes: a box names the file and what it is, and nothing is written.
+TEST(WindowMenu, NoSaveReplacesWhatTheTallyReadsOrWrites) {
+  struct Save {
+    const char* name;
+    std::function<void(MenuFixture&)> choose;
+    const char* prefix;
+    std::function<std::size_t(const ScriptedOutputs&)> written;
+  };
+  const Save saves[] = {
+      {"PDF", [](MenuFixture& f) { f.menu.choose(TForm1::kSavePdfItem); }, "レポートを「",
+       [](const ScriptedOutputs& o) { return o.written.size(); }},
+      {"workbook", [](MenuFixture& f) { f.menu.choose(TForm1::kSaveWorkbookItem); }, "集計表を「",
+       [](const ScriptedOutputs& o) { return o.workbooks.size(); }},
+      {"cross table",
+       [](MenuFixture& f) {
+         f.outputs.onCrossTables = [](window::CrossTableDialog& dialog) { dialog.savePdf(); };
+         f.menu.choose(TForm1::kCrossItem);
+       },
+       "クロス集計を「", [](const ScriptedOutputs& o) { return o.written.size(); }},
+  };
+  struct Case {
+    std::string chosen;
+    std::string told;  // after the file's name
+  };
+  const Case cases[] = {
+      {"data/3.ans", "」には保存できません。\r集計で読む回答ファイルには保存しません."},
+      {"data/../data/3.ans", "」には保存できません。\r集計で読む回答ファイルには保存しません."},
+      {"linked.pdf", "」には保存できません。\r集計で読む回答ファイルには保存しません."},
+      {"hard.pdf", "」には保存できません。\r集計で読む回答ファイルには保存しません."},
+      {"data/new.ans", "」には保存できません。\r集計で読む回答ファイルには保存しません."},
+      {"data/data0.txt", "」には保存できません。\r集計で読むアンケートの定義ファイルには保存しません."},
+      {"集計結果.csv", "」には保存できません。\r集計で書く集計結果.csvには保存しません."},
+  };
+  for (const Save& save : saves) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(save.name) + " as " + c.chosen);
+      MenuFixture f;
+      f.form.Button1->click();
+      const std::filesystem::path folder = f.fixture.folder.path();
+      std::filesystem::create_symlink("data/1.ans", folder / "linked.pdf");
+      std::filesystem::create_hard_link(folder / "data/2.ans", folder / "hard.pdf");
+      const std::string answer = f.fixture.folder.read("data/3.ans");
+      const std::string results = f.fixture.folder.read("集計結果.csv");
+      f.outputs.chosenPath = (folder / c.chosen).string();
+      save.choose(f);
+      const std::string name = std::filesystem::path(c.chosen).filename().string();
+      ASSERT_EQ(f.fixture.dialogs.errors.size(), 1u);
+      EXPECT_EQ(testing_support::Utf8FromSjis(f.fixture.dialogs.errors[0].message), save.prefix + name + c.told);
+      EXPECT_EQ(save.written(f.outputs), 0u);
+      EXPECT_TRUE(f.fixture.dialogs.done.empty());
+      EXPECT_EQ(f.fixture.folder.read("data/3.ans"), answer);
+      EXPECT_EQ(f.fixture.folder.read("集計結果.csv"), results);
+      EXPECT_FALSE(f.fixture.folder.exists("data/new.ans"));
+      EXPECT_TRUE(f.reportOffered());
+    }
+    // Beside them, and on a device, it is saved.
+    for (const std::string chosen : {"data/report.pdf", "/dev/null"}) {
+      SCOPED_TRACE(std::string(save.name) + " as " + chosen);
+      MenuFixture f;
+      f.form.Button1->click();
+      f.outputs.chosenPath = chosen.starts_with('/') ? chosen : (f.fixture.folder.path() / chosen).string();
+      save.choose(f);
+      EXPECT_TRUE(f.fixture.dialogs.errors.empty());
+      EXPECT_EQ(save.written(f.outputs), 1u);
+    }
+  }
 }
