@@ -122,13 +122,15 @@ constexpr Bilingual kExitStatus = {
     "Exit status: 0 when the window is closed or the choice of folder is cancelled; 1 when there\n"
     "is no display for the window; 2 for a wrong command line or a FOLDER that cannot be opened.\n"
     "With --tally: 0 when every FOLDER was tallied, 1 when one could not be, 2 for a wrong\n"
-    "command line or a --cross number that is no choice question of a FOLDER's survey (that\n"
-    "FOLDER prints nothing; the others are tallied).\n",
+    "command line, a FILE that a FOLDER's tally reads or writes or that both options name\n"
+    "(nothing is written), or a --cross number that is no choice question of a FOLDER's\n"
+    "survey (that FOLDER prints nothing; the others are tallied).\n",
     "終了ステータス: ウィンドウを閉じたとき、またはフォルダーの選択を取り消したときは 0、\n"
     "ウィンドウを開くディスプレイがないときは 1、コマンドラインが正しくないとき、\n"
     "または FOLDER を開けないときは 2。--tally のときは、すべての FOLDER を集計できれば 0、\n"
-    "集計できない FOLDER があれば 1、コマンドラインが正しくないとき、または --cross の番号が\n"
-    "FOLDER のアンケートの選択式の質問でないときは 2 (その FOLDER は何も表示しない)。\n"};
+    "集計できない FOLDER があれば 1、コマンドラインが正しくないとき、FILE が FOLDER の集計で\n"
+    "読み書きするファイルか二つのオプションで同じとき (何も書き出しません)、または --cross の\n"
+    "番号が FOLDER のアンケートの選択式の質問でないときは 2 (その FOLDER は何も表示しない)。\n"};
 
 // "  -h, --help" and "      --desktop": the long names line up whether or not a short one comes first.
 std::string NamesColumn(std::string_view names) {
