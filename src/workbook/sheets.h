@@ -4,6 +4,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "tally/combined_tally.h"
 #include "tally/respondent_rows.h"
@@ -34,11 +35,13 @@ struct RespondentsOf {
   std::size_t respondents;
 };
 // "回答者": one row per respondent, the columns of the results file of `summary`'s survey; in a workbook of
-// several folders, each folder's after the one before, a first column naming it.
-void WriteRespondentsSheet(XlsxDocument& document, const tally::TallySummary& summary,
-                           std::span<const RespondentsOf> parts, bool folderColumn);
+// several folders, each folder's after the one before, a first column naming it. Respondents beyond a sheet's
+// rows go on on "回答者 (2)" and so on; returns the names of the sheets written, in order.
+std::vector<std::string> WriteRespondentsSheet(XlsxDocument& document, const tally::TallySummary& summary,
+                                               std::span<const RespondentsOf> parts, bool folderColumn);
 
-// "自由記述": each free-text question's answers, equal ones counted together, and the whole list.
-void WriteAnswersSheet(XlsxDocument& document, const tally::TallySummary& summary);
+// "自由記述": each free-text question's answers, equal ones counted together, and the whole list; beyond a
+// sheet's rows on "自由記述 (2)" and so on. Returns the names of the sheets written, in order.
+std::vector<std::string> WriteAnswersSheet(XlsxDocument& document, const tally::TallySummary& summary);
 
 }  // namespace workbook

@@ -28,16 +28,16 @@ base::Bytes CombinedWorkbookBytes(const tally::CombinedTally& combined, std::spa
   if (folders.empty() || folders.size() != names.size() || combined.folders != folders.size())
     throw std::invalid_argument("a total's workbook names each of its folders");
   XlsxDocument document;
-  const std::vector<std::string> totalSheets = {base::Utf8FromCp932(texts::kSummarySheetName),
-                                                base::Utf8FromCp932(texts::kRespondentsSheetName),
-                                                base::Utf8FromCp932(texts::kAnswersSheetName)};
+  std::vector<std::string> totalSheets = {base::Utf8FromCp932(texts::kSummarySheetName)};
   const FolderColumns columns{combined, folders, names};
   WriteSummarySheet(document, combined.total, folders.back().talliedAt, totalSheets[0], &columns);
   std::vector<RespondentsOf> respondents;
   for (std::size_t f = 0; f < folders.size(); ++f)
     respondents.push_back({names[f], folders[f].rows, folders[f].summary.respondents});
-  WriteRespondentsSheet(document, combined.total, respondents, true);
-  WriteAnswersSheet(document, combined.total);
+  // The folders' sheets take no name of the total's, however many sheets its respondents and answers took.
+  for (std::string& name : WriteRespondentsSheet(document, combined.total, respondents, true))
+    totalSheets.push_back(std::move(name));
+  for (std::string& name : WriteAnswersSheet(document, combined.total)) totalSheets.push_back(std::move(name));
   const std::vector<std::string> sheetNames = FolderSheetNames(names, totalSheets);
   for (std::size_t f = 0; f < folders.size(); ++f)
     WriteSummarySheet(document, folders[f].summary, folders[f].talliedAt, sheetNames[f]);

@@ -1,0 +1,87 @@
+#!/usr/bin/env python3
+"""The workbooks workbook_of_values makes from plain values, read back with openpyxl in read-only mode (as a
+workbook of a million rows is best read): nothing past a sheet's last row or column is dropped or placed
+where Excel has no cell.
+
+Usage: sheets_test.py PATH_TO_workbook_of_values CASE
+Exit codes: 0 passed, 1 failed, 77 not run (openpyxl missing).
+"""
+import os
+import subprocess
+import sys
+import tempfile
+import zipfile
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
+from workbook_test import Failure, check, openpyxl, rows_of, check_answers_sheet  # noqa: E402
+
+LAST_ROW = 1_048_576
+LAST_COLUMN = 16_384
+PAST_ONE_SHEET = 1_048_577  # respondents of past-a-sheet
+RESPONDENTS_ON_FIRST = LAST_ROW - 2  # below the two header rows
+ANSWERS_ON_FIRST = LAST_ROW - 2  # below the first question's heading and header
+
+
+def sheet_rows(book, name, **limits):
+    return [list(row) for row in book[name].iter_rows(values_only=True, **limits)]
+
+
+def past_a_sheet(book, path):
+    check(book.sheetnames == ["集計", "回答者", "回答者 (2)", "自由記述", "自由記述 (2)"], f"sheets {book.sheetnames}")
+    summary = sheet_rows(book, "集計", max_row=3)
+    check(summary[2][:2] == ["回答者数", PAST_ONE_SHEET], f"respondents: {summary[2]}")
+    for name in ("回答者", "自由記述"):
+        check(book[name].max_row == LAST_ROW, f"{name} ends at row {book[name].max_row}")
+
+    # The continuation repeats the header rows, then the respondents after the first sheet's last one.
+    header = sheet_rows(book, "回答者", max_row=2)
+    respondents = sheet_rows(book, "回答者 (2)")
+    check(respondents[:2] == header, f"header rows {respondents[:2]} against {header}")
+    expected = []
+    for r in range(RESPONDENTS_ON_FIRST + 1, PAST_ONE_SHEET + 1):
+        last = "z" if r == PAST_ONE_SHEET else None
+        expected.append([f"pc{r}", f"n{r}", f"a{r}", r % 2, 1 - r % 2, last])
+    check(respondents[2:] == expected, f"continued respondents {respondents[2:]}")
+    # Its header rows and name columns frozen, its filter over its own rows, as on the first sheet.
+    continued = zipfile.ZipFile(path).read("xl/worksheets/sheet3.xml").decode()
+    check('topLeftCell="C3"' in continued and '<autoFilter ref="A2:F5"/>' in continued, f"sheet 3: {continued[:600]}")
+
+    # The first question's answers go on under its heading again; the second question follows them.
+    answers = sheet_rows(book, "自由記述 (2)")
+    check(answers[:2] == [["第1問目", "first", None, None], ["回答", "人数", None, "回答一覧"]], f"heading {answers[:2]}")
+    lines = [[f"a{r}", 1, None, f"a{r}"] for r in range(ANSWERS_ON_FIRST + 1, PAST_ONE_SHEET + 1)]
+    check(answers[2:2 + len(lines)] == lines, f"continued answers {answers[2:2 + len(lines)]}")
+    second = answers[2 + len(lines):]
+    check(second == [[None] * 4, ["第3問目", "second", None, None], ["回答", "人数", None, "回答一覧"],
+                     ["z", 2, None, "z"], [None, None, None, "z"]], f"second question {second}")
+
+
+def two_free_texts(book, _path):
+    check(book.sheetnames == ["集計", "回答者", "自由記述"], f"sheets {book.sheetnames}")
+    tally = {"questions": [{"number": 1, "wording": "first", "kind": "T", "answers": ["x", "y", "x"]},
+                           {"number": 2, "wording": "Q2", "kind": "R"},
+                           {"number": 3, "wording": "second", "kind": "T", "answers": ["z"]}]}
+    check_answers_sheet(book["自由記述"], tally)
+    rows = rows_of(book["自由記述"])
+    check([r[0] for r in rows if r[0] and r[0].startswith("第")] == ["第1問目", "第3問目"], f"questions {rows}")
+
+
+CASES = {"past-a-sheet": past_a_sheet, "two-free-texts": two_free_texts}
+
+
+def main():
+    binary, case = os.path.abspath(sys.argv[1]), sys.argv[2]
+    with tempfile.TemporaryDirectory() as scratch:
+        workbook = os.path.join(scratch, case + ".xlsx")
+        done = subprocess.run([binary, case, workbook], capture_output=True, timeout=180)
+        check(done.returncode == 0 and done.stderr == b"", f"{case}: {done.returncode} {done.stderr}")
+        CASES[case](openpyxl.load_workbook(workbook, read_only=True), workbook)
+    print("passed")
+
+
+if __name__ == "__main__":
+    try:
+        main()
+    except Failure as failure:
+        print(f"FAILED: {failure}")
+        sys.exit(1)
