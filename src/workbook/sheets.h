@@ -1,6 +1,7 @@
 #pragma once
 // The workbook's sheets, each written rows in order.
 #include <chrono>
+#include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
@@ -21,9 +22,18 @@ struct FolderColumns {
   std::span<const std::string> names;  // UTF-8, as the user named the folders
 };
 
+// A total's folders one row each, where they are too many to stand beside the total: each folder's
+// respondents, and its figures of the total's question `index`, a choice question's rows (with 無回答 and
+// 回答) or a free-text question's answers. Each table starts at `row`, under a header naming its columns,
+// and returns the row after it.
+std::uint32_t WriteFolderRespondentRows(Sheet& sheet, const FolderColumns& folders, std::uint32_t row);
+std::uint32_t WriteFolderChoiceRows(Sheet& sheet, const FolderColumns& folders, std::size_t index, std::uint32_t row);
+std::uint32_t WriteFolderAnswerRows(Sheet& sheet, const FolderColumns& folders, std::size_t index, std::uint32_t row);
+
 // A sheet "集計" (or a folder's, named `sheetName`, UTF-8): the survey, its respondents and the time of the
 // tally, then each question's figures, with a bar chart of each choice question's counts beside them. With
-// `folders`, the summary is their total and each folder's figures stand beside its own.
+// `folders`, the summary is their total and each folder's figures stand beside its own; when they would
+// reach past the sheet's last column, the folders are listed one row each under the total's figures.
 void WriteSummarySheet(XlsxDocument& document, const tally::TallySummary& summary,
                        std::chrono::system_clock::time_point talliedAt, std::string_view sheetName,
                        const FolderColumns* folders = nullptr);

@@ -29,7 +29,10 @@ constexpr std::uint32_t kFirstQuestionRow = 5;
 // The chart's size in rows of the default height (20 pixels), at least this many so that its bars read.
 constexpr std::uint32_t kRowPixels = 20;
 constexpr std::uint32_t kFewestChartRows = 6;
-constexpr double kLibraryChartHeight = 288;  // pixels; the chart is scaled to its rows
+constexpr double kLibraryChartHeight = 288;           // pixels; the chart is scaled to its rows
+constexpr std::size_t kLastColumn = LXW_COL_MAX - 1;  // 0-based
+// The columns a chart reaches over: the library's 480 pixels over columns of the default 64.
+constexpr std::size_t kChartColumns = 8;
 
 lxw_color_t ColorOf(int row) {
   const tally::BarColor& color = tally::BarColorOf(row);
@@ -80,6 +83,11 @@ void AddChart(XlsxDocument& document, Sheet& sheet, const std::string& sheetName
   options.x_scale = 1;
   options.y_scale = static_cast<double>(rows * kRowPixels) / kLibraryChartHeight;
   Check(worksheet_insert_chart_opt(sheet.worksheet(), first - 1, column, chart, &options));
+}
+
+// Whether every folder's figures and the charts after them fit beside the total's within the sheet's columns.
+bool FitBeside(const FolderColumns& folders) {
+  return kFirstFolderColumn + kFolderColumns * folders.folders.size() + kChartColumns <= kLastColumn;
 }
 
 void WriteFigures(Sheet& sheet, std::uint32_t row, std::uint16_t countColumn, std::int64_t count,
@@ -133,11 +141,11 @@ std::uint32_t WriteChoiceQuestion(XlsxDocument& document, Sheet& sheet, const st
   return std::max(row + 1, firstChoice - 1 + chartRows);
 }
 
-// Over the figures: the total's heading, and each folder's name over its own.
-void WriteFolderHeadings(Sheet& sheet, const FolderColumns& folders) {
+// Over the figures: the total's heading, and each folder's name over its own when they stand `beside` it.
+void WriteFolderHeadings(Sheet& sheet, const FolderColumns& folders, bool beside) {
   sheet.text(kHeadingRow, kCountColumn, Utf8FromCp932(tally::CombinedHeadingText(folders.folders.size())), Style::Bold,
              false);
-  for (std::size_t f = 0; f < folders.folders.size(); ++f)
+  for (std::size_t f = 0; beside && f < folders.folders.size(); ++f)
     sheet.text(kHeadingRow, FolderCountColumn(f), folders.names[f], Style::Bold, false);
 }
 
@@ -146,6 +154,11 @@ void WriteFolderHeadings(Sheet& sheet, const FolderColumns& folders) {
 void WriteSummarySheet(XlsxDocument& document, const tally::TallySummary& summary,
                        std::chrono::system_clock::time_point talliedAt, std::string_view sheetName,
                        const FolderColumns* folders) {
+  // The folders' figures stand beside the total's where they and the charts fit in the sheet's columns;
+  // more folders have a row each under the total's figures instead.
+  const bool beside = folders != nullptr && FitBeside(*folders);
+  const FolderColumns* columns = beside ? folders : nullptr;
+  const FolderColumns* rows = beside ? nullptr : folders;
   const std::string name(sheetName);
   Sheet sheet = document.addSheet(name);
   // The title and the description run on over the empty cells beside them rather than widen a column.
@@ -154,13 +167,14 @@ void WriteSummarySheet(XlsxDocument& document, const tally::TallySummary& summar
   sheet.text(2, kTextColumn, Utf8FromCp932(texts::kRespondentsLabel), Style::Bold);
   sheet.number(2, kCountColumn, static_cast<double>(summary.respondents));
   // Rows go out in order: each folder's respondents beside the total's now.
-  for (std::size_t f = 0; folders != nullptr && f < folders->folders.size(); ++f)
-    sheet.number(2, FolderCountColumn(f), static_cast<double>(folders->folders[f].summary.respondents));
+  for (std::size_t f = 0; columns != nullptr && f < columns->folders.size(); ++f)
+    sheet.number(2, FolderCountColumn(f), static_cast<double>(columns->folders[f].summary.respondents));
   sheet.text(3, kTextColumn, Utf8FromCp932(texts::kTalliedAtLabel), Style::Bold);
   sheet.time(3, kCountColumn, talliedAt);
-  if (folders != nullptr) WriteFolderHeadings(sheet, *folders);
+  if (folders != nullptr) WriteFolderHeadings(sheet, *folders, beside);
 
   std::uint32_t row = kFirstQuestionRow;
+  if (rows != nullptr) row = WriteFolderRespondentRows(sheet, *rows, row) + 1;
   for (std::size_t index = 0; index < summary.questions.size(); ++index) {
     const tally::QuestionSummary& question = summary.questions[index];
     sheet.text(row, kTextColumn, Utf8FromCp932(tally::QuestionNumberText(question.number)), Style::Bold);
@@ -169,13 +183,15 @@ void WriteSummarySheet(XlsxDocument& document, const tally::TallySummary& summar
     if (question.kind == survey::QuestionKind::FreeText) {
       sheet.text(row, kTextColumn, Utf8FromCp932(texts::kAnsweredRow));
       sheet.number(row, kCountColumn, static_cast<double>(question.answers.size()));
-      for (std::size_t f = 0; folders != nullptr && f < folders->folders.size(); ++f) {
-        const tally::QuestionSummary& ours = folders->folders[f].summary.questions[index];
+      for (std::size_t f = 0; columns != nullptr && f < columns->folders.size(); ++f) {
+        const tally::QuestionSummary& ours = columns->folders[f].summary.questions[index];
         sheet.number(row, FolderCountColumn(f), static_cast<double>(ours.answers.size()));
       }
       ++row;
+      if (rows != nullptr) row = WriteFolderAnswerRows(sheet, *rows, index, row + 1);
     } else {
-      row = WriteChoiceQuestion(document, sheet, name, summary, index, row, folders);
+      row = WriteChoiceQuestion(document, sheet, name, summary, index, row, columns);
+      if (rows != nullptr) row = WriteFolderChoiceRows(sheet, *rows, index, row + 1);
     }
     ++row;  // a free row between questions
   }

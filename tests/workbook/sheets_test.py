@@ -7,13 +7,14 @@ Usage: sheets_test.py PATH_TO_workbook_of_values CASE
 Exit codes: 0 passed, 1 failed, 77 not run (openpyxl missing).
 """
 import os
+import re
 import subprocess
 import sys
 import tempfile
 import zipfile
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
-from workbook_test import Failure, check, openpyxl, rows_of, check_answers_sheet  # noqa: E402
+from workbook_test import Failure, check, check_answers_sheet, check_folder_columns, openpyxl, rows_of  # noqa: E402
 
 LAST_ROW = 1_048_576
 LAST_COLUMN = 16_384
@@ -66,7 +67,76 @@ def two_free_texts(book, _path):
     check([r[0] for r in rows if r[0] and r[0].startswith("第")] == ["第1問目", "第3問目"], f"questions {rows}")
 
 
-CASES = {"past-a-sheet": past_a_sheet, "two-free-texts": two_free_texts}
+FOLDERS_BESIDE = 8_186  # the most whose figures and charts stand beside the total's
+
+
+def folder_tally(f):
+    """Folder f of the totals (from 1): f % 3 respondents, who all picked "yes" and wrote "ok"."""
+    respondents = f % 3
+    share = 100.0 if respondents else 0.0
+    return {"respondents": respondents, "questions": [
+        {"number": 1, "wording": "Q1", "kind": "R",
+         "rows": [{"row": 1, "text": "yes", "count": respondents, "share": share},
+                  {"row": 2, "text": "no", "count": 0, "share": 0.0}]},
+        {"number": 2, "wording": "free", "kind": "T", "answers": ["ok"] * respondents}]}
+
+
+def check_total_sheets(book, path, folders):
+    check(book.sheetnames == ["集計", "回答者", "自由記述", *[f"f{f}" for f in range(1, folders + 1)]],
+          f"sheets {book.sheetnames[:5]} … {book.sheetnames[-2:]} for {folders} folders")
+    # Every chart of every sheet lies within the sheet's columns: an anchor's column is 0-based.
+    package = zipfile.ZipFile(path)
+    drawings = [n for n in package.namelist() if n.startswith("xl/drawings/drawing")]
+    check(len(drawings) == folders + 1, f"{len(drawings)} sheets with charts")
+    reach = max(int(column) for n in drawings
+                for column in re.findall(r"<xdr:col>(\d+)</xdr:col>", package.read(n).decode()))
+    check(reach < LAST_COLUMN, f"a chart reaches column {reach + 1}")
+    return reach
+
+
+def total_beside(book, path):
+    reach = check_total_sheets(book, path, FOLDERS_BESIDE)
+    check(reach == LAST_COLUMN - 1, f"the total's charts end at column {reach + 1}, before the last")
+    folders = [(f"f{f}", folder_tally(f)) for f in range(1, FOLDERS_BESIDE + 1)]
+    total = folder_tally(0)
+    total["questions"][0]["rows"][0]["count"] = sum(f % 3 for f in range(1, FOLDERS_BESIDE + 1))
+    check_folder_columns(book["集計"], total, folders)
+
+
+def total_past_the_columns(book, path):
+    folders = FOLDERS_BESIDE + 1
+    check_total_sheets(book, path, folders)
+    rows = [row[:8] for row in sheet_rows(book, "集計")]
+    check(book["集計"].max_column <= 8, f"the total's figures reach column {book['集計'].max_column}")
+    respondents = [f % 3 for f in range(1, folders + 1)]
+    check(rows[2][:2] == ["回答者数", sum(respondents)] and rows[4][1] == f"合計（{folders} フォルダー）",
+          f"the total's head: {rows[:5]}")
+    names = [f"f{f}" for f in range(1, folders + 1)]
+
+    def table_after(heading, header, columns):
+        """The folders' table under the figures of the question whose heading is `heading`."""
+        at = next(i for i, row in enumerate(rows) if row[0] == "フォルダー" and i > heading)
+        check(rows[at][:columns] == header, f"row {at + 1}: {rows[at]}")
+        return at
+
+    at = table_after(4, ["フォルダー", "回答者数"], 2)
+    check([r[:2] for r in rows[at + 1:at + 1 + folders]] == [list(p) for p in zip(names, respondents)],
+          "the folders' respondents")
+    first = [r[:2] for r in rows].index(["第1問目", "Q1"])
+    check(rows[first + 2][:3] == ["yes", sum(respondents), 1.0], f"the total's first row {rows[first + 2]}")
+    at = table_after(first, ["フォルダー", "yes", None, "no", None, "無回答", None, "回答"], 8)
+    check(rows[at + 1] == [None, "人数", "割合", "人数", "割合", "人数", "割合", "人数"], f"header {rows[at + 1]}")
+    expected = [[name, n, 1.0 if n else 0, 0, 0, 0, 0, n] for name, n in zip(names, respondents)]
+    check(rows[at + 2:at + 2 + folders] == expected, "the folders' figures of question 1")
+    second = [r[:2] for r in rows].index(["第2問目", "free"])
+    check(rows[second + 1][:2] == ["回答", sum(respondents)], f"the total's answers {rows[second + 1]}")
+    at = table_after(second, ["フォルダー", "回答"], 2)
+    check([r[:2] for r in rows[at + 1:at + 1 + folders]] == [list(p) for p in zip(names, respondents)],
+          "the folders' answers of question 2")
+
+
+CASES = {"past-a-sheet": past_a_sheet, "two-free-texts": two_free_texts, "total-beside": total_beside,
+         "total-past-the-columns": total_past_the_columns}
 
 
 def main():

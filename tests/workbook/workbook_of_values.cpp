@@ -7,6 +7,8 @@
 //                           "回答者", each with a free-text answer of their own; a choice question, then a
 //                           second free-text question after them
 //   two-free-texts          a choice question between two free-text questions
+//   total-beside            a total of as many folders as stand beside it within a sheet's 16,384 columns
+//   total-past-the-columns  a total of one folder more
 #include <chrono>
 #include <cstdio>
 #include <exception>
@@ -17,6 +19,7 @@
 #include <string_view>
 #include <vector>
 
+#include "tally/combined_tally.h"
 #include "tally/respondent_rows.h"
 #include "tally/tally_summary.h"
 #include "workbook/workbook.h"
@@ -27,6 +30,9 @@ using survey::QuestionKind;
 
 // Past the rows a sheet holds below the two header rows of "回答者".
 constexpr std::size_t kPastOneSheet = 1'048'577;
+
+// The most folders whose figures and charts stand beside the total's within a sheet's columns.
+constexpr std::size_t kFoldersBeside = 8'186;
 
 const std::chrono::system_clock::time_point kTalliedAt = std::chrono::sys_days{std::chrono::January / 4 / 2027};
 
@@ -94,6 +100,26 @@ base::Bytes TwoFreeTexts() {
   return OneTally(summary, rows);
 }
 
+// Folder f (from 1, "f<f>") has f % 3 respondents, who all picked choice 1 and wrote "ok".
+base::Bytes TotalOf(std::size_t folderCount) {
+  std::vector<tally::TallySummary> summaries(folderCount);
+  std::vector<std::string> names;
+  for (std::size_t f = 1; f <= folderCount; ++f) {
+    const auto respondents = static_cast<std::int64_t>(f % 3);
+    tally::TallySummary& summary = summaries[f - 1];
+    summary.title = "wide";
+    summary.respondents = static_cast<std::size_t>(respondents);
+    summary.questions.push_back(TwoChoices(1, respondents, respondents));
+    summary.questions.push_back(FreeText(2, "free", std::vector<std::string>(f % 3, "ok")));
+    names.push_back("f" + std::to_string(f));
+  }
+  const tally::CombinedTally combined = tally::CombineTallies(summaries);
+  const tally::RespondentRows rows;
+  std::vector<workbook::WorkbookTally> folders;
+  for (const tally::TallySummary& summary : summaries) folders.push_back({summary, rows, kTalliedAt});
+  return workbook::CombinedWorkbookBytes(combined, folders, names);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -106,6 +132,10 @@ int main(int argc, char** argv) {
     base::Bytes bytes;
     if (name == "past-a-sheet") {
       bytes = PastASheet();
+    } else if (name == "total-beside") {
+      bytes = TotalOf(kFoldersBeside);
+    } else if (name == "total-past-the-columns") {
+      bytes = TotalOf(kFoldersBeside + 1);
     } else if (name == "two-free-texts") {
       bytes = TwoFreeTexts();
     } else {
