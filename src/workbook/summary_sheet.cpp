@@ -85,7 +85,8 @@ void AddChart(XlsxDocument& document, Sheet& sheet, const std::string& sheetName
   Check(worksheet_insert_chart_opt(sheet.worksheet(), first - 1, column, chart, &options));
 }
 
-// Whether every folder's figures and the charts after them fit beside the total's within the sheet's columns.
+// Whether every folder's figures and the charts after them fit beside the total's within the sheet's columns:
+// a chart starts one column after the last folder's share and reaches into its kChartColumns-th column.
 bool FitBeside(const FolderColumns& folders) {
   return kFirstFolderColumn + kFolderColumns * folders.folders.size() + kChartColumns <= kLastColumn;
 }
