@@ -38,8 +38,7 @@ std::uint32_t WriteFolderRespondentRows(Sheet& sheet, const FolderColumns& folde
   return row + 1;
 }
 
-std::uint32_t WriteFolderChoiceRows(Sheet& sheet, const FolderColumns& folders, std::size_t index,
-                                    std::uint32_t row) {
+std::uint32_t WriteFolderChoiceRows(Sheet& sheet, const FolderColumns& folders, std::size_t index, std::uint32_t row) {
   const tally::QuestionSummary& question = folders.combined.total.questions[index];
   const std::size_t choices = question.rows.size();
   // Over each pair of columns the row's text, running on over its share's cell; "回答" has a count alone.
@@ -70,14 +69,14 @@ std::uint32_t WriteFolderChoiceRows(Sheet& sheet, const FolderColumns& folders, 
   return row + 1;
 }
 
-std::uint32_t WriteFolderAnswerRows(Sheet& sheet, const FolderColumns& folders, std::size_t index,
-                                    std::uint32_t row) {
+std::uint32_t WriteFolderAnswerRows(Sheet& sheet, const FolderColumns& folders, std::size_t index, std::uint32_t row) {
   WriteNameHeader(sheet, row);
   sheet.text(row, kFirstFigureColumn, Utf8FromCp932(texts::kAnsweredRow), Style::Bold);
   for (std::size_t f = 0; f < folders.folders.size(); ++f) {
     ++row;
     sheet.text(row, kNameColumn, folders.names[f]);
-    sheet.number(row, kFirstFigureColumn, static_cast<double>(folders.folders[f].summary.questions[index].answers.size()));
+    sheet.number(row, kFirstFigureColumn,
+                 static_cast<double>(folders.folders[f].summary.questions[index].answers.size()));
   }
   return row + 1;
 }
