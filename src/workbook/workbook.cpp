@@ -5,12 +5,20 @@
 
 #include "base/cp932.h"
 #include "base/output_file.h"
+#include "workbook/open_file_limit.h"
 #include "workbook/sheet_names.h"
 #include "workbook/sheets.h"
 #include "workbook/workbook_texts.h"
 #include "workbook/xlsx_document.h"
 
 namespace workbook {
+
+namespace {
+
+// The total's sheets, the sheets that continue them and the program's own files, with room to spare.
+constexpr std::size_t kFilesBesideFolders = 256;
+
+}  // namespace
 
 base::Bytes WorkbookBytes(std::span<const WorkbookTally> tallies) {
   if (tallies.size() != 1) throw std::invalid_argument("a workbook holds one tally");
@@ -27,6 +35,8 @@ base::Bytes CombinedWorkbookBytes(const tally::CombinedTally& combined, std::spa
                                   std::span<const std::string> names) {
   if (folders.empty() || folders.size() != names.size() || combined.folders != folders.size())
     throw std::invalid_argument("a total's workbook names each of its folders");
+  // A sheet per folder, each a file held open, beside the total's sheets and what the program holds open.
+  AllowOpenFiles(folders.size() + kFilesBesideFolders);
   XlsxDocument document;
   std::vector<std::string> totalSheets = {base::Utf8FromCp932(texts::kSummarySheetName)};
   const FolderColumns columns{combined, folders, names};

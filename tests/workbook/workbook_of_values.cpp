@@ -19,43 +19,22 @@
 #include <string_view>
 #include <vector>
 
-#include "tally/combined_tally.h"
 #include "tally/respondent_rows.h"
 #include "tally/tally_summary.h"
+#include "workbook/plain_tallies.h"
 #include "workbook/workbook.h"
 
 namespace {
 
-using survey::QuestionKind;
+using workbook_testing::FreeText;
+using workbook_testing::kTalliedAt;
+using workbook_testing::TwoChoices;
 
 // Past the rows a sheet holds below the two header rows of "回答者".
 constexpr std::size_t kPastOneSheet = 1'048'577;
 
 // The most folders whose figures and charts stand beside the total's within a sheet's columns.
 constexpr std::size_t kFoldersBeside = 8'186;
-
-const std::chrono::system_clock::time_point kTalliedAt = std::chrono::sys_days{std::chrono::January / 4 / 2027};
-
-tally::QuestionSummary FreeText(int number, std::string wording, const std::vector<std::string>& answers) {
-  tally::QuestionSummary question;
-  question.number = number;
-  question.kind = QuestionKind::FreeText;
-  question.wording = std::move(wording);
-  for (const std::string& answer : answers) question.answers.push_back(answer);
-  return question;
-}
-
-// One choice question of two choices: `first` of `respondents` picked choice 1, the others choice 2.
-tally::QuestionSummary TwoChoices(int number, std::int64_t first, std::int64_t respondents) {
-  tally::QuestionSummary question;
-  question.number = number;
-  question.kind = QuestionKind::OneChoice;
-  question.wording = "Q" + std::to_string(number);
-  question.rows = {{1, "yes", first, respondents == 0 ? 0 : first * 1000 / respondents},
-                   {2, "no", respondents - first, respondents == 0 ? 0 : (respondents - first) * 1000 / respondents}};
-  question.answered = respondents;
-  return question;
-}
 
 base::Bytes OneTally(const tally::TallySummary& summary, const tally::RespondentRows& rows) {
   const workbook::WorkbookTally tally{summary, rows, kTalliedAt};
@@ -100,26 +79,6 @@ base::Bytes TwoFreeTexts() {
   return OneTally(summary, rows);
 }
 
-// Folder f (from 1, "f<f>") has f % 3 respondents, who all picked choice 1 and wrote "ok".
-base::Bytes TotalOf(std::size_t folderCount) {
-  std::vector<tally::TallySummary> summaries(folderCount);
-  std::vector<std::string> names;
-  for (std::size_t f = 1; f <= folderCount; ++f) {
-    const auto respondents = static_cast<std::int64_t>(f % 3);
-    tally::TallySummary& summary = summaries[f - 1];
-    summary.title = "wide";
-    summary.respondents = static_cast<std::size_t>(respondents);
-    summary.questions.push_back(TwoChoices(1, respondents, respondents));
-    summary.questions.push_back(FreeText(2, "free", std::vector<std::string>(f % 3, "ok")));
-    names.push_back("f" + std::to_string(f));
-  }
-  const tally::CombinedTally combined = tally::CombineTallies(summaries);
-  const tally::RespondentRows rows;
-  std::vector<workbook::WorkbookTally> folders;
-  for (const tally::TallySummary& summary : summaries) folders.push_back({summary, rows, kTalliedAt});
-  return workbook::CombinedWorkbookBytes(combined, folders, names);
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -133,9 +92,9 @@ int main(int argc, char** argv) {
     if (name == "past-a-sheet") {
       bytes = PastASheet();
     } else if (name == "total-beside") {
-      bytes = TotalOf(kFoldersBeside);
+      bytes = workbook_testing::PlainTotal(kFoldersBeside).workbook();
     } else if (name == "total-past-the-columns") {
-      bytes = TotalOf(kFoldersBeside + 1);
+      bytes = workbook_testing::PlainTotal(kFoldersBeside + 1).workbook();
     } else if (name == "two-free-texts") {
       bytes = TwoFreeTexts();
     } else {

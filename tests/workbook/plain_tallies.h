@@ -1,0 +1,68 @@
+#pragma once
+// Test helper: tallies made from plain values, no answer files, for the workbook's tests.
+#include <chrono>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "tally/combined_tally.h"
+#include "tally/tally_summary.h"
+#include "workbook/workbook.h"
+
+namespace workbook_testing {
+
+inline const std::chrono::system_clock::time_point kTalliedAt = std::chrono::sys_days{std::chrono::January / 4 / 2027};
+
+inline tally::QuestionSummary FreeText(int number, std::string wording, const std::vector<std::string>& answers) {
+  tally::QuestionSummary question;
+  question.number = number;
+  question.kind = survey::QuestionKind::FreeText;
+  question.wording = std::move(wording);
+  for (const std::string& answer : answers) question.answers.push_back(answer);
+  return question;
+}
+
+// One choice question "Q<number>" of two choices, "yes" and "no": `first` of `respondents` picked "yes", the
+// others "no".
+inline tally::QuestionSummary TwoChoices(int number, std::int64_t first, std::int64_t respondents) {
+  const auto share = [&](std::int64_t count) { return respondents == 0 ? 0 : count * 1000 / respondents; };
+  tally::QuestionSummary question;
+  question.number = number;
+  question.kind = survey::QuestionKind::OneChoice;
+  question.wording = "Q" + std::to_string(number);
+  question.rows = {{1, "yes", first, share(first)}, {2, "no", respondents - first, share(respondents - first)}};
+  question.answered = respondents;
+  return question;
+}
+
+// A total of `folderCount` folders: folder f (from 1) is named "f<f>" and has f % 3 respondents, who all
+// picked "yes" of question 1 and wrote "ok" for question 2. No respondent rows.
+class PlainTotal {
+ public:
+  explicit PlainTotal(std::size_t folderCount) : summaries_(folderCount) {
+    for (std::size_t f = 1; f <= folderCount; ++f) {
+      const auto respondents = static_cast<std::int64_t>(f % 3);
+      tally::TallySummary& summary = summaries_[f - 1];
+      summary.title = "wide";
+      summary.respondents = static_cast<std::size_t>(respondents);
+      summary.questions.push_back(TwoChoices(1, respondents, respondents));
+      summary.questions.push_back(FreeText(2, "free", std::vector<std::string>(f % 3, "ok")));
+      names_.push_back("f" + std::to_string(f));
+    }
+    combined_ = tally::CombineTallies(summaries_);
+    for (const tally::TallySummary& summary : summaries_) folders_.push_back({summary, rows_, kTalliedAt});
+  }
+  PlainTotal(const PlainTotal&) = delete;
+  PlainTotal& operator=(const PlainTotal&) = delete;
+
+  base::Bytes workbook() const { return workbook::CombinedWorkbookBytes(combined_, folders_, names_); }
+
+ private:
+  std::vector<tally::TallySummary> summaries_;
+  std::vector<std::string> names_;
+  tally::CombinedTally combined_;
+  tally::RespondentRows rows_;
+  std::vector<workbook::WorkbookTally> folders_;
+};
+
+}  // namespace workbook_testing
