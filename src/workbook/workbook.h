@@ -2,9 +2,11 @@
 // The tally as an Excel workbook (.xlsx), for those who sort, sum and chart the totals again: the sheet
 // "集計" with every question's counts and shares and a bar chart of each choice question, "回答者" with one
 // row per respondent as the results file has them, and "自由記述" with every free-text question's answers
-// counted and listed. Values only, no formulas: nothing waits for a recalculation. Texts are decoded from
-// CP932 by the one decoder. Several folders' total has the same three sheets, of all folders together, the
-// folders' figures beside the total's on "集計", then a "集計" of each folder named after it.
+// counted and listed, each going on on further sheets ("回答者 (2)" …) past a sheet's rows. Values only, no
+// formulas: nothing waits for a recalculation. Texts are decoded from CP932 by the one decoder. Several
+// folders' total has the same sheets, of all folders together, the folders' figures beside the total's on
+// "集計" (under them, a row per folder, where they would run past the sheet's columns), then a "集計" of
+// each folder named after it.
 #include <chrono>
 #include <span>
 #include <string>
