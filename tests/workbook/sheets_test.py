@@ -4,7 +4,7 @@ workbook of a million rows is best read): nothing past a sheet's last row or col
 where Excel has no cell.
 
 Usage: sheets_test.py PATH_TO_workbook_of_values CASE
-Exit codes: 0 passed, 1 failed, 77 not run (openpyxl missing).
+Exit codes: 0 passed, 1 failed, 77 not run (openpyxl missing), which ctest counts as failed.
 """
 import os
 import re
