@@ -81,6 +81,9 @@ constexpr Bilingual kOverOtherOutput = {
     "options '%3' and '%1' both name the file '%2'; nothing was written",
     "オプション '%3' と '%1' に同じファイル '%2' が指定されています。何も書き出しませんでした"};
 
+constexpr Bilingual kNoTotal = {"no total is written, as this folder could not be counted in it",
+                                "このフォルダーを合計に入れられないため、合計は出しません"};
+
 const Bilingual& TextOf(WrongUse wrong) {
   switch (wrong) {
     case WrongUse::FileNameNeeded:
@@ -155,5 +158,7 @@ std::string OutputRefusedText(tally::ProtectedFiles::Kind kind, std::string_view
 std::string DifferentSurveyText(std::string_view first, Language language) {
   return Filled(kDifferentSurvey.in(language), {first});
 }
+
+std::string_view NoTotalWords(Language language) { return kNoTotal.in(language); }
 
 }  // namespace cli

@@ -62,4 +62,8 @@ std::string OutputRefusedText(tally::ProtectedFiles::Kind kind, std::string_view
 // A folder of --combine whose survey is not the first folder's (`first`), after the folder's name.
 std::string DifferentSurveyText(std::string_view first, Language language);
 
+// A --combine that writes no total because a folder could not be tallied (or its --cross not made), after
+// that folder's name.
+std::string_view NoTotalWords(Language language);
+
 }  // namespace cli

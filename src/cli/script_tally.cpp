@@ -41,12 +41,17 @@ survey::SurveyFolder StartFolder(const std::string* named) {
   return OpenStartFolder(*named);
 }
 
+// The folder as the user sees its name: the one given, or the working directory.
+std::string ShownName(const std::string* named) {
+  return base::Utf8FromFileName(named != nullptr ? std::string_view(*named) : kWorkingDirectory);
+}
+
 // Tallies one folder; the exit code of what became of it (0: all done), which `err` has been told. With
 // --combine its summary and the time it was tallied go to `combining`, and it writes no report of its own.
 int TallyOne(const CommandLine& line, const std::string* named, std::ostream& out, std::ostream& err,
              const CrossReportWriter& writeReport, Language language, CombiningFolders& combining) {
   // The folder as the user sees its name, and each failure naming what failed in it.
-  const std::string shownName = base::Utf8FromFileName(named != nullptr ? std::string_view(*named) : kWorkingDirectory);
+  const std::string shownName = ShownName(named);
   std::optional<survey::SurveyFolder> folder;
   if (const auto failed = base::ErrorMessageOf([&] { folder = StartFolder(named); })) {
     Tell(err, shownName + ": " + std::string(FolderNotOpenedWords(language)), base::ErrorBoxText(*failed));
@@ -171,15 +176,25 @@ int RunScriptTally(const CommandLine& line, std::ostream& out, std::ostream& err
   if (!OutputsApart(line, err, language)) return kExitWrongStart;
   int exitCode = 0;
   CombiningFolders combining;
+  std::optional<std::string> firstFailed;
+  const auto tallyOne = [&](const std::string* named) {
+    const int code = TallyOne(line, named, out, err, writeReport, language, combining);
+    if (code != 0 && !firstFailed) firstFailed = ShownName(named);
+    exitCode = std::max(exitCode, code);
+  };
   if (line.folders.empty()) {
-    exitCode = TallyOne(line, nullptr, out, err, writeReport, language, combining);
+    tallyOne(nullptr);
   } else {
-    for (const std::string& folder : line.folders)
-      exitCode = std::max(exitCode, TallyOne(line, &folder, out, err, writeReport, language, combining));
+    for (const std::string& folder : line.folders) tallyOne(&folder);
   }
-  // A total that leaves out a folder that failed would pass for the whole.
-  if (line.combine && exitCode == 0 && !combining.write(line, out, err, writeCombinedReport, language))
+  if (!line.combine) return exitCode;
+  // A total that leaves out a folder that failed would pass for the whole: none is written, and that is
+  // said once, after the folders' own messages.
+  if (firstFailed) {
+    err << kProgramName << ": " << *firstFailed << ": " << NoTotalWords(language) << "\n" << std::flush;
+  } else if (!combining.write(line, out, err, writeCombinedReport, language)) {
     exitCode = kExitTallyFailed;
+  }
   return exitCode;
 }
 

@@ -48,8 +48,9 @@ using CombinedReportWriter = std::function<void(
 // With --combine the folders' total follows their own (see cli/combined_output.h), with its cross tables,
 // once every folder is tallied and holds the first folder's survey, and --report writes the total's report
 // (its cross tables too) through `writeCombinedReport` instead of a folder's; a folder of another survey is
-// told of and no total is written. Returns 0 when every folder was tallied (and with --combine, the total written);
-// kExitWrongStart (2) when a folder's survey did not have the choice questions --cross named; otherwise
+// told of and no total is written; so is a folder that failed, after which the first such folder is named
+// once, with the words that no total is written. Returns 0 when every folder was tallied (and with --combine, the total
+// written); kExitWrongStart (2) when a folder's survey did not have the choice questions --cross named; otherwise
 // kExitTallyFailed.
 int RunScriptTally(const CommandLine& line, std::ostream& out, std::ostream& err, const CrossReportWriter& writeReport,
                    Language language, const CombinedReportWriter& writeCombinedReport = {});
