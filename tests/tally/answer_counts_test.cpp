@@ -51,7 +51,11 @@ INSTANTIATE_TEST_SUITE_P(
                               {"　カレー ", "カレー", "\tカレー\t", "カ レー", "カ　レー"},
                               {"　カレー  3", "カ レー 2"}},
                     CountCase{"texts that are only white space count together", {" ", "　", "x"}, {"  2", "x 1"}},
-                    CountCase{"no answers, no entries", {}, {}}),
+                    CountCase{"no answers, no entries", {}, {}},
+                    CountCase{"answers longer than a piece of their key group as short ones do",
+                              {std::string(40000, 'x') + "ｶﾞ", std::string(40000, 'x') + "ガ",
+                               std::string(40000, 'x') + "ｶ", "　" + std::string(40000, 'x') + "ガ　"},
+                              {std::string(40000, 'x') + "ｶﾞ 3", std::string(40000, 'x') + "ｶ 1"}}),
     [](const testing::TestParamInfo<CountCase>& info) { return "case" + std::to_string(info.index); });
 
 }  // namespace
