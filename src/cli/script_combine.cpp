@@ -1,6 +1,6 @@
 #include "cli/script_combine.h"
 
-#include <algorithm>
+#include <optional>
 
 #include "base/errors.h"
 #include "base/file_name_text.h"
@@ -8,18 +8,20 @@
 #include "cli/cross_option.h"
 #include "cli/message_texts.h"
 #include "tally/combined_tally.h"
+#include "tally/total_part.h"
 #include "workbook/workbook.h"
 
 namespace cli {
 
-void CombiningFolders::add(const base::FolderIdentity& folder, std::string shownName, tally::TallySummary summary,
-                           std::chrono::system_clock::time_point talliedAt,
-                           std::unique_ptr<const tally::RespondentRows> rows) {
-  if (std::find(folders_.begin(), folders_.end(), folder) != folders_.end()) return;
-  folders_.push_back(folder);
+void CombiningFolders::add(const survey::SurveyFolder& folder, const tally::FilesRead& read, std::string shownName,
+                           tally::TallySummary summary, std::chrono::system_clock::time_point talliedAt,
+                           std::unique_ptr<const tally::RespondentRows> rows, base::Bytes* failedFile) {
+  std::optional<tally::TotalPart> part =
+      tally::TakeIntoTotal(counted_, folder, std::move(summary), std::move(rows), read, failedFile);
+  if (!part) return;
   names_.push_back(std::move(shownName));
-  summaries_.push_back(std::move(summary));
-  rows_.push_back(std::move(rows));
+  summaries_.push_back(std::move(part->summary));
+  rows_.push_back(std::move(part->rows));
   talliedAt_.push_back(talliedAt);
 }
 

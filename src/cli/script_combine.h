@@ -8,10 +8,13 @@
 #include <string>
 #include <vector>
 
-#include "base/folder.h"
+#include "base/bytes.h"
 #include "cli/command_line.h"
 #include "cli/messages_language.h"
 #include "cli/script_tally.h"
+#include "survey/survey_folder.h"
+#include "tally/counted_in_total.h"
+#include "tally/folder_tally.h"
 #include "tally/respondent_rows.h"
 #include "tally/tally_summary.h"
 
@@ -19,12 +22,14 @@ namespace cli {
 
 class CombiningFolders {
  public:
-  // A folder tallied, named as the user sees it; its respondents only for a workbook (none otherwise). A
-  // folder given again (the same folder by its device and inode, under any name) is in the total once:
-  // counted twice, its respondents would be.
-  void add(const base::FolderIdentity& folder, std::string shownName, tally::TallySummary summary,
-           std::chrono::system_clock::time_point talliedAt,
-           std::unique_ptr<const tally::RespondentRows> rows = nullptr);
+  // A folder tallied, named as the user sees it, `read` telling what its tally read; its respondents only
+  // for a workbook (none otherwise). Each data folder and answer file is in the total once, by its device
+  // and inode (see tally::TakeIntoTotal): a folder given again (under any name, or through a link to its
+  // data folder) is left out, and a folder holding hard links to answer files of one before is tallied
+  // again without them, which raises what a tally raises, `failedFile` naming the file.
+  void add(const survey::SurveyFolder& folder, const tally::FilesRead& read, std::string shownName,
+           tally::TallySummary summary, std::chrono::system_clock::time_point talliedAt,
+           std::unique_ptr<const tally::RespondentRows> rows = nullptr, base::Bytes* failedFile = nullptr);
 
   // Writes the total on `out` (text, or JSON with --json), with --report its report and with --xlsx its
   // workbook. A folder whose survey is not the first folder's is told of on `err` and nothing is written;
@@ -33,7 +38,7 @@ class CombiningFolders {
              Language language) const;
 
  private:
-  std::vector<base::FolderIdentity> folders_;
+  tally::CountedInTotal counted_;
   std::vector<std::string> names_;
   std::vector<tally::TallySummary> summaries_;
   std::vector<std::unique_ptr<const tally::RespondentRows>> rows_;

@@ -61,8 +61,9 @@ int TallyOne(const CommandLine& line, const std::string* named, std::ostream& ou
   auto rows = std::make_unique<tally::RespondentRows>();  // the workbook lists them
   std::chrono::system_clock::time_point talliedAt;
   base::Bytes failedFile;
+  tally::FilesRead read;
   const auto failed = base::ErrorMessageOf([&] {
-    tallied = tally::TallyFolder(*folder, *rows, &failedFile);
+    tallied = tally::TallyFolder(*folder, *rows, &failedFile, line.combine ? &read : nullptr);
     talliedAt = std::chrono::system_clock::now();
   });
   if (failed) {
@@ -107,7 +108,13 @@ int TallyOne(const CommandLine& line, const std::string* named, std::ostream& ou
   // The total's workbook lists every folder's respondents; without it they go now.
   if (line.combine) {
     if (!line.xlsx) rows.reset();
-    combining.add(folder->start().identity(), shownName, std::move(tallied.summary), talliedAt, std::move(rows));
+    const auto notTaken = base::ErrorMessageOf([&] {
+      combining.add(*folder, read, shownName, std::move(tallied.summary), talliedAt, std::move(rows), &failedFile);
+    });
+    if (notTaken) {
+      Tell(err, shownName + ": " + base::Utf8FromFileName(failedFile), base::ErrorBoxText(*notTaken));
+      return kExitTallyFailed;
+    }
   }
   return written ? 0 : kExitTallyFailed;
 }

@@ -32,16 +32,24 @@ TallyStop StopAt(Step step, const std::vector<base::DiskName>& names, std::size_
   return {step, dataFolder};
 }
 
+// For a total: the answer files read (by identity) go to `read`; those `leaveOut` holds are read but not
+// tallied, and no results file is written.
+struct ForTotal {
+  FilesRead* read = nullptr;
+  const CountedInTotal* leaveOut = nullptr;
+};
+
 // One tally, the survey given or (when `given` is none) read once the data folder is open. Only the step
 // is kept as the tally goes: the name of the file in hand is made when it stops, not once a file.
 FolderTally Tally(const survey::SurveyFolder& folder, const survey::Survey* given, RespondentRows& rows,
-                  TallyObserver& observer) {
+                  TallyObserver& observer, ForTotal total = {}) {
   Step step = Step::DataFolder;
   std::vector<base::DiskName> names;
   std::optional<survey::Survey> read;
   const survey::Survey* definition = given;
   std::optional<TallyRun> run;
   std::size_t walked = 0;
+  std::size_t tallied = 0;  // the files walked into the run: all but those left out
   try {
     FolderTally tally;
     // The data folder first: a folder without one is told as such, not as a definition that is missing.
@@ -54,6 +62,7 @@ FolderTally Tally(const survey::SurveyFolder& folder, const survey::Survey* give
       step = Step::DataFolder;
     }
 
+    if (total.read != nullptr) *total.read = {data->identity(), {}};
     names = AnswerFileNames(*data);
     observer.listed(data, names);
     rows.clear(names.size());
@@ -65,13 +74,18 @@ FolderTally Tally(const survey::SurveyFolder& folder, const survey::Survey* give
       observer.reading(walked);
       std::string& contents = reader.next();
       observer.read(walked, reader.stamp());
+      const FileIdentity identity = IdentityOf(reader.stamp());
+      if (total.leaveOut != nullptr && total.leaveOut->holdsFile(identity)) continue;
+      if (total.read != nullptr) total.read->files.push_back(identity);
       if (base::IsUtf8RatherThanCp932(contents)) tally.answersSavedAsUtf8.add(names[walked]);
       run->startRow();
       WalkAnswerContents(contents, *run);
+      ++tallied;
     }
     step = Step::DataFolder;
-    tally.summary = SummarizeTally(*definition, *run, names.size());
+    tally.summary = SummarizeTally(*definition, *run, tallied);
     observer.walked(tally.summary);
+    if (total.leaveOut != nullptr) return tally;
 
     step = Step::ResultsFile;
     const ResultsFileOutcome results = WriteResultsFile(folder.start(), definition->questions, rows, names.size());
@@ -80,7 +94,7 @@ FolderTally Tally(const survey::SurveyFolder& folder, const survey::Survey* give
     return tally;
   } catch (...) {
     // What the run gathered so far, by the survey in hand; nothing before the answer files.
-    const TallySummary soFar = run ? SummarizeTally(*definition, *run, walked) : TallySummary();
+    const TallySummary soFar = run ? SummarizeTally(*definition, *run, tallied) : TallySummary();
     observer.stopped(soFar, StopAt(step, names, walked));
     throw;
   }
@@ -114,9 +128,16 @@ FolderTally TallyFolder(const survey::SurveyFolder& folder, base::Bytes* failedF
   return TallyFolder(folder, rows, failedFile);
 }
 
-FolderTally TallyFolder(const survey::SurveyFolder& folder, RespondentRows& rows, base::Bytes* failedFile) {
+FolderTally TallyFolder(const survey::SurveyFolder& folder, RespondentRows& rows, base::Bytes* failedFile,
+                        FilesRead* read) {
   StopRecorder recorder(failedFile);
-  return Tally(folder, nullptr, rows, recorder);
+  return Tally(folder, nullptr, rows, recorder, {read, nullptr});
+}
+
+TallySummary TallyUncounted(const survey::SurveyFolder& folder, const CountedInTotal& counted, RespondentRows& rows,
+                            FilesRead& read, base::Bytes* failedFile) {
+  StopRecorder recorder(failedFile);
+  return Tally(folder, nullptr, rows, recorder, {&read, &counted}).summary;
 }
 
 }  // namespace tally

@@ -15,6 +15,7 @@
 #include "base/folder.h"
 #include "survey/survey.h"
 #include "survey/survey_folder.h"
+#include "tally/counted_in_total.h"
 #include "tally/respondent_rows.h"
 #include "tally/tally_summary.h"
 #include "tally/utf8_files.h"
@@ -77,7 +78,15 @@ FolderTally TallyFolder(const survey::SurveyFolder& folder, const survey::Survey
 // the definition anew with every tally. When it raises, `failedFile` (when given) holds the file that failed
 // (see TallyStop).
 FolderTally TallyFolder(const survey::SurveyFolder& folder, base::Bytes* failedFile = nullptr);
-// The same, the respondent rows kept in `rows` (cleared first) for an output that lists them.
-FolderTally TallyFolder(const survey::SurveyFolder& folder, RespondentRows& rows, base::Bytes* failedFile = nullptr);
+// The same, the respondent rows kept in `rows` (cleared first) for an output that lists them, and what was
+// read kept in `read` when given.
+FolderTally TallyFolder(const survey::SurveyFolder& folder, RespondentRows& rows, base::Bytes* failedFile = nullptr,
+                        FilesRead* read = nullptr);
+
+// The folder's answer files that a total has not counted yet (`counted` does not hold them), tallied for the
+// total: read as TallyFolder reads them, those left out not walked, the rows of the others into `rows` and
+// they into `read`. No results file is written: the folder's own tally wrote it.
+TallySummary TallyUncounted(const survey::SurveyFolder& folder, const CountedInTotal& counted, RespondentRows& rows,
+                            FilesRead& read, base::Bytes* failedFile = nullptr);
 
 }  // namespace tally

@@ -8,6 +8,13 @@
 
 namespace tally {
 
+FilesRead TalliedFiles::filesRead() const {
+  FilesRead read{dataFolder_, {}};
+  read.files.reserve(stamps_.size());
+  for (const base::FileStamp& stamp : stamps_) read.files.push_back(IdentityOf(stamp));
+  return read;
+}
+
 void TalliedFiles::add(const base::DiskName& name, const base::FileStamp& stamp) {
   names_.push_back(name.bytes());
   stamps_.push_back(stamp);

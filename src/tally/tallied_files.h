@@ -11,6 +11,7 @@
 #include "base/files.h"
 #include "base/folder.h"
 #include "base/text_list.h"
+#include "tally/counted_in_total.h"
 
 namespace tally {
 
@@ -24,6 +25,8 @@ class TalliedFiles {
   // Whether `folder` is the data folder the tally read: that very folder, renamed or moved or not, and not
   // another one put at its name (or a link there pointed elsewhere) since.
   bool readFrom(const base::Folder& folder) const { return folder.identity() == dataFolder_; }
+  // The data folder and the answer files read, by identity, for a total of several folders.
+  FilesRead filesRead() const;
   // A file read; a name added again takes the later stamp.
   void add(const base::DiskName& name, const base::FileStamp& stamp);
   // Whether the file `name` was read and, as `now` tells, has not changed since.

@@ -1,6 +1,8 @@
 // The folders' total from a script: what stops it and how that is told, and which answer files it counts.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -10,6 +12,7 @@
 
 namespace {
 
+namespace fs = std::filesystem;
 using testing_support::ScratchFolder;
 
 constexpr std::string_view kSurvey = "Title\nDescription\n\n[R]Q1\nA1\nA2\nA3\n\n[T]Q2\n";
@@ -104,5 +107,59 @@ TEST(CombineStopped, NothingMoreWhenTheTotalIsWrittenOrAnotherSurveyStopsIt) {
   EXPECT_EQ(different.err.find("could not be counted"), std::string::npos) << different.err;
   EXPECT_NE(different.err.find("no total written"), std::string::npos) << different.err;
 }
+
+// The total's "folders" and "respondents", from its JSON line (the last one).
+std::string TotalHead(const std::string& out) {
+  const std::size_t last = out.rfind('\n', out.size() - 2) + 1;
+  const std::size_t folders = out.find("\"folders\":", last);
+  const std::size_t respondents = out.find("\"respondents\":", last);
+  if (folders == std::string::npos || respondents == std::string::npos) return "no total: " + out;
+  return out.substr(folders, out.find(']', folders) + 1 - folders) + " " +
+         out.substr(respondents, out.find(',', respondents) - respondents);
+}
+
+struct ReachedCase {
+  const char* what;
+  std::vector<const char*> folders;
+  std::string totalHead;
+};
+
+void PrintTo(const ReachedCase& reached, std::ostream* out) { *out << reached.what; }
+
+class CombineReachedAgain : public testing::TestWithParam<ReachedCase> {};
+
+// good1 (two answer files), a folder whose data folder is a link to good1's, and a hard-linked copy of good1
+// with one answer file of its own.
+TEST_P(CombineReachedAgain, CountsEachDataFolderAndAnswerFileOnce) {
+  ScratchFolder folder;
+  WriteGoodFolders(folder);
+  folder.write("good1/data/b.ans", "PC\nN\n[Q1R]\n0\n1\n");
+  fs::create_directory("linked");
+  fs::create_directory_symlink("../good1/data", "linked/data");
+  fs::create_directories("copy/data");
+  for (const char* file : {"data0.txt", "a.ans", "b.ans"})
+    fs::create_hard_link(fs::path("good1/data") / file, fs::path("copy/data") / file);
+  folder.write("copy/data/c.ans", "PC\nN\n[Q1R]\n0\n0\n1\n");
+
+  std::vector<const char*> arguments = GetParam().folders;
+  arguments.insert(arguments.begin(), "--json");
+  const ScriptRun run = Combine(arguments);
+  EXPECT_EQ(run.exitCode, 0);
+  EXPECT_EQ(run.err, "");
+  EXPECT_EQ(TotalHead(run.out), GetParam().totalHead);
+  // Each folder given has its own line, the total after them.
+  EXPECT_EQ(std::count(run.out.begin(), run.out.end(), '\n'), static_cast<long>(GetParam().folders.size() + 1));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CombineReachedAgain,
+    testing::Values(
+        ReachedCase{"a linked data folder", {"good1", "linked"}, "\"folders\":[\"good1\"] \"respondents\":2"},
+        ReachedCase{
+            "the link first", {"linked", "good1", "good2"}, "\"folders\":[\"linked\",\"good2\"] \"respondents\":3"},
+        ReachedCase{"a hard-linked copy", {"good1", "copy"}, "\"folders\":[\"good1\",\"copy\"] \"respondents\":3"},
+        ReachedCase{
+            "the copy first", {"copy", "good1", "linked"}, "\"folders\":[\"copy\",\"good1\"] \"respondents\":3"}),
+    [](const testing::TestParamInfo<ReachedCase>& info) { return "case" + std::to_string(info.index); });
 
 }  // namespace

@@ -236,6 +236,41 @@ def combined_folders(binary, scratch):
     print("--combine prints the folders' total after their own, in text and JSON; another survey exits 1")
 
 
+def combined_reached_again(binary, scratch):
+    """--combine counts a data folder reached through a link, and answer files hard-linked into another folder,
+    once; a folder that fails leaves no total, and one line says so."""
+    first = survey_copy(scratch, "reachedA")
+    linked = os.path.join(scratch, "reachedLink")
+    os.mkdir(linked)
+    os.symlink(os.path.join("..", "reachedA", "data"), os.path.join(linked, "data"))
+    copy = os.path.join(scratch, "reachedCopy")
+    os.makedirs(os.path.join(copy, "data"))
+    for name in os.listdir(os.path.join(first, "data")):
+        os.link(os.path.join(first, "data", name), os.path.join(copy, "data", name))
+    code, alone, err = program(binary, "--tally", "--json", first, cwd=scratch)
+    check(code == 0, f"--tally reachedA: exit {code}, stderr {err!r}")
+    respondents = json.loads(alone)["respondents"]
+    code, out, err = program(binary, "--tally", "--combine", "--json", first, linked, copy, cwd=scratch)
+    check((code, err) == (0, ""), f"--combine of a link and a hard-linked copy: exit {code}, stderr {err!r}")
+    objects = [json.loads(line) for line in out.splitlines()]
+    check([o["respondents"] for o in objects] == [respondents] * 4,
+          f"each folder's own tally is whole, the total counts each answer file once: {out}")
+    check(objects[3]["folders"] == [first, copy], f"the linked folder is in the total: {objects[3]['folders']}")
+    with open(os.path.join(copy, "集計結果.csv"), "rb") as f, open(os.path.join(first, "集計結果.csv"), "rb") as g:
+        check(f.read() == g.read(), "the hard-linked copy's results file differs from the folder's")
+
+    bad = survey_copy(scratch, "reachedBad")
+    with open(os.path.join(bad, "data", "zz.ans"), "wb") as f:
+        f.write(b"PC\nN\n[Q1R]\n1.0\n")
+    for locale, words in (({}, "no total is written, as this folder could not be counted in it"),
+                          ({"LANG": "ja_JP.UTF-8"}, "このフォルダーを合計に入れられないため、合計は出しません")):
+        code, out, err = program(binary, "--tally", "--combine", first, bad, cwd=scratch, **locale)
+        check(code == 1 and err.endswith(f"\ntorivo3-syuukei: {bad}: {words}\n") and err.count(words) == 1,
+              f"a folder that fails: exit {code}, stderr {err!r}")
+        check("フォルダー）" not in out, f"a total was written:\n{out}")
+    print("--combine counts a linked data folder and hard-linked answer files once; a failed folder is named")
+
+
 def run_with_stdout(binary, args, cwd, stdout, restore_signals=True, preexec_fn=None, **extra_env):
     """The program with standard output as given; its exit status and standard error."""
     done = subprocess.run([binary, *args], cwd=cwd, env=headless_env(**extra_env), stdout=stdout,
@@ -520,7 +555,7 @@ def main():
     binary = os.path.abspath(sys.argv[1])
     scratch = tempfile.mkdtemp(prefix="torivo-script-")
     try:
-        for part in (text_and_results, json_and_failures, report, combined_folders, cross_tables, standard_output_fails, report_targets, outputs_apart, no_display,
+        for part in (text_and_results, json_and_failures, report, combined_folders, combined_reached_again, cross_tables, standard_output_fails, report_targets, outputs_apart, no_display,
                      cp932_folder, japanese_messages, unreachable_display):
             part(binary, scratch)
     except Failure as failure:

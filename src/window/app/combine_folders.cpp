@@ -1,6 +1,5 @@
 #include "window/app/combine_folders.h"
 
-#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <optional>
@@ -12,7 +11,9 @@
 #include "base/file_name_text.h"
 #include "base/folder.h"
 #include "tally/combined_tally.h"
+#include "tally/counted_in_total.h"
 #include "tally/folder_tally.h"
+#include "tally/total_part.h"
 #include "window/app/report_saving.h"
 #include "window/app/window_texts.h"
 
@@ -57,39 +58,57 @@ base::Bytes AboutFolder(const base::DiskName& folder, const base::Bytes& what) {
   return base::Bytes(texts::kCombineFolderPrefix) + base::FileNameForWindow(folder) + what;
 }
 
-// The picked folder tallied; none when it is one of the folders `counted` already (the window's own, or one
-// picked twice), which the total takes once: counted twice, its respondents would be. Nothing of such a
-// folder is written again.
-std::optional<TalliedFolder> TallyPicked(const std::string& picked, std::vector<base::FolderIdentity>& counted) {
+// The folder's data folder as it is now; none where it cannot be opened (its tally then tells why).
+std::optional<base::FolderIdentity> DataFolderIdentity(const survey::SurveyFolder& folder) {
+  std::optional<base::FolderIdentity> identity;
+  if (base::ErrorMessageOf([&] { identity = folder.openData()->identity(); })) return std::nullopt;
+  return identity;
+}
+
+// The picked folder tallied, and its part in the total; none when its data folder is one the total holds
+// (the window's own, or one picked twice, by any name or link), which the total takes once: counted twice,
+// its respondents would be. Nothing of such a folder is written again. Its answer files that are hard links
+// to those of a folder before count once too (see tally::TakeIntoTotal).
+std::optional<TalliedFolder> TallyPicked(const std::string& picked, tally::CountedInTotal& counted) {
   std::optional<survey::SurveyFolder> folder;
   if (const auto failed = base::ErrorMessageOf([&] { folder = survey::OpenStartFolder(picked); })) {
     throw base::AppError(AboutFolder(LastPart(picked), base::Bytes(texts::kCombineNotOpenedSuffix) + '\r' + *failed));
   }
-  const base::FolderIdentity identity = folder->start().identity();
-  if (std::find(counted.begin(), counted.end(), identity) != counted.end()) return std::nullopt;
-  counted.push_back(identity);
+  if (const auto data = DataFolderIdentity(*folder); data && counted.holdsFolder(*data)) return std::nullopt;
   const base::DiskName name = FolderName(*folder, picked);
   base::Bytes failedFile;
-  tally::FolderTally tallied;
-  if (const auto failed = base::ErrorMessageOf([&] { tallied = tally::TallyFolder(*folder, &failedFile); })) {
+  std::optional<tally::TotalPart> part;
+  if (const auto failed = base::ErrorMessageOf([&] {
+        tally::RespondentRows rows;  // the summary's answers keep what they need of them
+        tally::FilesRead read;
+        tally::FolderTally tallied = tally::TallyFolder(*folder, rows, &failedFile, &read);
+        part = tally::TakeIntoTotal(counted, *folder, std::move(tallied.summary), nullptr, read, &failedFile);
+      })) {
     throw base::AppError(AboutFolder(name, base::Bytes(texts::kCombineStoppedMiddle) +
                                                base::FileNameForWindow(base::DiskName(failedFile)) +
                                                base::Bytes(texts::kCombineStoppedSuffix) + '\r' + *failed));
   }
-  return TalliedFolder{name, std::move(tallied.summary), std::move(*folder)};
+  if (!part) return std::nullopt;
+  return TalliedFolder{name, std::move(part->summary), std::move(*folder)};
 }
 
 }  // namespace
 
-void CombineWithOtherFolders(const TallyReport& own, const survey::SurveyFolder& ownFolder, Outputs& outputs,
-                             toolkit::Dialogs& dialogs, const base::Bytes& proposedPath) {
+void CombineWithOtherFolders(const TallyReport& own, const survey::SurveyFolder& ownFolder,
+                             const tally::TalliedFiles* ownFiles, Outputs& outputs, toolkit::Dialogs& dialogs,
+                             const base::Bytes& proposedPath) {
   const std::vector<std::string> picked = dialogs.chooseFolders(ParentFolder(ownFolder));
   if (picked.empty()) return;
 
   std::vector<base::DiskName> names{FolderName(ownFolder, ".")};
   std::vector<tally::TallySummary> summaries{own.summary};
-  std::vector<base::FolderIdentity> counted{ownFolder.start().identity()};
   TalliedFolders folders{ownFolder};  // whose files the total's report must not replace
+  tally::CountedInTotal counted;
+  if (ownFiles != nullptr) {
+    counted.add(ownFiles->filesRead());
+  } else if (const auto data = DataFolderIdentity(ownFolder)) {
+    counted.add({*data, {}});
+  }
   for (const std::string& folder : picked) {
     std::optional<TalliedFolder> tallied = TallyPicked(folder, counted);
     if (!tallied) continue;

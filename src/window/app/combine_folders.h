@@ -6,14 +6,17 @@
 // tallied or holds another survey raises the error the error box shows, naming it, and nothing leaves.
 #include "base/bytes.h"
 #include "survey/survey_folder.h"
+#include "tally/tallied_files.h"
 #include "toolkit/dialogs.h"
 #include "window/app/outputs.h"
 
 namespace window {
 
-// `own`: the window's last tally, of `ownFolder`. `proposedPath`: the file printing to a file and saving
-// propose.
-void CombineWithOtherFolders(const TallyReport& own, const survey::SurveyFolder& ownFolder, Outputs& outputs,
-                             toolkit::Dialogs& dialogs, const base::Bytes& proposedPath);
+// `own`: the window's last tally, of `ownFolder`, which read `ownFiles` (none where not known: its data
+// folder as it is now stands for them). `proposedPath`: the file printing to a file and saving propose.
+// Each data folder and answer file counts once in the total (see tally::TakeIntoTotal).
+void CombineWithOtherFolders(const TallyReport& own, const survey::SurveyFolder& ownFolder,
+                             const tally::TalliedFiles* ownFiles, Outputs& outputs, toolkit::Dialogs& dialogs,
+                             const base::Bytes& proposedPath);
 
 }  // namespace window

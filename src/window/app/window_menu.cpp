@@ -88,8 +88,8 @@ void TForm1::CrossItemClick() {
 // folder, and the report is withdrawn while it runs.
 void TForm1::CombineItemClick() {
   if (outputs_ == nullptr || !offeredReport_) return;
-  CombineWithOtherFolders(*offeredReport_, StartFolderOf(state), *outputs_, application.dialogs(),
-                          proposedPath(kCombinedFileName));
+  CombineWithOtherFolders(*offeredReport_, StartFolderOf(state), state.lastTally ? &*state.lastTally : nullptr,
+                          *outputs_, application.dialogs(), proposedPath(kCombinedFileName));
 }
 
 void TForm1::CopyWindowItemClick() {

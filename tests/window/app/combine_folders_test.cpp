@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -115,6 +116,38 @@ TEST(CombineFolders, AFolderPickedAgainIsCountedOnce) {
   const window::CombinedReport& report = f.outputs.combinedPrinted[0];
   EXPECT_EQ(report.folders, (std::vector<std::string>{f.ownName(), "2組"}));
   EXPECT_EQ(report.combined.total.respondents, 10u);
+}
+
+// Folders that lead to answer files counted already: a folder whose data folder is a link to 2組's or the
+// window's, and a hard-linked copy of the window's folder with one answer file of its own.
+TEST(CombineFolders, AFolderOrAnswerFileReachedAgainIsCountedOnce) {
+  CombineFixture f;
+  for (const auto& [folder, target] : {std::pair{"linked2", "../2組/data"}, std::pair{"linkedOwn", "../data"}}) {
+    fs::create_directory(f.path(folder));
+    fs::create_directory_symlink(target, f.path(folder) + "/data");
+  }
+  fs::create_directory(f.path("copy"));
+  fs::create_directory(f.path("copy/data"));
+  for (const fs::directory_entry& entry : fs::directory_iterator(f.path("data")))
+    fs::create_hard_link(entry.path(), f.path("copy/data") + "/" + entry.path().filename().string());
+  f.fixture.folder.write("copy/data/zz.ans", LunchAnswers(2, ""));
+
+  ASSERT_TRUE(f.combine({"2組", "linked2", "linkedOwn", "copy"}, {kPrint}));
+  EXPECT_TRUE(f.dialogs.errors.empty());
+  ASSERT_EQ(f.outputs.combinedPrinted.size(), 1u);
+  const window::CombinedReport& report = f.outputs.combinedPrinted[0];
+  EXPECT_EQ(report.folders, (std::vector<std::string>{f.ownName(), "2組", "copy"}));
+  EXPECT_EQ(report.combined.total.respondents, 11u);
+  // Question 1's "おいしい": the window's five and the copy's own answer.
+  const tally::RowByFolder& tasty = report.combined.byFolder.at(0).at(1);
+  ASSERT_EQ(tasty.size(), 3u);
+  EXPECT_EQ(tasty[2].count, 1);
+  // The copy's own results file holds all its answer files: the window's eight and its own.
+  const auto lines = [&](const std::string& file) {
+    const std::string results = f.fixture.folder.read(file);
+    return std::count(results.begin(), results.end(), '\n');
+  };
+  EXPECT_EQ(lines("copy/集計結果.csv"), lines("集計結果.csv") + 1);
 }
 
 TEST(CombineFolders, SavesTheTotalWhereTheUserChoseAndSaysSo) {
