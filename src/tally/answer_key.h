@@ -36,8 +36,10 @@ class AnswerKeyPieces {
   const icu::Normalizer2* nfkc_;
   std::size_t pieceUnits_;
   std::string_view answer_;
-  std::size_t at_ = 0;      // the next byte of the answer to decode
-  std::u16string decoded_;  // decoded, not yet normalised: from the last boundary the normaliser may not cut
+  std::size_t at_ = 0;  // the next byte of the answer to decode
+  // Decoded, not yet normalised: what follows may still combine with it (it starts at the last character
+  // before which the normaliser may start afresh).
+  std::u16string decoded_;
   icu::UnicodeString normal_;
   bool begun_ = false;    // past the white space at the key's start
   std::u16string space_;  // white space that ends the key unless more follows
