@@ -58,10 +58,10 @@ TEST(WholeNumberConversion, ALongTextIsQuotedByItsFirstAndLastCharacters) {
   };
   constexpr std::size_t kHalf = base::ConvertError::kMaxQuotedChars / 2;
   // As many characters as are quoted whole, double-byte ones among them.
-  const std::string whole = "1" + repeat(a, 2 * kHalf - 2) + "2";
+  const std::string whole = std::string("1").append(repeat(a, 2 * kHalf - 2)).append("2");
   EXPECT_EQ(message(whole), "'" + whole + Sjis("' は整数ではありません"));
   // One more: the middle goes, never half a character.
-  const std::string longer = "1" + repeat(a, 2 * kHalf - 1) + "2";
+  const std::string longer = std::string("1").append(repeat(a, 2 * kHalf - 1)).append("2");
   EXPECT_EQ(message(longer),
             "'1" + repeat(a, kHalf - 1) + Sjis("…") + repeat(a, kHalf - 1) + Sjis("2' は整数ではありません"));
   const std::string huge(10u << 20, '7');

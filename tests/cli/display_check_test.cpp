@@ -75,7 +75,7 @@ Displays Unreachable(const char* display, const char* wayland, const char* runti
 TEST(DisplayCheck, AnX11DisplayWithNoServerIsToldAndOneThatListensIsLeftToQt) {
   const int number = FreeX11Display();
   ASSERT_GE(number, 0);
-  const std::string local = ":" + std::to_string(number);
+  const std::string local = std::string(":").append(std::to_string(number));
   const std::string screen = local + ".0";
   const std::string tcp = "127.0.0.1:" + std::to_string(number);
   EXPECT_EQ(Unreachable(local.c_str(), nullptr), Displays{local});
@@ -118,7 +118,7 @@ TEST(DisplayCheck, AWaylandDisplayIsItsSocketInTheRuntimeFolder) {
   // Both named: the window may try when either is there; told of both when neither is.
   const int number = FreeX11Display();
   ASSERT_GE(number, 0);
-  const std::string x11 = ":" + std::to_string(number);
+  const std::string x11 = std::string(":").append(std::to_string(number));
   EXPECT_EQ(Unreachable(x11.c_str(), "wayland-7", dir.c_str()), (Displays{x11, "wayland-7"}));
   const auto compositor = Listener::Local(dir + "/wayland-8");
   EXPECT_EQ(Unreachable(x11.c_str(), "wayland-8", dir.c_str()), Displays{});

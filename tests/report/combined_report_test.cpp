@@ -78,7 +78,7 @@ TEST(CombinedReport, FoldersBeyondThePagesWidthGoOnInAFurtherTable) {
   std::vector<std::string> names;
   for (int i = 1; i <= 14; ++i) {
     folders.push_back(Tallied({kYes}));
-    names.push_back("F" + std::to_string(i));
+    names.push_back(std::string("F").append(std::to_string(i)));
   }
   const tally::CombinedTally combined = tally::CombineTallies(folders);
   testing_support::ScratchFolder scratch;

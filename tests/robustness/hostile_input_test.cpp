@@ -58,7 +58,8 @@ class HostileInput : public ::testing::Test {
 
 TEST_F(HostileInput, BinaryGarbageWithoutSectionsIsTalliedAsNoAnswers) {
   // No "[" anywhere, so no line opens a section: every file gives its first two lines and nothing else.
-  for (unsigned i = 0; i < 40; ++i) program.answer("g" + std::to_string(i) + ".ans", Garbage(64 * 1024, i, "["));
+  for (unsigned i = 0; i < 40; ++i)
+    program.answer(std::string("g").append(std::to_string(i)).append(".ans"), Garbage(64 * 1024, i, "["));
   ASSERT_EQ(program.tally(), "");
   EXPECT_EQ(program.form().LblSum->text(), Summary(40));
   EXPECT_EQ(resultLines(), 42u);

@@ -33,7 +33,7 @@ constexpr std::string_view kAnswer = "PC\nN\n[Q1R]\n0\n1\n";
 
 // The temporary name a process of this id writes the results file under.
 std::string TemporaryName(pid_t pid) {
-  return "." + std::string(tally::kResultsFileName) + "." + std::to_string(pid) + ".tmp";
+  return std::string(".").append(tally::kResultsFileName).append(".").append(std::to_string(pid)).append(".tmp");
 }
 
 // The id of a process that has ended.

@@ -35,7 +35,7 @@ inline constexpr WindowsCp932Case kWindowsCp932Cases[] = {
 };
 
 // A case's bytes between two neighbours that show whether a decoder took one of them in.
-inline std::string Framed(std::string_view text) { return "a" + std::string(text) + "b"; }
+inline std::string Framed(std::string_view text) { return std::string("a").append(text).append("b"); }
 
 // A survey's summary whose one free-text question holds each case's bytes, framed, as an answer. Made as a
 // value, not read from files: a Ctrl-Z in a file ends its line.

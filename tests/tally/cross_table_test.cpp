@@ -23,8 +23,12 @@ std::vector<std::string> Lines(const tally::CrossTable& table) {
     std::string line = (row.row == tally::kUnansweredLine ? "-" : Utf8FromSjis(row.text)) + " " +
                        std::to_string(row.respondents) + ":";
     for (const tally::CrossCell& cell : row.cells) {
-      line += " " + (cell.column == tally::kUnansweredLine ? std::string("-") : Utf8FromSjis(cell.text)) + " " +
-              std::to_string(cell.count) + " " + tally::SharePercent(cell.shareTenths);
+      line.append(" ")
+          .append(cell.column == tally::kUnansweredLine ? std::string("-") : Utf8FromSjis(cell.text))
+          .append(" ")
+          .append(std::to_string(cell.count))
+          .append(" ")
+          .append(tally::SharePercent(cell.shareTenths));
     }
     lines.push_back(line);
   }
