@@ -23,9 +23,11 @@ run_suite() {
 
 run_suite release
 
-# The Debian package of the release build: installed, checked, and started as the desktop starts it
-# (77: skipped, no root or sudo to install it).
-deb=$(scripts/package.sh build/release)
+# The Debian package, built as users build it (Release) but with warnings as errors and the tests built too
+# (not run): the optimiser's warnings differ from the release build's. Installed, checked, and started as
+# the desktop starts it (77: skipped, no root or sudo to install it).
+cmake --preset package-checked
+deb=$(scripts/package.sh build/package-checked)
 python3 tests/package/package_test.py "$deb" || [ $? -eq 77 ]
 run_suite sanitized
 
