@@ -29,7 +29,7 @@ inline tally::QuestionSummary TwoChoices(int number, std::int64_t first, std::in
   tally::QuestionSummary question;
   question.number = number;
   question.kind = survey::QuestionKind::OneChoice;
-  question.wording = "Q" + std::to_string(number);
+  question.wording = std::string("Q").append(std::to_string(number));
   question.rows = {{1, "yes", first, share(first)}, {2, "no", respondents - first, share(respondents - first)}};
   question.answered = respondents;
   return question;
@@ -47,7 +47,7 @@ class PlainTotal {
       summary.respondents = static_cast<std::size_t>(respondents);
       summary.questions.push_back(TwoChoices(1, respondents, respondents));
       summary.questions.push_back(FreeText(2, "free", std::vector<std::string>(f % 3, "ok")));
-      names_.push_back("f" + std::to_string(f));
+      names_.push_back(std::string("f").append(std::to_string(f)));
     }
     combined_ = tally::CombineTallies(summaries_);
     for (const tally::TallySummary& summary : summaries_) folders_.push_back({summary, rows_, kTalliedAt});

@@ -45,7 +45,7 @@ TEST(TotalWorkbook, IsWrittenWhateverTheSoftLimitOfOpenFiles) {
       ::getrlimit(RLIMIT_NOFILE, &limit);
       const rlim_t least = c.softLimitAfter == 0 ? c.folders : c.softLimitAfter;
       if (limit.rlim_cur < least || (c.softLimitAfter != 0 && limit.rlim_cur != c.softLimitAfter))
-        report += "soft limit " + std::to_string(limit.rlim_cur);
+        report.append("soft limit ").append(std::to_string(limit.rlim_cur));
       return 0;
     });
     if (outcome.exitCode == kChildCannot) GTEST_SKIP() << "the limit of open files cannot be set";

@@ -53,10 +53,10 @@ base::Bytes PastASheet() {
   rows.clear(kPastOneSheet);
   for (std::size_t r = 1; r <= kPastOneSheet; ++r) {
     const std::string number = std::to_string(r);
-    firstAnswers.push_back("a" + number);
+    firstAnswers.push_back(std::string("a").append(number));
     rows.addRow();
-    rows.set(tally::kComputerNameCell, "pc" + number);
-    rows.set(tally::kNameCell, "n" + number);
+    rows.set(tally::kComputerNameCell, std::string("pc").append(number));
+    rows.set(tally::kNameCell, std::string("n").append(number));
     rows.set(tally::RespondentCell(1, 1), firstAnswers.back());
     rows.set(tally::RespondentCell(2, 1), r % 2 == 1 ? "1" : "0");
     rows.set(tally::RespondentCell(2, 2), r % 2 == 1 ? "0" : "1");
