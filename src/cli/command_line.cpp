@@ -1,5 +1,7 @@
 #include "cli/command_line.h"
 
+#include <algorithm>
+
 #include "cli/message_texts.h"
 
 namespace cli {
@@ -18,18 +20,28 @@ struct Misuse {
   std::string subject;
 };
 
-// What is wrong with the options read together, or nothing.
-std::optional<Misuse> Mismatch(const CommandLine& line, bool tally, const std::vector<std::string>& operands) {
+bool IsGiven(const std::vector<const CommandOption*>& given, OptionKey key) {
+  return std::any_of(given.begin(), given.end(), [key](const CommandOption* option) { return option->key == key; });
+}
+
+// What is wrong with the options read together, or nothing: an option of the tally without --tally (the
+// first in the table's order), a second folder for the window, an option of the window with --tally, one
+// output of several folders without their total.
+std::optional<Misuse> Mismatch(const CommandLine& line, const std::vector<const CommandOption*>& given,
+                               const std::vector<std::string>& operands) {
+  const bool tally = IsGiven(given, OptionKey::Tally);
+  for (const CommandOption& option : CommandOptions()) {
+    if (!tally && option.action == OptionAction::Tally && IsGiven(given, option.key))
+      return Misuse{WrongUse::NeedsTally, std::string(option.name)};
+  }
   if (!tally) {
-    if (line.json) return Misuse{WrongUse::NeedsTally, "--json"};
-    if (line.report) return Misuse{WrongUse::NeedsTally, std::string(kReportOption)};
-    if (line.xlsx) return Misuse{WrongUse::NeedsTally, std::string(kXlsxOption)};
-    if (line.combine) return Misuse{WrongUse::NeedsTally, "--combine"};
-    if (!line.crosses.empty()) return Misuse{WrongUse::NeedsTally, std::string(kCrossOption)};
     if (operands.size() > 1) return Misuse{WrongUse::ExtraOperand, operands[1]};
     return std::nullopt;
   }
-  if (line.fromDesktop) return Misuse{WrongUse::DesktopWithTally, "--desktop"};
+  for (const CommandOption& option : CommandOptions()) {
+    if (option.action == OptionAction::Window && IsGiven(given, option.key))
+      return Misuse{WrongUse::DesktopWithTally, std::string(option.name)};
+  }
   if (line.report && operands.size() > 1 && !line.combine)
     return Misuse{WrongUse::ReportOfOneFolder, std::string(kReportOption)};
   if (line.xlsx && operands.size() > 1 && !line.combine)
@@ -37,78 +49,72 @@ std::optional<Misuse> Mismatch(const CommandLine& line, bool tally, const std::v
   return std::nullopt;
 }
 
-// An option that names a file, as "--report FILE" or "--report=FILE".
-struct FileOption {
-  std::string_view name;
-  std::optional<std::string> CommandLine::*file;
-};
-constexpr FileOption kFileOptions[] = {{kReportOption, &CommandLine::report}, {kXlsxOption, &CommandLine::xlsx}};
-
-const FileOption* FileOptionOf(std::string_view argument) {
-  for (const FileOption& option : kFileOptions) {
-    if (argument == option.name || (argument.starts_with(option.name) && argument.size() > option.name.size() &&
-                                    argument[option.name.size()] == '='))
-      return &option;
-  }
-  return nullptr;
-}
-
 }  // namespace
 
 CommandLine ParseCommandLine(std::span<const char* const> arguments, Language language) {
   CommandLine line;
-  bool tally = false;
+  std::vector<const CommandOption*> given;
   std::vector<std::string> operands;
   bool options = true;
   for (std::size_t i = 0; i < arguments.size(); ++i) {
     const std::string_view argument = arguments[i];
-    if (options && argument == "--") {
+    if (options && argument == kEndOfOptions) {
       options = false;
-    } else if (options && (argument == "-h" || argument == "--help")) {
-      line.action = CommandLine::Action::Help;
-      return line;
-    } else if (options && argument == "--version") {
-      line.action = CommandLine::Action::Version;
-      return line;
-    } else if (options && argument == "--desktop") {
-      line.fromDesktop = true;
-    } else if (options && argument == "--tally") {
-      tally = true;
-    } else if (options && argument == "--json") {
-      line.json = true;
-    } else if (options && argument == "--combine") {
-      line.combine = true;
-    } else if (options && FileOptionOf(argument) != nullptr) {
-      const FileOption& option = *FileOptionOf(argument);
-      std::string file;
-      if (argument == option.name) {
-        if (i + 1 < arguments.size()) file = arguments[++i];
-      } else {
-        file = std::string(argument.substr(option.name.size() + 1));
-      }
-      if (file.empty()) return Wrong(WrongUse::FileNameNeeded, option.name, language);
-      line.*option.file = std::move(file);
-    } else if (options && (argument == kCrossOption || argument.starts_with(std::string(kCrossOption) + "="))) {
-      std::string_view value;
-      if (argument == kCrossOption) {
-        if (i + 1 == arguments.size()) return Wrong(WrongUse::CrossPairNeeded, kCrossOption, language);
-        value = arguments[++i];
-      } else {
-        value = argument.substr(kCrossOption.size() + 1);
-      }
-      const std::optional<CrossPair> pair = ParseCrossPair(value);
-      if (!pair) return Wrong(WrongUse::CrossPairWrong, value, language);
-      line.crosses.push_back(*pair);
-    } else if (options && argument.size() > 1 && argument.front() == '-') {
-      return Wrong(WrongUse::UnknownOption, argument, language);
-    } else {
+      continue;
+    }
+    const CommandOption* option = options ? FindCommandOption(argument) : nullptr;
+    if (option == nullptr) {
+      if (options && argument.size() > 1 && argument.front() == '-')
+        return Wrong(WrongUse::UnknownOption, argument, language);
       operands.emplace_back(argument);
+      continue;
+    }
+    given.push_back(option);
+    // The option's argument: after "=", or the next argument whatever it looks like.
+    std::optional<std::string_view> value;
+    if (!option->argument.empty()) {
+      if (argument.size() > option->name.size()) {
+        value = argument.substr(option->name.size() + 1);
+      } else if (i + 1 < arguments.size()) {
+        value = arguments[++i];
+      }
+    }
+    switch (option->key) {
+      case OptionKey::Help:
+        line.action = CommandLine::Action::Help;
+        return line;
+      case OptionKey::Version:
+        line.action = CommandLine::Action::Version;
+        return line;
+      case OptionKey::Desktop:
+        line.fromDesktop = true;
+        break;
+      case OptionKey::Tally:
+        break;
+      case OptionKey::Json:
+        line.json = true;
+        break;
+      case OptionKey::Combine:
+        line.combine = true;
+        break;
+      case OptionKey::Report:
+      case OptionKey::Xlsx:
+        if (!value || value->empty()) return Wrong(WrongUse::FileNameNeeded, option->name, language);
+        (option->key == OptionKey::Report ? line.report : line.xlsx) = std::string(*value);
+        break;
+      case OptionKey::Cross: {
+        if (!value) return Wrong(WrongUse::CrossPairNeeded, option->name, language);
+        const std::optional<CrossPair> pair = ParseCrossPair(*value);
+        if (!pair) return Wrong(WrongUse::CrossPairWrong, *value, language);
+        line.crosses.push_back(*pair);
+        break;
+      }
     }
   }
-  if (const auto mismatch = Mismatch(line, tally, operands)) {
+  if (const auto mismatch = Mismatch(line, given, operands)) {
     return Wrong(mismatch->wrong, mismatch->subject, language);
   }
-  if (tally) {
+  if (IsGiven(given, OptionKey::Tally)) {
     line.action = CommandLine::Action::Tally;
     line.folders = std::move(operands);
   } else if (!operands.empty()) {

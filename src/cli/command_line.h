@@ -8,14 +8,13 @@
 #include <string_view>
 #include <vector>
 
+#include "cli/command_options.h"
 #include "cli/cross_option.h"
 #include "cli/messages_language.h"
 
 namespace cli {
 
 inline constexpr std::string_view kProgramName = "torivo3-syuukei";
-inline constexpr std::string_view kReportOption = "--report";
-inline constexpr std::string_view kXlsxOption = "--xlsx";
 
 struct CommandLine {
   enum class Action { Run, Tally, Help, Version, Wrong };

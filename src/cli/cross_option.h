@@ -10,8 +10,6 @@
 
 namespace cli {
 
-inline constexpr std::string_view kCrossOption = "--cross";
-
 struct CrossPair {
   int rows = 0;     // the question whose choices go down the table
   int columns = 0;  // the question whose choices go across it

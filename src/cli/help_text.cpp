@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "cli/command_line.h"
+#include "cli/command_options.h"
 
 namespace cli {
 
@@ -27,70 +28,6 @@ constexpr Bilingual kScript = {
     "--tally を付けると、各 FOLDER をウィンドウなしでウィンドウの集計と同じように集計して\n"
     "集計結果のファイルを書き出し、結果を標準出力に表示します。FOLDER を省略すると\n"
     "現在のフォルダーを集計します。\n"};
-
-// An option: its names as typed, and what it does in lines that fit beside the names' column.
-struct Option {
-  std::string_view names;
-  Bilingual does;
-};
-
-// The options in the order the help lists them. A new option is one more entry, in both languages; the
-// descriptions' column moves right when its names are longer than those here.
-constexpr Option kOptions[] = {
-    {"--desktop",
-     {"started from the desktop menu or a file manager: without FOLDER, ask for the\n"
-      "survey folder first; report a FOLDER that cannot be opened in a message box\n"
-      "instead of on standard error",
-      "デスクトップのメニューやファイルマネージャーから起動されたとき:\n"
-      "FOLDER がなければ、まずアンケートのフォルダーを尋ねる。開けない FOLDER は\n"
-      "標準エラー出力ではなくメッセージボックスで知らせる"}},
-    {"--tally",
-     {"tally without a window: print each question's counts and shares, and the\n"
-      "free-text answers; a FOLDER that fails is told of on standard error, and\n"
-      "the other FOLDERs are still tallied",
-      "ウィンドウなしで集計する: 質問ごとの人数と割合、自由記述の回答を表示する。\n"
-      "集計できない FOLDER は標準エラー出力で知らせ、ほかの FOLDER の集計は続ける"}},
-    {"--json",
-     {"with --tally: print one JSON object per FOLDER, one per line (see below)",
-      "--tally と共に: FOLDER ごとに JSON オブジェクトを一行に一つ表示する (下記)"}},
-    {"--report FILE",
-     {"with --tally and one FOLDER: also write the tally's printable report to\n"
-      "FILE as a PDF; needs no display",
-      "--tally と一つの FOLDER と共に: 集計の印刷用レポートも PDF で FILE に\n"
-      "書き出す。ディスプレイは不要"}},
-    {"--xlsx FILE",
-     {"with --tally and one FOLDER (or --combine): also write the tally to FILE as\n"
-      "an Excel workbook: the counts and shares with a chart per choice question,\n"
-      "one row per respondent, the free-text answers counted",
-      "--tally と一つの FOLDER と共に: 集計を Excel のワークブックで FILE にも\n"
-      "書き出す。選択式の質問ごとの人数・割合とグラフ、回答者ごとの行、\n"
-      "自由記述の回答とその人数"}},
-    {"--combine",
-     {"with --tally: after the FOLDERs' own, print their total as one survey, each\n"
-      "row with its count and share in every FOLDER (JSON: \"folder\": null,\n"
-      "\"folders\", and \"by_folder\" on each row); a FOLDER of another survey than\n"
-      "the first is told of and no total is written. With --report FILE: the\n"
-      "total's report, comparing the FOLDERs question by question, then its cross\n"
-      "tables; with --xlsx FILE: the total's workbook, a summary sheet per FOLDER\n"
-      "after it",
-      "--tally と共に: 各 FOLDER の表示のあとに、一つのアンケートとしての合計を\n"
-      "表示する。各行には FOLDER ごとの人数と割合を付ける (JSON では\n"
-      "\"folder\": null、\"folders\"、各行の \"by_folder\")。最初の FOLDER と違う\n"
-      "アンケートの FOLDER があれば知らせ、合計は出さない。--report FILE と共に:\n"
-      "合計のレポートを書き出し、質問ごとに FOLDER を比べ、クロス集計が続く。\n"
-      "また --xlsx FILE と共に: 合計のワークブックに FOLDER ごとのシートを加える"}},
-    {"--cross A:B",
-     {"with --tally: after each FOLDER's tally, the cross table of choice questions\n"
-      "A and B: per choice of A (and its unanswered row) its respondents, and how\n"
-      "many of them picked each choice of B (or none) with their share; in the JSON\n"
-      "as \"cross\", in the report as a page of its own; may be given again",
-      "--tally と共に: 各 FOLDER の集計のあとに選択式の質問 A と B のクロス集計を\n"
-      "表示する: A の選択肢ごと (と無回答) の人数と、そのうち B の各選択肢 (と\n"
-      "無回答) を選んだ人数と割合。JSON では \"cross\"、レポートでは別のページ。\n"
-      "繰り返し指定できる"}},
-    {"-h, --help", {"show this help and exit", "このヘルプを表示して終了する"}},
-    {"--version", {"show the version and exit", "バージョンを表示して終了する"}},
-};
 
 // The JSON object of --json, every key always there but a free-text question's base.
 constexpr Bilingual kJson = {
@@ -139,12 +76,12 @@ std::string NamesColumn(std::string_view names) {
 
 std::string OptionLines(Language language) {
   std::size_t width = 0;
-  for (const Option& option : kOptions) width = std::max(width, NamesColumn(option.names).size());
+  for (const CommandOption& option : CommandOptions()) width = std::max(width, NamesColumn(option.Names()).size());
   width += 2;
   std::string text;
-  for (const Option& option : kOptions) {
-    std::string lead = NamesColumn(option.names);
-    const std::string_view does = option.does.in(language);
+  for (const CommandOption& option : CommandOptions()) {
+    std::string lead = NamesColumn(option.Names());
+    const std::string_view does = option.description.in(language);
     for (std::size_t start = 0; start <= does.size();) {
       const std::size_t end = std::min(does.find('\n', start), does.size());
       lead.resize(width, ' ');

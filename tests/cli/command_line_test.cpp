@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/command_options.h"
 #include "cli/display_check.h"
 
 namespace {
@@ -147,6 +148,38 @@ TEST(CommandLine, AJapaneseLocaleGetsEachComplaintInJapanese) {
     const cli::CommandLine line = cli::ParseCommandLine(c.arguments, cli::Language::Japanese);
     EXPECT_EQ(line.action, Action::Wrong);
     EXPECT_EQ(line.wrong, c.wrong);
+  }
+}
+
+// Every option the help lists is one the parser reads, by each of its names and, where it takes an
+// argument, in both of its spellings; an option that takes none refuses a value glued to it.
+TEST(CommandLine, ReadsEveryOptionOfTheTableByEachOfItsNames) {
+  for (const cli::CommandOption& option : cli::CommandOptions()) {
+    SCOPED_TRACE(option.Names());
+    const std::string value = option.argument == "A:B" ? "1:2" : "out.file";
+    std::vector<std::vector<std::string>> spellings = {{std::string(option.name)}};
+    if (!option.shortName.empty()) spellings.push_back({std::string(option.shortName)});
+    if (!option.argument.empty()) {
+      spellings.front().push_back(value);
+      spellings.push_back({std::string(option.name) + "=" + value});
+    }
+    for (std::vector<std::string> arguments : spellings) {
+      if (option.action == cli::OptionAction::Tally && option.name != "--tally") arguments.push_back("--tally");
+      std::vector<const char*> pointers;
+      for (const std::string& argument : arguments) pointers.push_back(argument.c_str());
+      const cli::CommandLine line = cli::ParseCommandLine(pointers);
+      EXPECT_EQ(line.wrong, "") << arguments.front();
+      const Action expected = option.action == cli::OptionAction::Help      ? Action::Help
+                              : option.action == cli::OptionAction::Version ? Action::Version
+                              : option.action == cli::OptionAction::Tally   ? Action::Tally
+                                                                            : Action::Run;
+      EXPECT_EQ(line.action, expected) << arguments.front();
+    }
+    if (option.argument.empty()) {
+      const std::string glued = std::string(option.name) + "=1";
+      const char* arguments[] = {glued.c_str()};
+      EXPECT_EQ(cli::ParseCommandLine(arguments).wrong, "unrecognized option '" + glued + "'");
+    }
   }
 }
 

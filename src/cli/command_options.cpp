@@ -1,0 +1,115 @@
+#include "cli/command_options.h"
+
+namespace cli {
+
+namespace {
+
+// In the order --help lists them. A new option is one more entry, its description in both languages; the
+// descriptions' column in --help moves right when its names are longer than those here.
+constexpr CommandOption kOptions[] = {
+    {OptionKey::Desktop,
+     "--desktop",
+     "",
+     "",
+     OptionAction::Window,
+     {"started from the desktop menu or a file manager: without FOLDER, ask for the\n"
+      "survey folder first; report a FOLDER that cannot be opened in a message box\n"
+      "instead of on standard error",
+      "デスクトップのメニューやファイルマネージャーから起動されたとき:\n"
+      "FOLDER がなければ、まずアンケートのフォルダーを尋ねる。開けない FOLDER は\n"
+      "標準エラー出力ではなくメッセージボックスで知らせる"}},
+    {OptionKey::Tally,
+     "--tally",
+     "",
+     "",
+     OptionAction::Tally,
+     {"tally without a window: print each question's counts and shares, and the\n"
+      "free-text answers; a FOLDER that fails is told of on standard error, and\n"
+      "the other FOLDERs are still tallied",
+      "ウィンドウなしで集計する: 質問ごとの人数と割合、自由記述の回答を表示する。\n"
+      "集計できない FOLDER は標準エラー出力で知らせ、ほかの FOLDER の集計は続ける"}},
+    {OptionKey::Json,
+     "--json",
+     "",
+     "",
+     OptionAction::Tally,
+     {"with --tally: print one JSON object per FOLDER, one per line (see below)",
+      "--tally と共に: FOLDER ごとに JSON オブジェクトを一行に一つ表示する (下記)"}},
+    {OptionKey::Report,
+     kReportOption,
+     "",
+     "FILE",
+     OptionAction::Tally,
+     {"with --tally and one FOLDER: also write the tally's printable report to\n"
+      "FILE as a PDF; needs no display",
+      "--tally と一つの FOLDER と共に: 集計の印刷用レポートも PDF で FILE に\n"
+      "書き出す。ディスプレイは不要"}},
+    {OptionKey::Xlsx,
+     kXlsxOption,
+     "",
+     "FILE",
+     OptionAction::Tally,
+     {"with --tally and one FOLDER (or --combine): also write the tally to FILE as\n"
+      "an Excel workbook: the counts and shares with a chart per choice question,\n"
+      "one row per respondent, the free-text answers counted",
+      "--tally と一つの FOLDER と共に: 集計を Excel のワークブックで FILE にも\n"
+      "書き出す。選択式の質問ごとの人数・割合とグラフ、回答者ごとの行、\n"
+      "自由記述の回答とその人数"}},
+    {OptionKey::Combine,
+     "--combine",
+     "",
+     "",
+     OptionAction::Tally,
+     {"with --tally: after the FOLDERs' own, print their total as one survey, each\n"
+      "row with its count and share in every FOLDER (JSON: \"folder\": null,\n"
+      "\"folders\", and \"by_folder\" on each row); a FOLDER of another survey than\n"
+      "the first is told of and no total is written. With --report FILE: the\n"
+      "total's report, comparing the FOLDERs question by question, then its cross\n"
+      "tables; with --xlsx FILE: the total's workbook, a summary sheet per FOLDER\n"
+      "after it",
+      "--tally と共に: 各 FOLDER の表示のあとに、一つのアンケートとしての合計を\n"
+      "表示する。各行には FOLDER ごとの人数と割合を付ける (JSON では\n"
+      "\"folder\": null、\"folders\"、各行の \"by_folder\")。最初の FOLDER と違う\n"
+      "アンケートの FOLDER があれば知らせ、合計は出さない。--report FILE と共に:\n"
+      "合計のレポートを書き出し、質問ごとに FOLDER を比べ、クロス集計が続く。\n"
+      "また --xlsx FILE と共に: 合計のワークブックに FOLDER ごとのシートを加える"}},
+    {OptionKey::Cross,
+     kCrossOption,
+     "",
+     "A:B",
+     OptionAction::Tally,
+     {"with --tally: after each FOLDER's tally, the cross table of choice questions\n"
+      "A and B: per choice of A (and its unanswered row) its respondents, and how\n"
+      "many of them picked each choice of B (or none) with their share; in the JSON\n"
+      "as \"cross\", in the report as a page of its own; may be given again",
+      "--tally と共に: 各 FOLDER の集計のあとに選択式の質問 A と B のクロス集計を\n"
+      "表示する: A の選択肢ごと (と無回答) の人数と、そのうち B の各選択肢 (と\n"
+      "無回答) を選んだ人数と割合。JSON では \"cross\"、レポートでは別のページ。\n"
+      "繰り返し指定できる"}},
+    {OptionKey::Help, "--help", "-h", "", OptionAction::Help, {"show this help and exit", "このヘルプを表示して終了する"}},
+    {OptionKey::Version, "--version", "", "", OptionAction::Version, {"show the version and exit", "バージョンを表示して終了する"}},
+};
+
+}  // namespace
+
+std::string CommandOption::Names() const {
+  std::string names;
+  if (!shortName.empty()) names = std::string(shortName) + ", ";
+  names += name;
+  if (!argument.empty()) names += " " + std::string(argument);
+  return names;
+}
+
+std::span<const CommandOption> CommandOptions() { return kOptions; }
+
+const CommandOption* FindCommandOption(std::string_view argument) {
+  for (const CommandOption& option : kOptions) {
+    if (argument == option.name || (!option.shortName.empty() && argument == option.shortName)) return &option;
+    if (!option.argument.empty() && argument.size() > option.name.size() && argument.starts_with(option.name) &&
+        argument[option.name.size()] == '=')
+      return &option;
+  }
+  return nullptr;
+}
+
+}  // namespace cli
