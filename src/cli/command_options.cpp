@@ -52,9 +52,9 @@ constexpr CommandOption kOptions[] = {
      {"with --tally and one FOLDER (or --combine): also write the tally to FILE as\n"
       "an Excel workbook: the counts and shares with a chart per choice question,\n"
       "one row per respondent, the free-text answers counted",
-      "--tally と一つの FOLDER と共に: 集計を Excel のワークブックで FILE にも\n"
-      "書き出す。選択式の質問ごとの人数・割合とグラフ、回答者ごとの行、\n"
-      "自由記述の回答とその人数"}},
+      "--tally と一つの FOLDER (または --combine) と共に: 集計を Excel の\n"
+      "ワークブックで FILE にも書き出す。選択式の質問ごとの人数・割合と\n"
+      "グラフ、回答者ごとの行、自由記述の回答とその人数"}},
     {OptionKey::Combine,
      "--combine",
      "",
@@ -86,8 +86,18 @@ constexpr CommandOption kOptions[] = {
       "表示する: A の選択肢ごと (と無回答) の人数と、そのうち B の各選択肢 (と\n"
       "無回答) を選んだ人数と割合。JSON では \"cross\"、レポートでは別のページ。\n"
       "繰り返し指定できる"}},
-    {OptionKey::Help, "--help", "-h", "", OptionAction::Help, {"show this help and exit", "このヘルプを表示して終了する"}},
-    {OptionKey::Version, "--version", "", "", OptionAction::Version, {"show the version and exit", "バージョンを表示して終了する"}},
+    {OptionKey::Help,
+     "--help",
+     "-h",
+     "",
+     OptionAction::Help,
+     {"show this help and exit", "このヘルプを表示して終了する"}},
+    {OptionKey::Version,
+     "--version",
+     "",
+     "",
+     OptionAction::Version,
+     {"show the version and exit", "バージョンを表示して終了する"}},
 };
 
 }  // namespace

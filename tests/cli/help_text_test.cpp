@@ -4,12 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdint>
 #include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "cli/command_options.h"
 #include "cli/start.h"
 #include "support/scoped_variable.h"
 
@@ -136,6 +138,27 @@ TEST(Help, BothLanguagesDescribeTheSameOptionsLaidOutForATerminal) {
   // Each help says it all in its own language: every line of the Japanese one holds Japanese.
   for (const std::string& line : english.lines) EXPECT_TRUE(IsAscii(line)) << line;
   for (const std::string& line : japanese.lines) EXPECT_TRUE(line.empty() || !IsAscii(line)) << line;
+}
+
+// The options a description names, in order: "--tally", "--report".
+std::vector<std::string> NamedOptions(std::string_view text) {
+  std::vector<std::string> names;
+  for (std::size_t at = text.find("--"); at != std::string_view::npos; at = text.find("--", at)) {
+    std::size_t end = at + 2;
+    while (end < text.size() && (std::islower(static_cast<unsigned char>(text[end])) || text[end] == '-')) ++end;
+    names.emplace_back(text.substr(at, end - at));
+    at = end;
+  }
+  return names;
+}
+
+// Both languages tell of an option what goes with it: a Japanese reader is not told an option needs one
+// folder where the English says it takes several with another option.
+TEST(Help, EachOptionsDescriptionNamesTheSameOptionsInBothLanguages) {
+  for (const cli::CommandOption& option : cli::CommandOptions()) {
+    SCOPED_TRACE(option.Names());
+    EXPECT_EQ(NamedOptions(option.description.japanese), NamedOptions(option.description.english));
+  }
 }
 
 TEST(Help, IsShownInTheLanguageGiven) {

@@ -145,8 +145,7 @@ std::vector<std::string> MarkdownMentions(const std::string& text) {
   static const std::regex option("(^|[^A-Za-z0-9_-])(--[a-z][a-z0-9-]*|-[A-Za-z](?![A-Za-z0-9_-]))");
   std::vector<std::string> options;
   for (const std::string& line : Lines(text)) {
-    for (auto match = std::sregex_iterator(line.begin(), line.end(), option); match != std::sregex_iterator();
-         ++match)
+    for (auto match = std::sregex_iterator(line.begin(), line.end(), option); match != std::sregex_iterator(); ++match)
       options.push_back((*match)[2]);
   }
   return options;
@@ -232,7 +231,8 @@ TEST(OptionDocuments, EachManualPageHeadsEveryOptionOfTheTableInItsOrder) {
 TEST(OptionDocuments, TheCommandLineNotesListEveryOptionOfTheTableInItsOrder) {
   const std::string notes = testing_support::ReadBytes(kSource / "docs/command-line.md");
   EXPECT_EQ(WithoutEndOfOptions(MarkdownListHeads(notes, "Options")), TableNames());
-  for (const std::string& option : MarkdownMentions(notes)) EXPECT_TRUE(InTable(option)) << "no such option: " << option;
+  for (const std::string& option : MarkdownMentions(notes))
+    EXPECT_TRUE(InTable(option)) << "no such option: " << option;
 }
 
 }  // namespace
