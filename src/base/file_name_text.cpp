@@ -7,8 +7,8 @@
 #include <string>
 
 #include "base/cp932.h"
-#include "base/encoding_guess.h"
 #include "base/text.h"
+#include "base/utf8.h"
 
 namespace base {
 
@@ -24,26 +24,9 @@ std::size_t Utf8CharacterBytes(std::string_view text, std::size_t at) {
   return n;
 }
 
-// Whether the bytes are whole characters of `encoding`, each one the encoding defines.
-bool DecodesAs(std::string_view text, const char* encoding) {
-  const iconv_t cd = ::iconv_open("UTF-32LE", encoding);
-  if (cd == reinterpret_cast<iconv_t>(-1)) return false;
-  char* in = const_cast<char*>(text.data());
-  std::size_t inLeft = text.size();
-  bool whole = true;
-  while (inLeft > 0 && whole) {
-    char decoded[1024];
-    char* to = decoded;
-    std::size_t toLeft = sizeof decoded;
-    whole = ::iconv(cd, &in, &inLeft, &to, &toLeft) != static_cast<std::size_t>(-1) || errno == E2BIG;
-  }
-  ::iconv_close(cd);
-  return whole;
-}
-
 }  // namespace
 
-bool IsCp932Name(const DiskName& name) { return !DecodesAs(name.bytes(), "UTF-8") && IsWholeCp932(name.bytes()); }
+bool IsCp932Name(const DiskName& name) { return !IsUtf8(name.bytes()) && IsWholeCp932(name.bytes()); }
 
 Bytes Utf8FromFileName(std::string_view path) {
   Bytes out;
@@ -54,7 +37,7 @@ Bytes Utf8FromFileName(std::string_view path) {
       AppendUtf8FromCp932(out, part);
     } else {
       for (std::size_t at = 0; at < part.size();) {
-        const std::size_t length = static_cast<unsigned char>(part[at]) < 0x80 ? 1 : Utf8CharacterAt(part, at);
+        const std::size_t length = Utf8CharacterAt(part, at);
         if (length == 0) {
           out += "\xEF\xBF\xBD";  // U+FFFD
           ++at;

@@ -4,8 +4,8 @@
 #include <cstdio>
 
 #include "base/cp932.h"
-#include "base/encoding_guess.h"
 #include "base/text.h"
+#include "base/utf8.h"
 #include "cli/cross_json.h"
 #include "cli/utf8_pieces.h"
 #include "survey/survey.h"
