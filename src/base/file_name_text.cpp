@@ -12,20 +12,6 @@
 
 namespace base {
 
-namespace {
-
-// Bytes of the UTF-8 character that starts at `at` as far as they are present: its lead byte and the
-// continuation bytes that follow (at least 1).
-std::size_t Utf8CharacterBytes(std::string_view text, std::size_t at) {
-  const auto lead = static_cast<unsigned char>(text[at]);
-  const std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
-  std::size_t n = 1;
-  while (n < length && at + n < text.size() && (static_cast<unsigned char>(text[at + n]) & 0xC0) == 0x80) ++n;
-  return n;
-}
-
-}  // namespace
-
 bool IsCp932Name(const DiskName& name) { return !IsUtf8(name.bytes()) && IsWholeCp932(name.bytes()); }
 
 Bytes Utf8FromFileName(std::string_view path) {
@@ -66,8 +52,8 @@ Bytes FileNameForWindow(const DiskName& diskName) {
   while (inLeft > 0) {
     if (::iconv(cd, &in, &inLeft, &to, &toLeft) != static_cast<std::size_t>(-1)) break;
     if (errno != EILSEQ && errno != EINVAL) break;
-    // Not convertible: one "?" for the character, and on with the next.
-    const std::size_t skip = Utf8CharacterBytes(std::string_view(in, inLeft), 0);
+    // Not convertible: one "?" for a character CP932 lacks, or for a byte that is no part of a character.
+    const std::size_t skip = NextUtf8Boundary(std::string_view(in, inLeft), 0);
     in += skip;
     inLeft -= skip;
     *to++ = '?';

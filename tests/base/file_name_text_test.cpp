@@ -35,6 +35,10 @@ TEST(FileNameForWindow, Utf8ConvertedCp932AsItIsAnythingElseWithQuestionMarks) {
        "??c.ans"},
       {"d.ans\xE6", "d.ans?"},     // cut short in both
       {"\x85\x40.ans", "?@.ans"},  // 0x8540: a CP932 pair that names no character
+      {"\xFF\xC0\xAF"
+       ".ans",
+       "???.ans"},                      // an overlong '/': each of its bytes
+      {"\xFF.ans\xE6\x97", "?.ans??"},  // a character cut short: each of its bytes
       // Mixed: UTF-8 and CP932 characters in one name.
       {"あ" + Sjis("回") + ".ans", Sjis("あ") + "??.ans"},
       {"年" + Sjis("回"), "年" + Sjis("回")},  // together they read as CP932: shown so
