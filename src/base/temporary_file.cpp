@@ -21,6 +21,7 @@
 
 #include "base/errors.h"
 #include "base/file_calls.h"
+#include "base/utf8.h"
 
 namespace base {
 
@@ -30,12 +31,8 @@ constexpr std::string_view kSuffix = ".tmp";
 
 // ".<name>.", the name cut short where it is long; a cut never splits a UTF-8 character.
 Bytes NamePrefix(std::string_view name) {
-  std::size_t kept = std::min(name.size(), kTemporaryNameBytes);
-  if (kept < name.size()) {
-    while (kept > 0 && (static_cast<unsigned char>(name[kept]) & 0xC0) == 0x80) --kept;
-  }
   Bytes prefix = ".";
-  prefix.append(name.substr(0, kept));
+  prefix.append(name.substr(0, Utf8PrefixWithin(name, kTemporaryNameBytes)));
   prefix += '.';
   return prefix;
 }

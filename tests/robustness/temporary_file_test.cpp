@@ -1,6 +1,9 @@
 // The temporary file the results file is written into: what an earlier run left at its name, what
 // someone put there, and a run killed while it writes. Nothing is written through another file, nothing
 // waits, and no hidden copy of the answers outlives the run.
+#include "base/temporary_file.h"
+
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/stat.h>
@@ -42,6 +45,38 @@ pid_t EndedProcess() {
   if (pid == 0) ::_exit(0);
   ::waitpid(pid, nullptr, 0);
   return pid;
+}
+
+// A long name's temporary names carry its first bytes cut between two characters; a byte that is no part of
+// a character is one of its own, so that a name of such bytes keeps its own start.
+TEST(TemporaryFile, ALongNameIsCutBetweenCharacters) {
+  struct Case {
+    const char* what;
+    std::string name;
+    std::string kept;   // of the name, in the leftover's name
+    std::string split;  // a cut that is not the name's, whose leftover stays
+  };
+  const std::string kana = "あいうえおかきくけこさしすせそ";  // 45 bytes
+  const std::string stray(40, '\x80');
+  const Case cases[] = {
+      {"UTF-8: the character across byte 32 left out", kana, kana.substr(0, 30), kana.substr(0, 32)},
+      {"stray continuation bytes: the first 32", stray, stray.substr(0, 32), ""},
+      {"short enough: whole", "集計結果.csv", "集計結果.csv", "集計結果"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ScratchFolder folder;
+    const fs::path ours = folder.path() / ("." + c.kept + ".123.tmp");
+    const fs::path other = folder.path() / ("." + c.split + ".123.tmp");
+    robustness::WriteBytes(ours, "left over");
+    robustness::WriteBytes(other, "another name's");
+    const int fd = ::open(folder.path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    ASSERT_GE(fd, 0);
+    base::RemoveStaleTemporaries(fd, c.name);
+    ::close(fd);
+    EXPECT_FALSE(fs::exists(ours));
+    EXPECT_TRUE(fs::exists(other));
+  }
 }
 
 // A leftover is told by its lock, not by the process id in its name: an id may be that of a live process
