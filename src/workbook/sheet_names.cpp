@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "base/utf8.h"
 #include "workbook/xml_text.h"
 
 namespace workbook {
@@ -28,7 +29,7 @@ std::string_view LastName(std::string_view folder) {
 std::string_view CutToUnits(std::string_view name, std::size_t units) {
   std::size_t at = 0;
   while (at < name.size()) {
-    const std::size_t length = FirstCharacter(name.substr(at)).length;
+    const std::size_t length = base::DecodeUtf8(name, at).length;
     const std::size_t needs = length == 4 ? 2 : 1;  // beyond the BMP: a surrogate pair
     if (needs > units) break;
     units -= needs;
@@ -43,7 +44,7 @@ std::string Cleaned(std::string_view folder) {
   const std::string_view last = LastName(folder);
   std::string name;
   for (std::size_t at = 0; at < last.size();) {
-    const std::size_t length = FirstCharacter(last.substr(at)).length;
+    const std::size_t length = base::DecodeUtf8(last, at).length;
     const std::string_view character = last.substr(at, length);
     const bool refused = kRefused.find(character.front()) != std::string_view::npos || !IsNameCharacter(character);
     if (refused) {

@@ -1,5 +1,7 @@
 #include "workbook/text_width.h"
 
+#include "base/utf8.h"
+
 namespace workbook {
 
 namespace {
@@ -15,13 +17,9 @@ bool IsDoubleWidth(char32_t c) {
 std::size_t TextCells(std::string_view utf8) {
   std::size_t cells = 0;
   for (std::size_t i = 0; i < utf8.size();) {
-    const auto lead = static_cast<unsigned char>(utf8[i]);
-    const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-    char32_t c = length == 1 ? lead : lead & (0x7F >> length);
-    for (std::size_t k = 1; k < length && i + k < utf8.size(); ++k)
-      c = (c << 6) | (static_cast<unsigned char>(utf8[i + k]) & 0x3F);
-    cells += IsDoubleWidth(c) ? 2 : 1;
-    i += length;
+    const base::Utf8Decoded c = base::DecodeUtf8(utf8, i);
+    cells += IsDoubleWidth(c.value) ? 2 : 1;
+    i += c.length;
   }
   return cells;
 }

@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "base/utf8.h"
+
 namespace workbook {
 
 namespace {
@@ -15,8 +17,8 @@ bool IsHexDigit(char c) { return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F'
 // them. NUL has no escape a reader takes.
 bool IsEscapedControl(char c) { return c > '\0' && c < ' ' && c != '\t' && c != '\n'; }
 
-bool IsXmlForbidden(const Utf8Character& c) {
-  return !c.valid || c.value == 0 || c.value == 0xFFFE || c.value == 0xFFFF;
+bool IsXmlForbidden(const base::Utf8Decoded& c) {
+  return !c.valid() || c.value == 0 || c.value == 0xFFFE || c.value == 0xFFFF;
 }
 
 // Whether the "_" at `at` starts what a reader would take for an escape once the text is written: "x",
@@ -37,36 +39,11 @@ std::string Escape(unsigned value) {
 
 }  // namespace
 
-Utf8Character FirstCharacter(std::string_view text) {
-  const auto lead = static_cast<unsigned char>(text[0]);
-  if (lead < 0x80) return {1, true, lead};
-  std::size_t length = 0;
-  char32_t value = 0;
-  char32_t least = 0;
-  if (lead >= 0xC2 && lead <= 0xDF) {
-    length = 2, value = lead & 0x1F, least = 0x80;
-  } else if (lead >= 0xE0 && lead <= 0xEF) {
-    length = 3, value = lead & 0x0F, least = 0x800;
-  } else if (lead >= 0xF0 && lead <= 0xF4) {
-    length = 4, value = lead & 0x07, least = 0x10000;
-  } else {
-    return {1, false, 0};
-  }
-  if (text.size() < length) return {1, false, 0};
-  for (std::size_t k = 1; k < length; ++k) {
-    const auto next = static_cast<unsigned char>(text[k]);
-    if ((next & 0xC0) != 0x80) return {1, false, 0};
-    value = (value << 6) | (next & 0x3F);
-  }
-  if (value < least || value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF)) return {1, false, 0};
-  return {length, true, value};
-}
-
 std::string CellXmlText(std::string_view utf8) {
   std::string cell;
   std::size_t characters = 0;
   for (std::size_t at = 0; at < utf8.size();) {
-    const Utf8Character c = FirstCharacter(utf8.substr(at));
+    const base::Utf8Decoded c = base::DecodeUtf8(utf8, at);
     std::string_view written = utf8.substr(at, c.length);
     std::string escape;
     if (IsXmlForbidden(c)) {
@@ -85,7 +62,7 @@ std::string CellXmlText(std::string_view utf8) {
 }
 
 bool IsNameCharacter(std::string_view character) {
-  const Utf8Character c = FirstCharacter(character);
+  const base::Utf8Decoded c = base::DecodeUtf8(character, 0);
   return !IsXmlForbidden(c) && c.value >= 0x20;
 }
 

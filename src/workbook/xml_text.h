@@ -22,13 +22,4 @@ std::string CellXmlText(std::string_view utf8);
 // (an attribute's tab or line end reads back as a space) and nothing XML forbids.
 bool IsNameCharacter(std::string_view character);
 
-// The length of the UTF-8 character at the start of `text` (at least 1), and whether it is one: a lead
-// byte with its continuation bytes, no overlong form, no surrogate, at most U+10FFFF.
-struct Utf8Character {
-  std::size_t length;
-  bool valid;
-  char32_t value;
-};
-Utf8Character FirstCharacter(std::string_view text);
-
 }  // namespace workbook
