@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/utf8.h"
 #include "cli/command_options.h"
 #include "cli/start.h"
 #include "support/scoped_variable.h"
@@ -61,19 +62,17 @@ TEST(MessagesLanguage, TheFirstLocaleSettingThatIsSetDecides) {
 std::size_t Columns(std::string_view text) {
   std::size_t columns = 0;
   for (std::size_t i = 0; i < text.size();) {
-    const auto lead = static_cast<unsigned char>(text[i]);
-    const std::size_t length = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 0;
-    if (length == 0 || i + length > text.size()) {
+    const base::Utf8Decoded c = base::DecodeUtf8(text, i);
+    if (!c.valid()) {
       ADD_FAILURE() << "no UTF-8 at byte " << i << " of: " << text;
       return columns;
     }
-    std::uint32_t code = length == 1 ? lead : lead & (0x7F >> length);
-    for (std::size_t k = 1; k < length; ++k) code = code << 6 | (static_cast<unsigned char>(text[i + k]) & 0x3F);
+    const char32_t code = c.value;
     const bool wide = (code >= 0x1100 && code <= 0x115F) || (code >= 0x2E80 && code <= 0xA4CF) ||
                       (code >= 0xAC00 && code <= 0xD7A3) || (code >= 0xF900 && code <= 0xFAFF) ||
                       (code >= 0xFF00 && code <= 0xFF60) || (code >= 0xFFE0 && code <= 0xFFE6);
     columns += wide ? 2 : 1;
-    i += length;
+    i += c.length;
   }
   return columns;
 }
