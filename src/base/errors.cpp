@@ -6,13 +6,12 @@
 
 #include "base/error_texts.h"
 #include "base/file_name_text.h"
+#include "base/sentence.h"
 #include "base/text.h"
 
 namespace base {
 
-Bytes IoErrorMessage(int number) {
-  return Bytes(texts::kErrorIoPrefix) + IntToStr(number) + Bytes(texts::kErrorIoSuffix);
-}
+Bytes IoErrorMessage(int number) { return Fill(texts::kErrorIo, {IntToStr(number)}); }
 
 Bytes MessageFor(ErrorCode code) {
   switch (code) {
@@ -44,12 +43,10 @@ namespace {
 
 Bytes NotIntegerMessage(std::string_view text) {
   const MiddleCut cut = CutMiddle(text, ConvertError::kMaxQuotedChars);
-  Bytes message(texts::kNotIntegerPrefix);
-  message.append(text.substr(0, cut.headEnd));
-  if (cut.cuts()) message.append(texts::kQuoteCut);
-  message.append(text.substr(cut.tailStart));
-  message.append(texts::kNotIntegerSuffix);
-  return message;
+  Bytes quoted(text.substr(0, cut.headEnd));
+  if (cut.cuts()) quoted.append(texts::kQuoteCut);
+  quoted.append(text.substr(cut.tailStart));
+  return Fill(texts::kNotInteger, {quoted});
 }
 
 }  // namespace
@@ -83,12 +80,12 @@ FileError TableErrorOf(int err) {
 }
 
 Bytes NameClashMessage(const std::vector<DiskName>& names) {
-  Bytes message(texts::kNameClashPrefix);
+  Bytes list;
   for (std::size_t i = 0; i < names.size(); ++i) {
-    if (i > 0) message.append(texts::kNameClashSeparator);
-    message += FileNameForWindow(names[i]);
+    if (i > 0) list.append(texts::kNameClashSeparator);
+    list += FileNameForWindow(names[i]);
   }
-  return message;
+  return Fill(texts::kNameClash, {list});
 }
 
 }  // namespace
@@ -101,11 +98,8 @@ FileError FileErrorFromErrno(int err) {
 
 FileError FileError::InTemporaryFolder(int err, const DiskName& folder) {
   const FileError cause = FileErrorFromErrno(err);
-  Bytes message(texts::kErrorTemporaryFolderPrefix);
-  message += FileNameForWindow(folder);
-  message.append(texts::kErrorTemporaryFolderSuffix);
-  message += cause.message();
-  FileError error(cause.code(), cause.number(), std::move(message));
+  FileError error(cause.code(), cause.number(),
+                  Fill(texts::kErrorTemporaryFolder, {FileNameForWindow(folder), cause.message()}));
   error.systemError_ = err;
   return error;
 }

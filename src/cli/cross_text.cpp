@@ -12,10 +12,8 @@ void WriteCrossText(std::ostream& stream, const tally::TallySummary& summary,
   const auto utf8 = [](std::string_view cp932) { return base::Utf8FromCp932(cp932); };
   for (const tally::CrossTable& table : tables) {
     stream << utf8(tally::CrossHeadingText(table)) << '\n'
-           << utf8(base::Bytes(tally::texts::kCrossRowsPrefix) + tally::CrossQuestionText(summary, table.rowQuestion))
-           << '\n'
-           << utf8(base::Bytes(tally::texts::kCrossColumnsPrefix) +
-                   tally::CrossQuestionText(summary, table.columnQuestion))
+           << utf8(base::Fill(tally::texts::kCrossRows, {tally::CrossQuestionText(summary, table.rowQuestion)})) << '\n'
+           << utf8(base::Fill(tally::texts::kCrossColumns, {tally::CrossQuestionText(summary, table.columnQuestion)}))
            << '\n';
     for (const tally::CrossRow& row : table.rows) {
       stream << "  " << utf8(tally::CrossLineText(row.row, row.text) + " " + tally::CountText(row.respondents)) << '\n';

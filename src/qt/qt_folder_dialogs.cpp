@@ -8,6 +8,7 @@
 #include "qt/folder_chooser.h"
 #include "qt/qt_dialogs.h"
 #include "qt/qt_texts.h"
+#include "qt_text/sentence_text.h"
 
 namespace qt {
 
@@ -25,16 +26,14 @@ QString FolderName(const std::string& folder) { return QFile::decodeName(QByteAr
 
 void QtFolderDialogs::showFolderError(const std::string& folder, int error) {
   // The system's reason in the user's language, as the C library gives it once Qt has set the locale.
-  const QString text = DisplayText(texts::kFolderErrorPrefix) + FolderName(folder) +
-                       DisplayText(texts::kFolderErrorSuffix) + QLatin1Char('\n') +
+  const QString text = qt_text::FromCp932Filled(texts::kFolderNotOpened, {FolderName(folder)}) + QLatin1Char('\n') +
                        QString::fromLocal8Bit(std::strerror(error));
   ShowErrorBox(nullptr, DisplayText(texts::kFolderErrorCaption), text);
 }
 
 void QtFolderDialogs::showNoSurvey(const std::string& folder, const std::string& file, const std::string& reason) {
-  const QString text = DisplayText(texts::kFolderErrorPrefix) + FolderName(folder) +
-                       DisplayText(texts::kNoSurveySuffix) + QLatin1Char('\n') + QString::fromStdString(file) +
-                       QStringLiteral(": ") + QString::fromLocal8Bit(reason);
+  const QString text = qt_text::FromCp932Filled(texts::kNoSurvey, {FolderName(folder)}) + QLatin1Char('\n') +
+                       QString::fromStdString(file) + QStringLiteral(": ") + QString::fromLocal8Bit(reason);
   ShowErrorBox(nullptr, DisplayText(texts::kFolderErrorCaption), text);
 }
 

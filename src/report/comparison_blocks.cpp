@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "qt_text/cp932_text.h"
+#include "qt_text/sentence_text.h"
 #include "report/cut_lines.h"
 #include "report/report_blocks.h"
 #include "report/report_texts.h"
@@ -135,7 +136,7 @@ class ComparisonMaker {
     std::move(header.begin(), header.end(), std::back_inserter(lines));
 
     Block block;
-    block.continued = TextLine(type_, number + FromCp932(texts::kContinued), TextStyle::Heading, 0);
+    block.continued = TextLine(type_, qt_text::FromCp932Filled(texts::kContinued, {number}), TextStyle::Heading, 0);
     block.groups.push_back({std::move(lines)});
     for (std::size_t r = 0; r < question.rows.size(); ++r) {
       const tally::RowByFolder& byFolder = combined_.byFolder[index][r];

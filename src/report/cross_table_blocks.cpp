@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "qt_text/cp932_text.h"
+#include "qt_text/sentence_text.h"
 #include "report/cut_lines.h"
 #include "report/report_texts.h"
 #include "tally/cross_texts.h"
@@ -37,13 +38,12 @@ class TableMaker {
     Block block;
     block.ownPage = true;
     const QString heading = FromCp932(tally::CrossHeadingText(table));
-    block.continued = TextLine(type_, heading + FromCp932(texts::kContinued), TextStyle::Heading, 0);
+    block.continued = TextLine(type_, qt_text::FromCp932Filled(texts::kContinued, {heading}), TextStyle::Heading, 0);
     Group head;
     for (Line& line : TextLines(type_, heading, TextStyle::Title, 0, width_)) head.lines.push_back(std::move(line));
-    const base::Bytes rows =
-        base::Bytes(tally::texts::kCrossRowsPrefix) + CrossQuestionText(summary_, table.rowQuestion);
+    const base::Bytes rows = base::Fill(tally::texts::kCrossRows, {CrossQuestionText(summary_, table.rowQuestion)});
     const base::Bytes columns =
-        base::Bytes(tally::texts::kCrossColumnsPrefix) + CrossQuestionText(summary_, table.columnQuestion);
+        base::Fill(tally::texts::kCrossColumns, {CrossQuestionText(summary_, table.columnQuestion)});
     for (const base::Bytes& question : {rows, columns}) {
       std::vector<Line> lines = cut(question, TextStyle::Body, width_);
       lines.front().spaceAbove = type_.mm(kRowSpace);

@@ -5,6 +5,7 @@
 
 #include "base/text.h"
 #include "qt_text/cp932_text.h"
+#include "qt_text/sentence_text.h"
 #include "report/report_texts.h"
 
 namespace report {
@@ -59,8 +60,7 @@ std::vector<QString> WrapStart(const Typography& type, const TextStart& start, T
   // The note takes the lines it needs in a narrow column (a cell of a table), at most all but one; its
   // number is that of every character of the lines it replaces.
   const auto note = [&](std::size_t leftOut) {
-    return type.wrap(FromCp932(texts::kCutPrefix) + GroupedDigits(leftOut) + FromCp932(texts::kCutSuffix), style,
-                     width);
+    return type.wrap(qt_text::FromCp932Filled(texts::kCut, {GroupedDigits(leftOut)}), style, width);
   };
   std::size_t kept = std::min(lines.size(), most - 1);
   for (;;) {

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "qt_text/cp932_text.h"
+#include "qt_text/sentence_text.h"
 #include "report/cut_lines.h"
 #include "report/report_texts.h"
 #include "tally/answer_counts.h"
@@ -37,8 +38,8 @@ const QColor kUnansweredBarColor(160, 160, 160);
 QString DateAndTime(const QDateTime& at) {
   const QDate date = at.date();
   const QTime time = at.time();
-  return QString::number(date.year()) + FromCp932(texts::kYearSuffix) + QString::number(date.month()) +
-         FromCp932(texts::kMonthSuffix) + QString::number(date.day()) + FromCp932(texts::kDaySuffix) +
+  return qt_text::FromCp932Filled(
+             texts::kDate, {QString::number(date.year()), QString::number(date.month()), QString::number(date.day())}) +
          QStringLiteral(" %1:%2").arg(time.hour()).arg(time.minute(), 2, 10, QLatin1Char('0'));
 }
 
@@ -88,12 +89,12 @@ class BlockMaker {
     std::vector<Line> lines = cut(summary_.title, TextStyle::Title, 0, width_);
     appendSpaced(lines, cut(summary_.description, TextStyle::Body, 0, width_), kBodySpace);
 
-    const QString respondents = FromCp932(base::Bytes(texts::kRespondentsPrefix) +
-                                          tally::CountText(static_cast<std::int64_t>(summary_.respondents)));
+    const QString respondents =
+        FromCp932(base::Fill(texts::kRespondents, {tally::CountText(static_cast<std::int64_t>(summary_.respondents))}));
     Line figures = TextLine(type_, respondents, TextStyle::Body, 0);
     figures.texts.push_back(
         {QPointF(type_.width(TextStyle::Body, respondents) + type_.mm(2 * kColumnGap), type_.baseline(TextStyle::Body)),
-         FromCp932(texts::kTalliedAtPrefix) + DateAndTime(talliedAt), TextStyle::Body});
+         qt_text::FromCp932Filled(texts::kTalliedAt, {DateAndTime(talliedAt)}), TextStyle::Body});
     figures.spaceAbove = type_.mm(kBodySpace);
     lines.push_back(std::move(figures));
 
@@ -117,7 +118,7 @@ class BlockMaker {
 
     std::vector<Group> body = question.kind == survey::QuestionKind::FreeText ? answers(question) : rows(question);
     Block block;
-    block.continued = TextLine(type_, number + FromCp932(texts::kContinued), TextStyle::Heading, 0);
+    block.continued = TextLine(type_, qt_text::FromCp932Filled(texts::kContinued, {number}), TextStyle::Heading, 0);
     // The heading goes with the first row or answer: never alone at the foot of a page.
     block.groups.push_back({std::move(heading)});
     if (!body.empty()) {

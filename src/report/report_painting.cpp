@@ -6,6 +6,7 @@
 #include <QPainter>
 
 #include "qt_text/cp932_text.h"
+#include "qt_text/sentence_text.h"
 #include "report/cross_table_blocks.h"
 #include "report/report_blocks.h"
 #include "report/report_pages.h"
@@ -31,7 +32,7 @@ void PaintLine(QPainter& painter, const Typography& type, const Line& line, qrea
 // "3 / 12", centred at the foot of the page.
 void PaintPageNumber(QPainter& painter, const Typography& type, qreal top, qreal width, std::size_t page,
                      std::size_t pages) {
-  const QString number = QString::number(page) + qt_text::FromCp932(texts::kPageSeparator) + QString::number(pages);
+  const QString number = qt_text::FromCp932Filled(texts::kPageNumber, {QString::number(page), QString::number(pages)});
   painter.setFont(type.font(TextStyle::Small));
   painter.drawText(QPointF((width - type.width(TextStyle::Small, number)) / 2, top + type.baseline(TextStyle::Small)),
                    number);

@@ -145,8 +145,7 @@ CombinedTally CombineTallies(std::span<const TallySummary> summaries) {
 }
 
 base::Bytes CombinedHeadingText(std::size_t folders) {
-  return base::Bytes(texts::kCombinedHeadingPrefix) + base::IntToStr(static_cast<std::int64_t>(folders)) +
-         base::Bytes(texts::kCombinedHeadingSuffix);
+  return base::Fill(texts::kCombinedHeading, {base::IntToStr(static_cast<std::int64_t>(folders))});
 }
 
 }  // namespace tally

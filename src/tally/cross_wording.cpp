@@ -6,8 +6,8 @@
 namespace tally {
 
 base::Bytes CrossHeadingText(const CrossTable& table) {
-  return base::Bytes(texts::kCrossHeading) + " " + QuestionNumberText(table.rowQuestion) +
-         base::Bytes(texts::kCrossBy) + QuestionNumberText(table.columnQuestion);
+  return base::Fill(texts::kCrossHeading,
+                    {QuestionNumberText(table.rowQuestion), QuestionNumberText(table.columnQuestion)});
 }
 
 base::Bytes CrossQuestionText(const TallySummary& summary, int number) {

@@ -8,7 +8,7 @@
 
 namespace tally {
 
-base::Bytes CountText(std::int64_t count) { return base::IntToStr(count) + base::Bytes(texts::kPersonSuffix); }
+base::Bytes CountText(std::int64_t count) { return base::Fill(texts::kCount, {base::IntToStr(count)}); }
 
 std::int64_t ShareTenths(std::int64_t count, std::size_t respondents) {
   if (count <= 0 || respondents == 0) return 0;
@@ -23,16 +23,12 @@ base::Bytes SharePercent(std::int64_t tenths) {
   return base::IntToStr(tenths / 10) + "." + static_cast<char>('0' + tenths % 10);
 }
 
-base::Bytes ShareText(std::int64_t tenths) {
-  return base::Bytes(texts::kShareOpen) + SharePercent(tenths) + base::Bytes(texts::kShareClose);
-}
+base::Bytes ShareText(std::int64_t tenths) { return base::Fill(texts::kShare, {SharePercent(tenths)}); }
 
 base::Bytes RespondentsText(std::size_t respondents) {
-  return base::IntToStr(static_cast<std::int64_t>(respondents)) + base::Bytes(texts::kSummarySuffix);
+  return base::Fill(texts::kSummary, {base::IntToStr(static_cast<std::int64_t>(respondents))});
 }
 
-base::Bytes QuestionNumberText(int number) {
-  return base::Bytes(texts::kQuestionNumberPrefix) + base::IntToStr(number) + base::Bytes(texts::kQuestionNumberSuffix);
-}
+base::Bytes QuestionNumberText(int number) { return base::Fill(texts::kQuestionNumber, {base::IntToStr(number)}); }
 
 }  // namespace tally

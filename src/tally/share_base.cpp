@@ -10,7 +10,7 @@ bool IsSeveralChoices(const QuestionSummary& question) { return question.kind ==
 
 base::Bytes HeadingWording(const QuestionSummary& question) {
   if (!IsSeveralChoices(question)) return question.wording;
-  return question.wording + base::Bytes(texts::kSeveralChoicesMark);
+  return base::Fill(texts::kSeveralChoicesWording, {question.wording});
 }
 
 ChoiceRowSummary UnansweredRow(const QuestionSummary& question) {
@@ -18,8 +18,7 @@ ChoiceRowSummary UnansweredRow(const QuestionSummary& question) {
 }
 
 base::Bytes AnsweredText(const QuestionSummary& question) {
-  return base::Bytes(texts::kAnsweredPrefix) + CountText(question.answered) + base::Bytes(texts::kUnansweredPrefix) +
-         CountText(question.unanswered);
+  return base::Fill(texts::kAnsweredAndNot, {CountText(question.answered), CountText(question.unanswered)});
 }
 
 base::Bytes SeveralChoicesNote() { return base::Bytes(texts::kSeveralChoicesNote); }

@@ -14,9 +14,9 @@ void Utf8Files::add(const base::DiskName& name) {
 
 base::Bytes Utf8Files::noticeText() const {
   if (files_ == 0) return {};
-  return base::Bytes(texts::kUtf8NoticePrefix) + base::FileNameForWindow(first_) + '\r' +
-         base::Bytes(texts::kUtf8NoticeCountPrefix) + base::IntToStr(static_cast<std::int64_t>(files_)) +
-         base::Bytes(texts::kUtf8NoticeCountSuffix) + '\r' + base::Bytes(texts::kUtf8NoticeGarbled);
+  return base::Fill(texts::kUtf8NoticeFirst, {base::FileNameForWindow(first_)}) + '\r' +
+         base::Fill(texts::kUtf8NoticeCount, {base::IntToStr(static_cast<std::int64_t>(files_))}) + '\r' +
+         base::Bytes(texts::kUtf8NoticeGarbled);
 }
 
 }  // namespace tally

@@ -102,20 +102,17 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(Failure{"DiskFullPartWay", [](FaultyFileCalls& c) { c.writeLimit = 1000; },
                               std::string(base::texts::kErrorDiskFull)},
                       Failure{"WriteIoError", [](FaultyFileCalls& c) { c.writeLimit = 10, c.writeError = EIO; },
-                              std::string(base::texts::kErrorIoPrefix) + std::to_string(EIO) +
-                                  std::string(base::texts::kErrorIoSuffix)},
+                              base::Fill(base::texts::kErrorIo, {std::to_string(EIO)})},
                       Failure{"FolderNotWritable", [](FaultyFileCalls& c) { c.openError = EACCES; },
                               std::string(base::texts::kErrorAccessDenied)},
                       Failure{"FileReadOnly", [](FaultyFileCalls& c) { c.mayWriteError = EACCES; },
                               std::string(base::texts::kErrorAccessDenied)},
                       Failure{"FlushFails", [](FaultyFileCalls& c) { c.fsyncError = EIO; },
-                              std::string(base::texts::kErrorIoPrefix) + std::to_string(EIO) +
-                                  std::string(base::texts::kErrorIoSuffix)},
+                              base::Fill(base::texts::kErrorIo, {std::to_string(EIO)})},
                       Failure{"CloseFails", [](FaultyFileCalls& c) { c.closeError = EDQUOT; },
                               std::string(base::texts::kErrorDiskFull)},
                       Failure{"RenameFails", [](FaultyFileCalls& c) { c.renameError = EBUSY; },
-                              std::string(base::texts::kErrorIoPrefix) + std::to_string(EBUSY) +
-                                  std::string(base::texts::kErrorIoSuffix)}),
+                              base::Fill(base::texts::kErrorIo, {std::to_string(EBUSY)})}),
     [](const ::testing::TestParamInfo<Failure>& info) { return std::string(info.param.name); });
 
 TEST_F(FileReplaceTest, AFailedWriteClosesTheTemporaryOnce) {

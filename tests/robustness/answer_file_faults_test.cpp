@@ -54,7 +54,7 @@ TEST_P(AnswerFileChangesAfterListing, StopsTheRunAtThatFile) {
   ASSERT_TRUE(obey.active());
 
   EXPECT_EQ(program.tally(), Box(GetParam().message));
-  EXPECT_EQ(program.form().LblSum->text(), "b.ans" + std::string(window::texts::kStoppedSuffix));
+  EXPECT_EQ(program.form().LblSum->text(), base::Fill(window::texts::kStopped, {"b.ans"}));
   EXPECT_EQ(program.shownCount(1, 1), Count(1));
   EXPECT_EQ(program.shownCount(1, 2), "");
   EXPECT_EQ(program.shownCount(1, 3), "");
@@ -113,12 +113,11 @@ TEST(AnswerFileStalls, TheErrorBoxDoesNotWaitForAFileTheRunWillNotUse) {
   {
     base::ScopedFileCalls calls(stall);
     tally::ScopedThreadStarter starts(threads.starter());
-    const std::string notAnInteger =
-        std::string(base::texts::kNotIntegerPrefix) + "x" + std::string(base::texts::kNotIntegerSuffix);
+    const std::string notAnInteger = base::Fill(base::texts::kNotInteger, {"x"});
     EXPECT_EQ(program.tally(), Box(notAnInteger));
     EXPECT_TRUE(stall.stalled()) << "the box waited for the stalled read";
   }
-  EXPECT_EQ(program.form().LblSum->text(), "a.ans" + std::string(window::texts::kStoppedSuffix));
+  EXPECT_EQ(program.form().LblSum->text(), base::Fill(window::texts::kStopped, {"a.ans"}));
   EXPECT_EQ(program.results(), kPrevious);
   stall.release();
   ASSERT_TRUE(threads.waitUntilAllEnded(std::chrono::seconds(10)));

@@ -24,10 +24,7 @@ using robustness::Summary;
 
 constexpr std::string_view kPrevious = "previous results\r\n";
 
-std::string NotAnInteger(std::string_view text) {
-  return Box(std::string(base::texts::kNotIntegerPrefix) + std::string(text) +
-             std::string(base::texts::kNotIntegerSuffix));
-}
+std::string NotAnInteger(std::string_view text) { return Box(base::Fill(base::texts::kNotInteger, {text})); }
 
 // Random bytes from a fixed seed, leaving out the given ones.
 std::string Garbage(std::size_t size, unsigned seed, std::string_view without = "") {

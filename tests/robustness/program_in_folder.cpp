@@ -13,8 +13,8 @@ namespace robustness {
 namespace fs = std::filesystem;
 
 std::string Box(std::string_view message) { return std::string(message) + "."; }
-std::string Count(long long n) { return std::to_string(n) + std::string(tally::texts::kPersonSuffix); }
-std::string Summary(long long n) { return std::to_string(n) + std::string(tally::texts::kSummarySuffix); }
+std::string Count(long long n) { return base::Fill(tally::texts::kCount, {std::to_string(n)}); }
+std::string Summary(long long n) { return base::Fill(tally::texts::kSummary, {std::to_string(n)}); }
 
 ProgramInFolder::ProgramInFolder(const fs::path& start, std::string_view survey) : start_(start) {
   WriteBytes(data() / "data0.txt", survey);

@@ -26,8 +26,8 @@ using testing_support::FormFixture;
 // Question 1 a choice question of three choices, question 2 free text, question 3 a choice question of two.
 constexpr std::string_view kSurvey = "Title\nDescription\n\n[R]Q1\nA1\nA2\nA3\n\n[T]Q2\n[C]Q3\nC1\nC2\n";
 
-std::string Summary(int files) { return std::to_string(files) + std::string(tally::texts::kSummarySuffix); }
-std::string Count(long long n) { return std::to_string(n) + std::string(tally::texts::kPersonSuffix); }
+std::string Summary(int files) { return base::Fill(tally::texts::kSummary, {std::to_string(files)}); }
+std::string Count(long long n) { return base::Fill(tally::texts::kCount, {std::to_string(n)}); }
 
 class TallyRunTest : public ::testing::Test {
  protected:
@@ -119,9 +119,9 @@ TEST_F(TallyRunTest, BadValueInTheThirdOfFiveFilesStopsTheRun) {
   answer("4.ans", "PC4\nN4\n[Q1R]\n1\n");
   answer("5.ans", "PC5\nN5\n[Q1R]\n1\n");
 
-  EXPECT_EQ(tally(), "'1.5" + std::string(base::texts::kNotIntegerSuffix) + ".");
+  EXPECT_EQ(tally(), base::Fill(base::texts::kNotInteger, {"1.5"}) + ".");
   // The summary names the file that stopped the run rather than claim all five.
-  EXPECT_EQ(form->LblSum->text(), "3.ans" + std::string(window::texts::kStoppedSuffix));
+  EXPECT_EQ(form->LblSum->text(), base::Fill(window::texts::kStopped, {"3.ans"}));
   expectShown(1, 1, 3);  // file 3's first section was completed
   expectShown(1, 2, 1);
   expectShown(3, 1, 2);  // file 3's value 1 of question 3 was added but not shown
@@ -152,8 +152,8 @@ TEST_F(TallyRunTest, TheSummaryNamesTheFileThatStoppedTheRunAsTheWindowShowsIt) 
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::PrintToString(c.onDisk));
     answer(c.onDisk, "PC2\nN2\n[Q1R]\n1\n[Q3C]\nx\n");
-    EXPECT_EQ(tally(), "'x" + std::string(base::texts::kNotIntegerSuffix) + ".");
-    EXPECT_EQ(form->LblSum->text(), c.shown + std::string(window::texts::kStoppedSuffix));
+    EXPECT_EQ(tally(), base::Fill(base::texts::kNotInteger, {"x"}) + ".");
+    EXPECT_EQ(form->LblSum->text(), base::Fill(window::texts::kStopped, {c.shown}));
     expectShown(1, 1, 2);  // the panels show what was gathered up to the bad value
     std::filesystem::remove(fixture.folder.path() / "data" / c.onDisk);
   }
@@ -163,7 +163,7 @@ TEST_F(TallyRunTest, BadValueTexts) {
   for (const char* bad : {"1 ", "", "0.5", "one", "3000000000"}) {
     SCOPED_TRACE(bad);
     answer("a.ans", std::string("PC\nN\n[Q1R]\n") + bad + "\n");
-    EXPECT_EQ(tally(), "'" + std::string(bad) + std::string(base::texts::kNotIntegerSuffix) + ".");
+    EXPECT_EQ(tally(), base::Fill(base::texts::kNotInteger, {bad}) + ".");
     EXPECT_EQ(cell(0, 5), bad);
     EXPECT_FALSE(resultsExist());
   }

@@ -53,11 +53,6 @@ struct TalliedFolder {
   survey::SurveyFolder folder;
 };
 
-// "フォルダー「name" and what became of it.
-base::Bytes AboutFolder(const base::DiskName& folder, const base::Bytes& what) {
-  return base::Bytes(texts::kCombineFolderPrefix) + base::FileNameForWindow(folder) + what;
-}
-
 // The folder's data folder as it is now; none where it cannot be opened (its tally then tells why).
 std::optional<base::FolderIdentity> DataFolderIdentity(const survey::SurveyFolder& folder) {
   std::optional<base::FolderIdentity> identity;
@@ -72,7 +67,8 @@ std::optional<base::FolderIdentity> DataFolderIdentity(const survey::SurveyFolde
 std::optional<TalliedFolder> TallyPicked(const std::string& picked, tally::CountedInTotal& counted) {
   std::optional<survey::SurveyFolder> folder;
   if (const auto failed = base::ErrorMessageOf([&] { folder = survey::OpenStartFolder(picked); })) {
-    throw base::AppError(AboutFolder(LastPart(picked), base::Bytes(texts::kCombineNotOpenedSuffix) + '\r' + *failed));
+    throw base::AppError(base::Fill(texts::kCombineNotOpened, {base::FileNameForWindow(LastPart(picked))}) + '\r' +
+                         *failed);
   }
   if (const auto data = DataFolderIdentity(*folder); data && counted.holdsFolder(*data)) return std::nullopt;
   const base::DiskName name = FolderName(*folder, picked);
@@ -84,9 +80,9 @@ std::optional<TalliedFolder> TallyPicked(const std::string& picked, tally::Count
         tally::FolderTally tallied = tally::TallyFolder(*folder, rows, &failedFile, &read);
         part = tally::TakeIntoTotal(counted, *folder, std::move(tallied.summary), nullptr, read, &failedFile);
       })) {
-    throw base::AppError(AboutFolder(name, base::Bytes(texts::kCombineStoppedMiddle) +
-                                               base::FileNameForWindow(base::DiskName(failedFile)) +
-                                               base::Bytes(texts::kCombineStoppedSuffix) + '\r' + *failed));
+    throw base::AppError(base::Fill(texts::kCombineStopped, {base::FileNameForWindow(name),
+                                                             base::FileNameForWindow(base::DiskName(failedFile))}) +
+                         '\r' + *failed);
   }
   if (!part) return std::nullopt;
   return TalliedFolder{name, std::move(part->summary), std::move(*folder)};
@@ -118,7 +114,7 @@ void CombineWithOtherFolders(const TallyReport& own, const survey::SurveyFolder&
   }
   const std::chrono::system_clock::time_point talliedAt = std::chrono::system_clock::now();
   if (const auto different = tally::FirstDifferentSurvey(summaries)) {
-    throw base::AppError(AboutFolder(names[*different], base::Bytes(texts::kCombineOtherSurveySuffix)));
+    throw base::AppError(base::Fill(texts::kCombineOtherSurvey, {base::FileNameForWindow(names[*different])}));
   }
 
   CombinedReport report{tally::CombineTallies(summaries), {}, talliedAt};
@@ -133,7 +129,7 @@ void CombineWithOtherFolders(const TallyReport& own, const survey::SurveyFolder&
       outputs.printCombined(report, proposedPath);
       return;
     case kSavePdf:
-      SaveReportAsPdf(outputs, dialogs, report, folders, proposedPath, texts::kCombineSavedPrefix);
+      SaveReportAsPdf(outputs, dialogs, report, folders, proposedPath, kCombinedReportSaving);
       return;
     default:
       return;

@@ -77,7 +77,7 @@ void CrossTableDialog::print() {
 void CrossTableDialog::savePdf() {
   if (numbers_.empty()) return;
   application_.dispatch([this] {
-    SaveReportAsPdf(outputs_, application_.dialogs(), tableReport(), tallied_, proposedPath_, texts::kCrossSavedPrefix);
+    SaveReportAsPdf(outputs_, application_.dialogs(), tableReport(), tallied_, proposedPath_, kCrossTableSaving);
   });
 }
 

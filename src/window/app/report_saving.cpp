@@ -30,45 +30,39 @@ std::string_view RefusedWords(tally::ProtectedFiles::Kind kind) {
   return texts::kSaveOverOtherOutput;
 }
 
-// "<prefix>name」に保存できません。" and, on a line of its own, why.
-[[noreturn]] void ThrowNotSaved(std::string_view prefix, const std::string& path, std::string_view suffix,
-                                const base::Bytes& why) {
-  throw base::AppError(base::Bytes(prefix) + NameForWindow(path) + base::Bytes(suffix) + '\r' + why);
+// The sentence about the file and, on a line of its own, why.
+[[noreturn]] void ThrowNotSaved(base::Sentence<1> sentence, const std::string& path, const base::Bytes& why) {
+  throw base::AppError(base::Fill(sentence, {NameForWindow(path)}) + '\r' + why);
 }
 
 }  // namespace
 
-void TellSaved(toolkit::Dialogs& dialogs, const std::string& path, std::string_view prefix, std::string_view suffix) {
-  dialogs.showDone(base::Bytes(prefix) + NameForWindow(path) + base::Bytes(suffix));
-}
-
 void SaveChosenFile(toolkit::Dialogs& dialogs, const std::optional<std::string>& chosen, const TalliedFolders& tallied,
-                    std::string_view savedPrefix, std::string_view savedSuffix,
-                    const std::function<void(const std::string& path)>& write) {
+                    const SavingTexts& saving, const std::function<void(const std::string& path)>& write) {
   if (!chosen) return;
   // The files as they are now, after the dialog.
   tally::ProtectedFiles inputs;
   for (const survey::SurveyFolder& folder : tallied) inputs.addFolder(folder);
   if (const auto clash = inputs.take(*chosen)) {
-    ThrowNotSaved(savedPrefix, *chosen, texts::kSaveRefusedSuffix, base::Bytes(RefusedWords(clash->kind)));
+    ThrowNotSaved(saving.refused, *chosen, base::Bytes(RefusedWords(clash->kind)));
   }
   try {
     write(*chosen);
   } catch (const base::AppError& error) {
-    ThrowNotSaved(savedPrefix, *chosen, texts::kSaveFailedSuffix, error.message());
+    ThrowNotSaved(saving.notSaved, *chosen, error.message());
   }
-  TellSaved(dialogs, *chosen, savedPrefix, savedSuffix);
+  dialogs.showDone(base::Fill(saving.saved, {NameForWindow(*chosen)}));
 }
 
 void SaveReportAsPdf(Outputs& outputs, toolkit::Dialogs& dialogs, const TallyReport& report,
-                     const TalliedFolders& tallied, const base::Bytes& proposedPath, std::string_view savedPrefix) {
-  SaveChosenFile(dialogs, outputs.chooseReportFile(proposedPath), tallied, savedPrefix, texts::kSavedPdfSuffix,
+                     const TalliedFolders& tallied, const base::Bytes& proposedPath, const SavingTexts& saving) {
+  SaveChosenFile(dialogs, outputs.chooseReportFile(proposedPath), tallied, saving,
                  [&](const std::string& path) { outputs.writeReportPdf(path, report); });
 }
 
 void SaveReportAsPdf(Outputs& outputs, toolkit::Dialogs& dialogs, const CombinedReport& report,
-                     const TalliedFolders& tallied, const base::Bytes& proposedPath, std::string_view savedPrefix) {
-  SaveChosenFile(dialogs, outputs.chooseReportFile(proposedPath), tallied, savedPrefix, texts::kSavedPdfSuffix,
+                     const TalliedFolders& tallied, const base::Bytes& proposedPath, const SavingTexts& saving) {
+  SaveChosenFile(dialogs, outputs.chooseReportFile(proposedPath), tallied, saving,
                  [&](const std::string& path) { outputs.writeCombinedReportPdf(path, report); });
 }
 

@@ -25,10 +25,11 @@ std::size_t SummaryRoom(const TForm1& form) {
 }  // namespace
 
 base::Bytes StoppedSummary(const TForm1& form, const base::DiskName& file) {
-  const std::size_t suffixChars = base::CharCount(texts::kStoppedSuffix);
-  const std::size_t nameRoom = std::max(SummaryRoom(form), suffixChars + 1) - suffixChars;
-  return base::ShortenInMiddle(base::FileNameForWindow(file), nameRoom, texts::kStoppedNameCut) +
-         base::Bytes(texts::kStoppedSuffix);
+  // The sentence's own characters, its placeholder's two left out, are what the name cannot take.
+  const std::size_t wordsChars = base::CharCount(texts::kStopped.text) - 2;
+  const std::size_t nameRoom = std::max(SummaryRoom(form), wordsChars + 1) - wordsChars;
+  return base::Fill(texts::kStopped,
+                    {base::ShortenInMiddle(base::FileNameForWindow(file), nameRoom, texts::kStoppedNameCut)});
 }
 
 }  // namespace window

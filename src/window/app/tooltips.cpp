@@ -52,15 +52,14 @@ Bytes ChoiceRowText(const TForm1& form, const QuestionPanel& panel, int row, Row
   Bytes text = panel.choiceOf(row).text();
   const tally::RowFigures& shown = base::Numbered(panel.shownRows, row);
   if (!tally::ShowsCount(shown.count)) return text;
-  if (!text.empty()) text += telling == RowTelling::Name ? std::string_view(" ") : texts::kTipChoiceSeparator;
-  text += tally::CountText(shown.count);
+  Bytes figures = tally::CountText(shown.count);
   const std::size_t respondents = form.offeredReport() ? form.offeredReport()->summary.respondents : 0;
-  if (telling == RowTelling::Tip && respondents > 0) {
-    text += texts::kTipOutOf;
-    text += tally::CountText(static_cast<std::int64_t>(respondents));
-    text += tally::ShareText(shown.shareTenths);
+  if (telling == RowTelling::Name) return text.empty() ? figures : text + " " + figures;
+  if (respondents > 0) {
+    figures = base::Fill(texts::kTipCountOutOf, {figures, tally::CountText(static_cast<std::int64_t>(respondents)),
+                                                 tally::ShareText(shown.shareTenths)});
   }
-  return text;
+  return text.empty() ? figures : base::Fill(texts::kTipChoiceFigures, {text, figures});
 }
 
 void SetToolTips(TForm1& form) {

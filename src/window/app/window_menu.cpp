@@ -64,17 +64,17 @@ void TForm1::PrintItemClick() {
 void TForm1::SavePdfItemClick() {
   if (outputs_ == nullptr || !offeredReport_) return;
   SaveReportAsPdf(*outputs_, application.dialogs(), *offeredReport_, {StartFolderOf(state)},
-                  proposedPath(kReportFileName), texts::kSavedPdfPrefix);
+                  proposedPath(kReportFileName), kReportSaving);
 }
 
 // The respondents are those of the offered report's run: a new run withdraws the report before it clears
 // them.
 void TForm1::SaveWorkbookItemClick() {
   if (outputs_ == nullptr || !offeredReport_) return;
-  SaveChosenFile(
-      application.dialogs(), outputs_->chooseWorkbookFile(proposedPath(kWorkbookFileName)), {StartFolderOf(state)},
-      texts::kSavedWorkbookPrefix, texts::kSavedWorkbookSuffix,
-      [this](const std::string& path) { outputs_->writeWorkbook(path, *offeredReport_, state.RespondentTable); });
+  SaveChosenFile(application.dialogs(), outputs_->chooseWorkbookFile(proposedPath(kWorkbookFileName)),
+                 {StartFolderOf(state)}, kWorkbookSaving, [this](const std::string& path) {
+                   outputs_->writeWorkbook(path, *offeredReport_, state.RespondentTable);
+                 });
 }
 
 void TForm1::CrossItemClick() {

@@ -19,13 +19,12 @@ namespace {
 Bytes OutcomeMessage(const tally::DeletionOutcome& outcome) {
   Bytes message;
   if (outcome.notTallied > 0) {
-    message += Bytes(texts::kDeleteNotTalliedPrefix) + base::IntToStr(static_cast<std::int64_t>(outcome.notTallied)) +
-               Bytes(texts::kDeleteNotTalliedSuffix);
+    message += base::Fill(texts::kDeleteNotTallied, {base::IntToStr(static_cast<std::int64_t>(outcome.notTallied))});
   }
   if (outcome.failed > 0) {
     if (!message.empty()) message += '\r';
-    message += Bytes(texts::kDeleteFailedPrefix) + base::IntToStr(static_cast<std::int64_t>(outcome.failed)) +
-               Bytes(texts::kDeleteFailedMiddle) + outcome.firstReason + Bytes(texts::kDeleteFailedSuffix);
+    message += base::Fill(texts::kDeleteFailed,
+                          {base::IntToStr(static_cast<std::int64_t>(outcome.failed)), outcome.firstReason});
   }
   return message;
 }
@@ -69,9 +68,8 @@ void TForm1::Button2Click() {
   const Bytes message = OutcomeMessage(outcome);
   if (!message.empty()) application.dialogs().showInformation(application.title(), message);
   if (outcome.moved > 0) {
-    application.dialogs().showDone(Bytes(texts::kDeleteMovedPrefix) +
-                                   base::IntToStr(static_cast<std::int64_t>(outcome.moved)) +
-                                   Bytes(texts::kDeleteMovedSuffix));
+    application.dialogs().showDone(
+        base::Fill(texts::kDeleteMoved, {base::IntToStr(static_cast<std::int64_t>(outcome.moved))}));
   }
 }
 
