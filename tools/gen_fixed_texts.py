@@ -8,7 +8,9 @@ readable text beside it, into the file named by the "[path]" line above it. Run 
 
 Either fails on a name the list gives twice, and on a sentence whose placeholders are not numbered from 1
 without gaps. A text with variable parts is one whole sentence in which "%1" ... "%9" stand for the parts; it
-is written as FIXED_SENTENCE with its number of parts, which the code's Fill must give exactly.
+is written as FIXED_SENTENCE with its number of parts, which the code's Fill must give exactly. Two texts
+whose names differ only in their ending "English" and "Japanese" are one message in two languages: they must
+have the same parts.
 """
 import pathlib
 import re
@@ -36,6 +38,7 @@ def read_groups(listing):
             sys.exit("%s:%d: the name %s is used already on line %d" % (listing, number, name, first_line[name]))
         first_line[name] = number
         current.append((name, text, parts_of(text, listing, number)))
+    check_languages(groups, listing, first_line)
     return groups
 
 
@@ -57,6 +60,17 @@ def parts_of(text, listing, number):
     if len(re.findall(rb"%[1-9]", encoded)) != len(PLACEHOLDER.findall(text)):
         sys.exit("%s:%d: a placeholder's bytes are read otherwise in CP932" % (listing, number))
     return max(numbers, default=0)
+
+
+def check_languages(groups, listing, first_line):
+    parts = {name: count for rows in groups.values() for name, _, count in rows}
+    for name, count in parts.items():
+        if not name.endswith("English"):
+            continue
+        other = name[: -len("English")] + "Japanese"
+        if other in parts and parts[other] != count:
+            sys.exit("%s:%d: %s does not name the parts of %s (%d parts, not %d)"
+                     % (listing, first_line[other], other, name, parts[other], count))
 
 
 def c_literal(data: bytes) -> str:

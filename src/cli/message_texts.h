@@ -2,7 +2,8 @@
 // The program's messages on the terminal in English or in Japanese, chosen as the help's language is: a
 // wrong command line, a window that cannot open for want of a display, a folder that cannot be opened or
 // holds no survey, and the words a script's tally puts before the error box's message. The Japanese is
-// worded as the GNU tools' Japanese translations word theirs.
+// worded as the GNU tools' Japanese translations word theirs. Each is a sentence of the list of fixed texts
+// (cli/terminal_texts.h), filled with base::Fill.
 #include <string>
 #include <string_view>
 #include <vector>

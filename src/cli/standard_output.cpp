@@ -11,6 +11,7 @@
 #include "base/errors.h"
 #include "cli/command_line.h"
 #include "cli/output_texts.h"
+#include "cli/terminal_texts.h"
 
 namespace cli {
 
@@ -92,7 +93,7 @@ std::string OutputFailedMessage(Language language, int error) {
   std::string line = std::string(kProgramName) + ": ";
   if (language == Language::English) {
     const char* reason = ::strerrordesc_np(error);
-    return line + "write error on standard output: " + (reason != nullptr ? reason : std::to_string(error)) + "\n";
+    return line + base::Fill(texts::kWriteErrorEnglish, {reason != nullptr ? reason : std::to_string(error)}) + "\n";
   }
   // In Japanese the program's own words: the error table's where it has them.
   base::Bytes reason;
@@ -103,7 +104,7 @@ std::string OutputFailedMessage(Language language, int error) {
   } else {
     reason = base::FileErrorFromErrno(error).message();
   }
-  return line + base::Utf8FromCp932(base::Bytes(texts::kOutputFailed) + ": " + reason) + "\n";
+  return line + base::Fill(texts::kWriteErrorJapanese, {base::Utf8FromCp932(reason)}) + "\n";
 }
 
 int FinishOutput(DescriptorOutput& out, int exitCode, std::ostream& err, Language language) {

@@ -5,6 +5,7 @@
 #include "base/errors.h"
 #include "base/folder.h"
 #include "cli/message_texts.h"
+#include "cli/terminal_texts.h"
 #include "survey/definition.h"
 
 namespace cli {
@@ -13,7 +14,7 @@ std::string MissingSurvey::reason() const {
   if (!clashingNames.empty()) {
     std::string names;
     for (const std::string& clashing : clashingNames) names += (names.empty() ? "" : ", ") + clashing;
-    return "several names that differ only in letter case: " + names;
+    return base::Fill(texts::kNamesDifferInCaseEnglish, {names});
   }
   return error != 0 ? std::strerror(error) : std::string(NotRegularFileWords(Language::English));
 }

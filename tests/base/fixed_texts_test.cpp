@@ -25,6 +25,7 @@ constexpr FixedTextEntry kEntries[] = {
   {#name, readable, std::string_view(bytes, sizeof(bytes) - 1), parts},
 #include "base/error_texts.def"
 #include "cli/output_texts.def"
+#include "cli/terminal_texts.def"
 #include "qt/qt_texts.def"
 #include "qt_output/qt_output_texts.def"
 #include "qt_text/qt_text_texts.def"
