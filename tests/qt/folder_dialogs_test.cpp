@@ -121,19 +121,24 @@ TEST_F(FoldersNamedInCp932, TheChooserTakesSuchAFolderTypedByItsName) {
 }
 
 TEST(FolderErrorBox, NamesTheFolderAndTheSystemsReason) {
-  bool inspected = false;
-  WhenModalOpens<QMessageBox>([&](QMessageBox& box) {
-    inspected = true;
-    EXPECT_EQ(box.windowTitle(), QString::fromUtf8("Torivo 3 集計用紙"));
-    EXPECT_EQ(box.icon(), QMessageBox::Critical);
-    EXPECT_EQ(box.textFormat(), Qt::PlainText);
-    EXPECT_EQ(box.text(), QString::fromUtf8("フォルダー「/tmp/アンケート<b>」を開けません。\n") +
-                              QString::fromLocal8Bit(std::strerror(EACCES)));
-    box.accept();
-  });
-  qt::QtFolderDialogs dialogs;
-  dialogs.showFolderError("/tmp/アンケート<b>", EACCES);
-  EXPECT_TRUE(inspected);
+  // Names as the system gives them: markup, characters CP932 has not, a placeholder's own characters.
+  for (const char* folder : {"/tmp/アンケート<b>", "/tmp/café 😀", "/tmp/50%2 %1"}) {
+    SCOPED_TRACE(folder);
+    bool inspected = false;
+    WhenModalOpens<QMessageBox>([&](QMessageBox& box) {
+      inspected = true;
+      EXPECT_EQ(box.windowTitle(), QString::fromUtf8("Torivo 3 集計用紙"));
+      EXPECT_EQ(box.icon(), QMessageBox::Critical);
+      EXPECT_EQ(box.textFormat(), Qt::PlainText);
+      EXPECT_EQ(box.text(), QString::fromUtf8("フォルダー「") + QString::fromUtf8(folder) +
+                                QString::fromUtf8("」を開けません。\n") +
+                                QString::fromLocal8Bit(std::strerror(EACCES)));
+      box.accept();
+    });
+    qt::QtFolderDialogs dialogs;
+    dialogs.showFolderError(folder, EACCES);
+    EXPECT_TRUE(inspected);
+  }
 }
 
 }  // namespace
