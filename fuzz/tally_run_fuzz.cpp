@@ -82,6 +82,16 @@ const fs::path& FuzzerFolder() {
 
 bool EndsWith(std::string_view text, std::string_view end) { return text.size() >= end.size() && text.ends_with(end); }
 
+// A one-part sentence's words before and after its part, for a message whose part the run chose.
+struct Around {
+  std::string_view before;
+  std::string_view after;
+};
+Around AroundPart(base::Sentence<1> sentence) {
+  const std::size_t at = sentence.text.find("%1");
+  return {sentence.text.substr(0, at), sentence.text.substr(at + 2)};
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -154,7 +164,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       }
       Check(EndsWith(results, "\r\n") && lines == 2 + files);
       Check(dialogs.informations.size() == (answersInUtf8 ? 1u : 0u));
-      if (answersInUtf8) Check(dialogs.informations[0].message.starts_with(tally::texts::kUtf8NoticePrefix));
+      if (answersInUtf8) {
+        Check(dialogs.informations[0].message.starts_with(AroundPart(tally::texts::kUtf8NoticeFirst).before));
+      }
     }
     if (enlarged) {
       // Redrawn from question 1's panel at the end of the run.
@@ -171,8 +183,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   } else {
     const testing_support::ScriptedDialogs::Shown& box = dialogs.errors.front();
     Check(box.caption == window::texts::kAppTitle);
-    const bool badValue = box.message.starts_with(base::texts::kNotIntegerPrefix) &&
-                          EndsWith(box.message, std::string(base::texts::kNotIntegerSuffix) + ".");
+    const Around notInteger = AroundPart(base::texts::kNotInteger);
+    const bool badValue =
+        box.message.starts_with(notInteger.before) && EndsWith(box.message, std::string(notInteger.after) + ".");
     const bool diskFull = diskFills && box.message == std::string(base::texts::kErrorDiskFull) + ".";
     Check(badValue || diskFull);
     Check(results == kPreviousResults);
