@@ -18,6 +18,8 @@ struct BilingualSentence {
 
   base::Sentence<N> in(Language language) const { return language == Language::Japanese ? japanese : english; }
 };
+template <std::size_t N>
+BilingualSentence(base::Sentence<N>, base::Sentence<N>) -> BilingualSentence<N>;
 
 constexpr BilingualSentence kFileNameNeeded{texts::kFileNameNeededEnglish, texts::kFileNameNeededJapanese};
 constexpr BilingualSentence kUnknownOption{texts::kUnknownOptionEnglish, texts::kUnknownOptionJapanese};
