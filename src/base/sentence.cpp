@@ -1,16 +1,8 @@
 #include "base/sentence.h"
 
-#include <algorithm>
 #include <stdexcept>
 
 namespace base {
-
-std::size_t PartsOf(std::string_view text) {
-  std::size_t most = 0;
-  WalkSentence(
-      text, [](std::string_view) {}, [&most](std::size_t number) { most = std::max(most, number); });
-  return most;
-}
 
 Bytes FillText(std::string_view text, const std::string_view* parts, std::size_t count) {
   Bytes filled;

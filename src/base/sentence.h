@@ -37,9 +37,6 @@ void WalkSentence(std::string_view text, Words words, Part part) {
   if (from < text.size()) words(text.substr(from));
 }
 
-// The highest placeholder number of a sentence (its number of parts, as the list numbers them without gaps).
-std::size_t PartsOf(std::string_view text);
-
 // The sentence with each "%k" replaced by parts[k - 1], the parts' bytes kept as they are.
 Bytes FillText(std::string_view text, const std::string_view* parts, std::size_t count);
 

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -51,15 +52,6 @@ TEST(Sentence, FillsEachPlaceholderWithItsPart) {
     SCOPED_TRACE(c.what);
     EXPECT_EQ(base::Fill(base::Sentence<2>{c.sentence}, {c.first, c.second}), c.filled);
   }
-}
-
-TEST(Sentence, PartsAreNumberedByTheirHighestPlaceholder) {
-  struct Case {
-    std::string_view text;
-    std::size_t parts;
-  };
-  const Case cases[] = {{"plain", 0}, {"100%", 0}, {"%1", 1}, {"%2 %1 %3", 3}, {"%1%1", 1}, {"%0", 0}};
-  for (const Case& c : cases) EXPECT_EQ(base::PartsOf(c.text), c.parts) << c.text;
 }
 
 // A sentence of the list edited so that it names a part its type does not know is refused rather than
