@@ -25,8 +25,8 @@ std::size_t SummaryRoom(const TForm1& form) {
 }  // namespace
 
 base::Bytes StoppedSummary(const TForm1& form, const base::DiskName& file) {
-  // The sentence's own characters, its placeholder's two left out, are what the name cannot take.
-  const std::size_t wordsChars = base::CharCount(texts::kStopped.text) - 2;
+  // The sentence's own characters, without the name, are what the name cannot take.
+  const std::size_t wordsChars = base::CharCount(base::Fill(texts::kStopped, {""}));
   const std::size_t nameRoom = std::max(SummaryRoom(form), wordsChars + 1) - wordsChars;
   return base::Fill(texts::kStopped,
                     {base::ShortenInMiddle(base::FileNameForWindow(file), nameRoom, texts::kStoppedNameCut)});
