@@ -104,9 +104,9 @@ constexpr CommandOption kOptions[] = {
 
 std::string CommandOption::Names() const {
   std::string names;
-  if (!shortName.empty()) names = std::string(shortName) + ", ";
-  names += name;
-  if (!argument.empty()) names += " " + std::string(argument);
+  if (!shortName.empty()) names.append(shortName).append(", ");
+  names.append(name);
+  if (!argument.empty()) names.append(" ").append(argument);
   return names;
 }
 

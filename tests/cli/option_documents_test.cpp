@@ -62,7 +62,7 @@ struct RoffMentions {
           i = end - 1;
         } else if (line.compare(i, 2, "\\-") == 0 && i + 2 < line.size() && std::isalpha(line[i + 2]) &&
                    (i + 3 == line.size() || !IsNameCharacter(line[i + 3])) && (i == 0 || line[i - 1] == ' ')) {
-          options.push_back("-" + line.substr(i + 2, 1));
+          options.push_back(std::string("-").append(line, i + 2, 1));
         } else if (start && line.compare(i, 2, "--") == 0 && i + 2 < line.size() && std::isalpha(line[i + 2])) {
           std::size_t end = i + 2;
           while (end < line.size() && IsNameCharacter(line[end])) ++end;
@@ -106,7 +106,7 @@ std::string RoffHead(const std::string& line) {
     if (!head.empty() && !alternating) head += ' ';
     head += argument;
   }
-  for (std::size_t at; (at = head.find("\\-")) != std::string::npos;) head.replace(at, 2, "-");
+  for (std::size_t at; (at = head.find("\\-")) != std::string::npos;) head.replace(at, 2, 1, '-');
   for (std::size_t at; (at = head.find("\\&")) != std::string::npos;) head.erase(at, 2);
   return head;
 }
