@@ -13,12 +13,11 @@ struct Line {
   base::Bytes text;
 };
 
-// The question's choices that have a text, then its unanswered line.
+// The question's rows, those that show for a count without a text too, then its unanswered line: a line's
+// respondents are then the row's count.
 std::vector<Line> LinesOf(const QuestionSummary& question) {
   std::vector<Line> lines;
-  for (const ChoiceRowSummary& row : question.rows) {
-    if (!row.text.empty()) lines.push_back({row.row, row.text});
-  }
+  for (const ChoiceRowSummary& row : question.rows) lines.push_back({row.row, row.text});
   lines.push_back({kUnansweredLine, {}});
   return lines;
 }

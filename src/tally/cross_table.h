@@ -15,14 +15,14 @@ inline constexpr int kUnansweredLine = 0;
 
 struct CrossCell {
   int column = kUnansweredLine;  // a choice 1 to 5 of the column question, or kUnansweredLine
-  base::Bytes text;              // the choice's wording; empty for kUnansweredLine
+  base::Bytes text;              // the choice's wording; empty for kUnansweredLine and a row without one
   std::int64_t count = 0;
   std::int64_t shareTenths = 0;  // of the row's respondents (see ShareTenths in tally/figures.h)
 };
 
 struct CrossRow {
   int row = kUnansweredLine;  // a choice 1 to 5 of the row question, or kUnansweredLine
-  base::Bytes text;           // the choice's wording; empty for kUnansweredLine
+  base::Bytes text;           // the choice's wording; empty for kUnansweredLine and a row without one
   std::int64_t respondents = 0;
   std::vector<CrossCell> cells;  // the column question's choices in order, then its unanswered column
 };
@@ -34,7 +34,7 @@ struct CrossTable {
 };
 
 // The table of two choice questions of the summary (see IsChoiceQuestion; the caller checks): the lines are
-// the choices the survey gives a text.
+// the questions' rows, as their panels show them.
 CrossTable CrossTabulate(const TallySummary& summary, int rowQuestion, int columnQuestion);
 
 }  // namespace tally

@@ -78,4 +78,31 @@ TEST(CrossTable, ChoiceQuestionsAreTheDefinedOnesWithChoices) {
   EXPECT_FALSE(tally::IsChoiceQuestion(summary, 0));
 }
 
+// A choice the files count that the survey gives no text (question 4's third) is a line of its own, so that
+// every line's respondents are its row's count, the unanswered line's the question's unanswered.
+TEST(CrossTable, HasEveryRowThatItsQuestionShows) {
+  const std::vector<std::string> files = {
+      "PC1\n甲\n[Q1C]\n1\n0\n0\n[Q2C]\n1\n0\n[Q3T]\n\n[Q4R]\n0\n0\n1\n[END]\n",
+      "PC2\n乙\n[Q1C]\n0\n1\n0\n[Q2C]\n0\n1\n[Q3T]\n\n[Q4R]\n1\n0\n[END]\n",
+      "PC3\n丙\n[Q1C]\n0\n0\n0\n[END]\n",
+  };
+  const tally::TallySummary summary = testing_support::SummarizeAnswers(Sjis(kSurvey), files);
+  const tally::CrossTable table = tally::CrossTabulate(summary, 4, 1);
+  EXPECT_EQ(Lines(table), (std::vector<std::string>{
+                              "はい 1: カレー 0 0.0 うどん 1 100.0 パン 0 0.0 - 0 0.0",
+                              "いいえ 0: カレー 0 0.0 うどん 0 0.0 パン 0 0.0 - 0 0.0",
+                              " 1: カレー 1 100.0 うどん 0 0.0 パン 0 0.0 - 0 0.0",
+                              "- 1: カレー 0 0.0 うどん 0 0.0 パン 0 0.0 - 1 100.0",
+                          }));
+  const tally::QuestionSummary& question = *tally::FindQuestion(summary, 4);
+  ASSERT_EQ(table.rows.size(), question.rows.size() + 1);
+  for (std::size_t r = 0; r < question.rows.size(); ++r) {
+    EXPECT_EQ(table.rows[r].row, question.rows[r].row);
+    EXPECT_EQ(table.rows[r].respondents, question.rows[r].count) << "row " << question.rows[r].row;
+  }
+  EXPECT_EQ(table.rows.back().respondents, question.unanswered);
+  // As columns the rows are the same lines.
+  EXPECT_EQ(Lines(tally::CrossTabulate(summary, 1, 4)).front(), "カレー 1: はい 0 0.0 いいえ 0 0.0  1 100.0 - 0 0.0");
+}
+
 }  // namespace
