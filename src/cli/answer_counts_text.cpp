@@ -9,8 +9,7 @@
 namespace cli {
 
 void WriteAnswerCountsText(std::ostream& stream, const tally::QuestionSummary& question) {
-  if (question.answers.empty()) return;
-  for (const tally::AnswerCount& entry : tally::CountAnswers(question.answers)) {
+  for (const tally::AnswerCount& entry : question.counted.entries()) {
     stream << kTextIndent;
     // In pieces: an answer of any size goes out whole without a second whole copy.
     ForEachUtf8Piece(entry.text, [&stream](std::string_view piece) { stream << piece; });

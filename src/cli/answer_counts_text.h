@@ -1,6 +1,6 @@
 #pragma once
 // A free-text question's answers counted, as the text output lists them: one line per entry, most frequent
-// first, "  おかわりしたい 4人" (see tally::CountAnswers). UTF-8.
+// first, "  おかわりしたい 4人" (see tally::CountedAnswers). UTF-8.
 #include <ostream>
 
 #include "tally/tally_summary.h"

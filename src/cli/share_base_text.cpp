@@ -14,8 +14,8 @@ void WriteChoiceRowText(std::ostream& stream, const tally::ChoiceRowSummary& row
 }
 
 void WriteShareBaseText(std::ostream& stream, const tally::QuestionSummary& question) {
-  if (!tally::IsChoiceQuestion(question)) return;
-  WriteChoiceRowText(stream, tally::UnansweredRow(question));
+  // A free-text question's unanswered are told by its base alone: it has no rows to stand among.
+  if (tally::IsChoiceQuestion(question)) WriteChoiceRowText(stream, tally::UnansweredRow(question));
   stream << kTextIndent << base::Utf8FromCp932(tally::AnsweredText(question)) << '\n';
   if (tally::IsSeveralChoices(question)) {
     stream << kTextIndent << base::Utf8FromCp932(tally::SeveralChoicesNote()) << '\n';

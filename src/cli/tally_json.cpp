@@ -107,16 +107,15 @@ void AppendAnswers(Pieces& pieces, const tally::QuestionSummary& question) {
   pieces.text() += ']';
 }
 
-// A choice question's base: the respondents who answered it and those who did not.
+// The question's base: the respondents who answered it and those who did not.
 void AppendShareBase(std::string& out, const tally::QuestionSummary& question) {
-  if (!tally::IsChoiceQuestion(question)) return;
   out += ",\"answered\":" + Number(question.answered) + ",\"unanswered\":" + Number(question.unanswered);
 }
 
 void AppendAnswerCounts(Pieces& pieces, const tally::QuestionSummary& question) {
   pieces.text() += "\"answer_counts\":[";
   bool first = true;
-  for (const tally::AnswerCount& entry : tally::CountAnswers(question.answers)) {
+  for (const tally::AnswerCount& entry : question.counted.entries()) {
     if (!first) pieces.text() += ',';
     first = false;
     pieces.text() += "{\"text\":";

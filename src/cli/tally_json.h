@@ -7,7 +7,7 @@
 // question has not: a free-text question has no rows, a choice question no answers and no answer counts.
 // "kind" is "R", "C" or "T"; "share" the count's share of the respondents in percent, one decimal (37.5).
 // "answers" are all of them in file order, "answer_counts" those that read the same counted together, most
-// frequent first (see tally::CountAnswers). Texts are UTF-8, converted from CP932.
+// frequent first (see tally::CountedAnswers). Texts are UTF-8, converted from CP932.
 #include <cstddef>
 #include <functional>
 #include <ostream>

@@ -26,8 +26,8 @@ void WriteTallyText(std::ostream& stream, std::string_view folder, const tally::
       WriteChoiceRowText(stream, question.rows[r]);
       if (afterRow) afterRow(stream, q, r);
     }
-    WriteShareBaseText(stream, question);
     WriteAnswerCountsText(stream, question);
+    WriteShareBaseText(stream, question);
   }
   stream << '\n';
 }

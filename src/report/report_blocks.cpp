@@ -173,8 +173,7 @@ class BlockMaker {
     std::vector<Group> groups;
     for (const tally::ChoiceRowSummary& r : question.rows) groups.push_back(row(r));
     groups.push_back(row(tally::UnansweredRow(question)));
-    Group base{{TextLine(type_, FromCp932(tally::AnsweredText(question)), TextStyle::Body, columns_.textLeft)}};
-    base.lines.front().spaceAbove = type_.mm(kItemSpace);
+    Group base = this->base(question);
     if (tally::IsSeveralChoices(question)) {
       std::vector<Line> note = TextLines(type_, FromCp932(tally::SeveralChoicesNote()), TextStyle::Body,
                                          columns_.textLeft, width_ - columns_.textLeft);
@@ -182,6 +181,13 @@ class BlockMaker {
     }
     groups.push_back(std::move(base));
     return groups;
+  }
+
+  // The line of the question's base: "回答 7人　無回答 1人".
+  Group base(const tally::QuestionSummary& question) const {
+    Group base{{TextLine(type_, FromCp932(tally::AnsweredText(question)), TextStyle::Body, columns_.textLeft)}};
+    base.lines.front().spaceAbove = type_.mm(kItemSpace);
+    return base;
   }
 
   // A text of the survey or of an answer, cut where it is longer than a page.
@@ -194,11 +200,12 @@ class BlockMaker {
   std::vector<Group> answers(const tally::QuestionSummary& question) const {
     std::vector<Group> groups;
     const qreal left = type_.mm(kIndent);
-    if (question.answers.empty()) {
+    const std::vector<tally::AnswerCount>& counts = question.counted.entries();
+    if (counts.empty()) {
       groups.push_back({{TextLine(type_, FromCp932(texts::kNoAnswers), TextStyle::Body, left)}});
+      groups.push_back(base(question));
       return groups;
     }
-    const std::vector<tally::AnswerCount> counts = tally::CountAnswers(question.answers);
     const QString mark = FromCp932(texts::kAnswerMark);
     const qreal textLeft = left + type_.width(TextStyle::Body, mark);
     // The first entry's count is the largest, and no narrower than any other.
@@ -221,6 +228,7 @@ class BlockMaker {
       lines.back().texts.push_back({QPointF(countLeft, baseline), count, TextStyle::Body});
       groups.push_back({std::move(lines)});
     }
+    groups.push_back(base(question));
     return groups;
   }
 

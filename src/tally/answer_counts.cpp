@@ -9,6 +9,12 @@
 
 namespace tally {
 
+namespace {
+
+constexpr std::size_t kBlank = static_cast<std::size_t>(-1);  // a written answer that is no entry
+
+}  // namespace
+
 std::vector<AnswerCount> CountAnswers(const base::TextList& answers) {
   AnswerKeys keys;
   std::vector<AnswerCount> counts;
@@ -21,7 +27,9 @@ std::vector<AnswerCount> CountAnswers(const base::TextList& answers) {
   for (std::size_t i = 0; i < answers.size(); ++i) {
     const std::string_view answer = answers[i];
     auto written = entryOfWritten.find(answer);
-    if (written == entryOfWritten.end()) {
+    if (written == entryOfWritten.end() && IsBlankAnswer(answer)) {
+      written = entryOfWritten.emplace(answer, kBlank).first;
+    } else if (written == entryOfWritten.end()) {
       const std::uint64_t hash = keys.hashOf(answer);
       std::size_t entry = counts.size();
       const auto [first, last] = entriesOfHash.equal_range(hash);
@@ -37,11 +45,22 @@ std::vector<AnswerCount> CountAnswers(const base::TextList& answers) {
       }
       written = entryOfWritten.emplace(answer, entry).first;
     }
-    ++counts[written->second].count;
+    if (written->second != kBlank) ++counts[written->second].count;
   }
   std::stable_sort(counts.begin(), counts.end(),
                    [](const AnswerCount& a, const AnswerCount& b) { return a.count > b.count; });
   return counts;
+}
+
+CountedAnswers::CountedAnswers(const base::TextList& answers) : once_(std::make_shared<Once>()) {
+  once_->answers = answers;
+}
+
+const std::vector<AnswerCount>& CountedAnswers::entries() const {
+  static const std::vector<AnswerCount> kNone;
+  if (!once_) return kNone;
+  std::call_once(once_->counted, [this] { once_->entries = CountAnswers(once_->answers); });
+  return once_->entries;
 }
 
 }  // namespace tally

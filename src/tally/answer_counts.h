@@ -4,6 +4,8 @@
 // and white space (the ideographic space too) is trimmed from both ends, are one entry (see
 // tally/answer_key.h).
 #include <cstdint>
+#include <memory>
+#include <mutex>
 #include <string_view>
 #include <vector>
 
@@ -19,8 +21,26 @@ struct AnswerCount {
   std::int64_t count = 0;  // the respondents who wrote it
 };
 
-// Most frequent first; entries written equally often in the order their first answer came. An answer that
-// is nothing but white space counts with the others that are, as one entry.
+// Most frequent first; entries written equally often in the order their first answer came. A blank answer
+// (see IsBlankAnswer) is no entry.
 std::vector<AnswerCount> CountAnswers(const base::TextList& answers);
+
+// A question's answers counted once, when first asked for, whichever output asks first; copies share the
+// count and the answers its entries view. A tally that no output reads never counts.
+class CountedAnswers {
+ public:
+  CountedAnswers() = default;
+  explicit CountedAnswers(const base::TextList& answers);
+
+  const std::vector<AnswerCount>& entries() const;
+
+ private:
+  struct Once {
+    base::TextList answers;
+    std::once_flag counted;
+    std::vector<AnswerCount> entries;
+  };
+  std::shared_ptr<Once> once_;
+};
 
 }  // namespace tally

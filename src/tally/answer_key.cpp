@@ -26,6 +26,21 @@ bool IsSpace(char16_t unit) { return u_isUWhiteSpace(unit); }
 
 }  // namespace
 
+bool IsBlankAnswer(std::string_view answer) {
+  // CP932's white space is ASCII's and the ideographic space 0x8140; no other character of it normalises
+  // to white space, and a trail byte 0x40 only ever follows a lead byte.
+  for (std::size_t i = 0; i < answer.size(); ++i) {
+    const char c = answer[i];
+    if (c == ' ' || (c >= '\t' && c <= '\r')) continue;
+    if (c == '\x81' && i + 1 < answer.size() && answer[i + 1] == '\x40') {
+      ++i;
+      continue;
+    }
+    return false;
+  }
+  return true;
+}
+
 void AnswerKeyPieces::start(std::string_view answer) {
   answer_ = answer;
   at_ = 0;

@@ -13,6 +13,10 @@
 
 namespace tally {
 
+// Whether the answer (CP932 bytes) is blank: nothing but white space, the ideographic space too, so that its
+// key is empty. Such an answer is no answer: it is no counted entry, and its respondent did not answer.
+bool IsBlankAnswer(std::string_view answer);
+
 // The pieces of one answer's key, one after another.
 class AnswerKeyPieces {
  public:

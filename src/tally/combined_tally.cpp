@@ -133,13 +133,16 @@ CombinedTally CombineTallies(std::span<const TallySummary> summaries) {
     std::vector<RowByFolder>& byFolder = combined.byFolder.emplace_back();
     CombineRows(summaries, i, question, byFolder);
     for (ChoiceRowSummary& row : question.rows) row.shareTenths = ShareTenths(row.count, respondents);
+    base::TextList answers;
     for (const TallySummary& summary : summaries) {
       const QuestionSummary& ours = summary.questions[i];
-      AppendLent(question.answers, ours.answers);
+      AppendLent(answers, ours.answers);
       question.answered += ours.answered;
       question.unanswered += ours.unanswered;
     }
     question.unansweredShareTenths = ShareTenths(question.unanswered, respondents);
+    // The total's answers count as one list: an answer of one folder and its like of another are one entry.
+    if (!IsChoiceQuestion(question)) SetFreeTextAnswers(question, answers, respondents);
   }
   return combined;
 }

@@ -1,8 +1,8 @@
 #pragma once
-// What a tally shown in full tells beside a choice question's rows: its "無回答" row, the line of how many
-// answered it and how many did not ("回答 7人　無回答 1人"), and for a several-choice question the mark
-// after its wording and the note that its shares may add up to more than 100 %. The report and the text
-// output write them alike. CP932 bytes.
+// What a tally shown in full tells beside a question's rows or answers: a choice question's "無回答" row, the
+// line of how many answered a question and how many did not ("回答 7人　無回答 1人"), and for a several-choice question
+// the mark after its wording and the note that its shares may add up to more than 100 %. The report and the text output
+// write them alike. CP932 bytes.
 #include "base/bytes.h"
 #include "tally/tally_summary.h"
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/numbered.h"
+#include "tally/answer_key.h"
 #include "tally/figures.h"
 
 namespace tally {
@@ -62,6 +63,17 @@ bool IsChoiceQuestion(const TallySummary& summary, int number) {
   return question != nullptr && IsChoiceQuestion(*question);
 }
 
+void SetFreeTextAnswers(QuestionSummary& question, const base::TextList& answers, std::size_t respondents) {
+  question.answers = answers;
+  question.counted = CountedAnswers(answers);
+  std::int64_t answered = 0;
+  for (std::size_t i = 0; i < answers.size(); ++i) answered += IsBlankAnswer(answers[i]) ? 0 : 1;
+  question.answered = answered;
+  // More answers than respondents only where a file gave a question twice: none is left unanswered then.
+  question.unanswered = std::max<std::int64_t>(0, static_cast<std::int64_t>(respondents) - answered);
+  question.unansweredShareTenths = ShareTenths(question.unanswered, respondents);
+}
+
 TallySummary SummarizeTally(const survey::Survey& survey, TallyRun& run, std::size_t respondents) {
   TallySummary summary{survey.title, survey.description, respondents, {}, {}, {}};
   const ChoicePicks& picks = run.picks();
@@ -79,7 +91,7 @@ TallySummary SummarizeTally(const survey::Survey& survey, TallyRun& run, std::si
     // The outputs give a question its answer list or its rows, by the kind the definition gives, whatever
     // the answer files' sections said.
     if (question.isFreeText()) {
-      shown.answers = panel.answers;
+      SetFreeTextAnswers(shown, panel.answers, respondents);
     } else {
       shown.rows = ChoiceRows(question, panel);
       shown.answered = Answered(*summary.picks, q);

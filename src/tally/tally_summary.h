@@ -12,6 +12,7 @@
 #include "base/bytes.h"
 #include "base/text_list.h"
 #include "survey/survey.h"
+#include "tally/answer_counts.h"
 #include "tally/choice_picks.h"
 #include "tally/tally_run.h"
 
@@ -49,8 +50,11 @@ struct QuestionSummary {
   std::vector<ChoiceRowSummary> rows;
   // A free-text question's answers that are not empty, in file order, repeated ones as often as given.
   base::TextList answers;
-  // A choice question's respondents who picked at least one of its choices, and the others (see
-  // ChoiceBits), with the others' share of all respondents: the base its shares are of.
+  // Those answers counted, blank ones left out: what every output lists.
+  CountedAnswers counted;
+  // The respondents who answered the question and the others, with the others' share of all respondents:
+  // the base its shares are of. A choice question's respondent answered it by picking at least one of its
+  // choices (see ChoiceBits), a free-text question's by an answer that is not blank (see IsBlankAnswer).
   std::int64_t answered = 0;
   std::int64_t unanswered = 0;
   std::int64_t unansweredShareTenths = 0;
@@ -74,6 +78,9 @@ const QuestionSummary* FindQuestion(const TallySummary& summary, int number);
 bool IsChoiceQuestion(const QuestionSummary& question);
 // Whether the summary's survey defines question `number` as a choice question, one choice or several.
 bool IsChoiceQuestion(const TallySummary& summary, int number);
+
+// Gives a free-text question its answers, counted, and its base over `respondents`.
+void SetFreeTextAnswers(QuestionSummary& question, const base::TextList& answers, std::size_t respondents);
 
 // The summary of a run that went through `respondents` answer files: all of them, or those before the one
 // that stopped it. The answers share the run's respondent rows rather than copying them, and keep them after

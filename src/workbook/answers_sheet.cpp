@@ -78,7 +78,7 @@ std::vector<std::string> WriteAnswersSheet(XlsxDocument& document, const tally::
   for (const tally::QuestionSummary& question : summary.questions) {
     if (question.kind != survey::QuestionKind::FreeText) continue;
     sheets.startQuestion(question);
-    const std::vector<tally::AnswerCount> counted = tally::CountAnswers(question.answers);
+    const std::vector<tally::AnswerCount>& counted = question.counted.entries();
     const std::size_t lines = std::max(counted.size(), question.answers.size());
     // Rows in order, so each row takes the counted answer and the listed one of its place.
     for (std::size_t i = 0; i < lines; ++i) {

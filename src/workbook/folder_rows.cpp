@@ -70,13 +70,19 @@ std::uint32_t WriteFolderChoiceRows(Sheet& sheet, const FolderColumns& folders, 
 }
 
 std::uint32_t WriteFolderAnswerRows(Sheet& sheet, const FolderColumns& folders, std::size_t index, std::uint32_t row) {
+  // "回答" a count alone; "無回答" its count and share, its text running on over the share's cell.
+  const std::uint16_t unansweredColumn = kFirstFigureColumn + 1;
   WriteNameHeader(sheet, row);
   sheet.text(row, kFirstFigureColumn, Utf8FromCp932(texts::kAnsweredRow), Style::Bold);
+  sheet.text(row, unansweredColumn, Utf8FromCp932(tally::UnansweredRow(folders.combined.total.questions[index]).text),
+             Style::Bold, false);
   for (std::size_t f = 0; f < folders.folders.size(); ++f) {
     ++row;
+    const tally::QuestionSummary& ours = folders.folders[f].summary.questions[index];
     sheet.text(row, kNameColumn, folders.names[f]);
-    sheet.number(row, kFirstFigureColumn,
-                 static_cast<double>(folders.folders[f].summary.questions[index].answers.size()));
+    sheet.number(row, kFirstFigureColumn, static_cast<double>(ours.answered));
+    sheet.number(row, unansweredColumn, static_cast<double>(ours.unanswered));
+    sheet.share(row, static_cast<std::uint16_t>(unansweredColumn + 1), ours.unansweredShareTenths);
   }
   return row + 1;
 }

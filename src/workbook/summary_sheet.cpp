@@ -181,12 +181,21 @@ void WriteSummarySheet(XlsxDocument& document, const tally::TallySummary& summar
     sheet.text(row, kTextColumn, Utf8FromCp932(tally::QuestionNumberText(question.number)), Style::Bold);
     sheet.text(row, kCountColumn, Utf8FromCp932(question.wording), Style::Bold, false);
     ++row;
-    if (question.kind == survey::QuestionKind::FreeText) {
+    if (!tally::IsChoiceQuestion(question)) {
+      // Its base: those who answered it, then those who did not, with their share.
       sheet.text(row, kTextColumn, Utf8FromCp932(texts::kAnsweredRow));
-      sheet.number(row, kCountColumn, static_cast<double>(question.answers.size()));
+      sheet.number(row, kCountColumn, static_cast<double>(question.answered));
       for (std::size_t f = 0; columns != nullptr && f < columns->folders.size(); ++f) {
         const tally::QuestionSummary& ours = columns->folders[f].summary.questions[index];
-        sheet.number(row, FolderCountColumn(f), static_cast<double>(ours.answers.size()));
+        sheet.number(row, FolderCountColumn(f), static_cast<double>(ours.answered));
+      }
+      ++row;
+      const tally::ChoiceRowSummary unanswered = tally::UnansweredRow(question);
+      sheet.text(row, kTextColumn, Utf8FromCp932(unanswered.text));
+      WriteFigures(sheet, row, kCountColumn, unanswered.count, unanswered.shareTenths);
+      for (std::size_t f = 0; columns != nullptr && f < columns->folders.size(); ++f) {
+        const tally::QuestionSummary& ours = columns->folders[f].summary.questions[index];
+        WriteFigures(sheet, row, FolderCountColumn(f), ours.unanswered, ours.unansweredShareTenths);
       }
       ++row;
       if (rows != nullptr) row = WriteFolderAnswerRows(sheet, *rows, index, row + 1);

@@ -73,14 +73,15 @@ TEST(ScriptTally, PrintsEachQuestionsCountsSharesAndAnswers) {
             "  とてもおいしい 3人（37.5%）\n  おいしい 5人（62.5%）\n  ふつう 0人（0.0%）\n  おいしくない 0人（0.0%）\n"
             "  無回答 0人（0.0%）\n  回答 8人　無回答 0人\n"
             "\n第2問目 ひとことどうぞ\n"
-            "  おかわりしたい 4人\n"
+            "  おかわりしたい 4人\n  回答 4人　無回答 4人\n"
             "\n第3問目 好きな献立は？（複数回答）\n  カレー 8人（100.0%）\n  うどん 3人（37.5%）\n"
             "  無回答 0人（0.0%）\n  回答 8人　無回答 0人\n"
             "  ※複数回答のため、割合の合計が100%を超えることがあります。\n\n");
   EXPECT_TRUE(folder.exists(std::string(tally::kResultsFileName)));
 }
 
-// Both choice questions unanswered by two of five respondents; the answers that read alike counted.
+// Both choice questions unanswered by two of five respondents, the free-text one answered by all; the
+// answers that read alike counted.
 void WriteFiveLunchAnswersWithGaps(ScratchFolder& folder) {
   folder.write("data/data0.txt", testing_support::LunchSurvey());
   int file = 0;
@@ -89,7 +90,7 @@ void WriteFiveLunchAnswersWithGaps(ScratchFolder& folder) {
   }
 }
 
-TEST(ScriptTally, TellsEachChoiceQuestionsBaseAndCountsAnswersThatReadAlike) {
+TEST(ScriptTally, TellsEachQuestionsBaseAndCountsAnswersThatReadAlike) {
   ScratchFolder folder;
   WriteFiveLunchAnswersWithGaps(folder);
   const ScriptRun text = TallyScript({});
@@ -100,7 +101,7 @@ TEST(ScriptTally, TellsEachChoiceQuestionsBaseAndCountsAnswersThatReadAlike) {
             "  とてもおいしい 1人（20.0%）\n  おいしい 2人（40.0%）\n  ふつう 0人（0.0%）\n  おいしくない 0人（0.0%）\n"
             "  無回答 2人（40.0%）\n  回答 3人　無回答 2人\n"
             "\n第2問目 ひとことどうぞ\n"
-            "  おかわりしたい 2人\n  ｵｶﾜﾘ 2人\n  ねむい 1人\n"
+            "  おかわりしたい 2人\n  ｵｶﾜﾘ 2人\n  ねむい 1人\n  回答 5人　無回答 0人\n"
             "\n第3問目 好きな献立は？（複数回答）\n  カレー 2人（40.0%）\n  うどん 2人（40.0%）\n"
             "  無回答 2人（40.0%）\n  回答 3人　無回答 2人\n"
             "  ※複数回答のため、割合の合計が100%を超えることがあります。\n\n");
@@ -116,13 +117,33 @@ TEST(ScriptTally, TellsEachChoiceQuestionsBaseAndCountsAnswersThatReadAlike) {
             "{\"row\":4,\"text\":\"おいしくない\",\"count\":0,\"share\":0.0}],"
             "\"answered\":3,\"unanswered\":2,\"answers\":[],\"answer_counts\":[]},"
             "{\"number\":2,\"kind\":\"T\",\"wording\":\"ひとことどうぞ\",\"rows\":[],"
-            "\"answers\":[\"ねむい\",\"おかわりしたい\",\"ｵｶﾜﾘ\",\"おかわりしたい　\",\"オカワリ\"],"
+            "\"answered\":5,\"unanswered\":0,\"answers\":[\"ねむい\",\"おかわりしたい\",\"ｵｶﾜﾘ\",\"おかわりしたい　\","
+            "\"オカワリ\"],"
             "\"answer_counts\":[{\"text\":\"おかわりしたい\",\"count\":2},{\"text\":\"ｵｶﾜﾘ\",\"count\":2},"
             "{\"text\":\"ねむい\",\"count\":1}]},"
             "{\"number\":3,\"kind\":\"C\",\"wording\":\"好きな献立は？\",\"rows\":["
             "{\"row\":1,\"text\":\"カレー\",\"count\":2,\"share\":40.0},"
             "{\"row\":2,\"text\":\"うどん\",\"count\":2,\"share\":40.0}],"
             "\"answered\":3,\"unanswered\":2,\"answers\":[],\"answer_counts\":[]}]}\n");
+}
+
+// An answer of spaces or ideographic spaces is none, in the text as in the JSON: no entry, and its
+// respondent is unanswered.
+TEST(ScriptTally, ABlankAnswerIsNoEntryAndLeavesItsRespondentUnanswered) {
+  ScratchFolder folder;
+  folder.write("data/data0.txt", Sjis("題\n\n\n[T]感想\n"));
+  int file = 0;
+  for (const char* answer : {"　", "よい", " 　\t"})
+    folder.write("data/" + std::to_string(file++) + ".ans", Sjis(std::string("PC\nN\n[Q1T]\n") + answer + "\n"));
+  const ScriptRun text = TallyScript({});
+  EXPECT_EQ(text.exitCode, 0);
+  EXPECT_EQ(text.out, ".\n題\n\n3人のデータを集計しました\n\n第1問目 感想\n  よい 1人\n  回答 1人　無回答 2人\n\n");
+  const ScriptRun json = TallyScript({"--json"});
+  EXPECT_EQ(json.exitCode, 0);
+  EXPECT_EQ(json.out,
+            "{\"folder\":\".\",\"title\":\"題\",\"description\":\"\",\"respondents\":3,\"questions\":["
+            "{\"number\":1,\"kind\":\"T\",\"wording\":\"感想\",\"rows\":[],\"answered\":1,\"unanswered\":2,"
+            "\"answers\":[\"　\",\"よい\",\" 　\\t\"],\"answer_counts\":[{\"text\":\"よい\",\"count\":1}]}]}\n");
 }
 
 TEST(ScriptTally, JsonKeepsEveryKeyAndEscapesWhatJsonMust) {
@@ -136,7 +157,8 @@ TEST(ScriptTally, JsonKeepsEveryKeyAndEscapesWhatJsonMust) {
             "{\"folder\":\"s\",\"title\":\"題\\\"\\\\\",\"description\":\"説明\\u0001\",\"respondents\":1,"
             "\"questions\":[{\"number\":1,\"kind\":\"R\",\"wording\":\"問\",\"rows\":[{\"row\":1,\"text\":\"はい\","
             "\"count\":1,\"share\":100.0}],\"answered\":1,\"unanswered\":0,\"answers\":[],\"answer_counts\":[]},"
-            "{\"number\":2,\"kind\":\"T\",\"wording\":\"感想\",\"rows\":[],\"answers\":["
+            "{\"number\":2,\"kind\":\"T\",\"wording\":\"感想\",\"rows\":[],\"answered\":1,\"unanswered\":0,"
+            "\"answers\":["
             "\"タブ\\tと\xEF\xBF\xBD\xEF\xBF\xBD\"],\"answer_counts\":[{\"text\":"
             "\"タブ\\tと\xEF\xBF\xBD\xEF\xBF\xBD\",\"count\":1}]}]}\n");
 }

@@ -25,9 +25,9 @@ from e2e_test import FIXTURE, RESULTS, expected_results  # noqa: E402
 
 NO_DISPLAY = "torivo3-syuukei: no display; use --tally to tally without a window\n"
 JSON_KEYS = ["folder", "title", "description", "respondents", "questions"]
-QUESTION_KEYS = {"R": ["number", "kind", "wording", "rows", "answered", "unanswered", "answers", "answer_counts"],
-                 "T": ["number", "kind", "wording", "rows", "answers", "answer_counts"]}
-QUESTION_KEYS["C"] = QUESTION_KEYS["R"]
+# Every kind of question tells its base: a free-text question's respondent answered it with a text not blank.
+QUESTION_KEYS = {kind: ["number", "kind", "wording", "rows", "answered", "unanswered", "answers", "answer_counts"]
+                 for kind in "RCT"}
 ROW_KEYS = ["row", "text", "count", "share"]
 
 
@@ -107,7 +107,7 @@ def json_and_failures(binary, scratch):
                                             {"text": "ok\ufffd\ufffd \"q\" \\", "count": 1}],
           f"answer counts {questions[2]['answer_counts']}")
     # The fourth respondent's section for question 2 holds no value, and question 4 has none.
-    check([(q.get("answered"), q.get("unanswered")) for q in questions] == [(4, 0), (3, 1), (None, None), (3, 1)],
+    check([(q.get("answered"), q.get("unanswered")) for q in questions] == [(4, 0), (3, 1), (3, 1), (3, 1)],
           f"answered and unanswered {questions}")
     with open(os.path.join(bad, RESULTS), "rb") as f:
         check(f.read() == b"previous\r\n", "the failed folder's results file changed")

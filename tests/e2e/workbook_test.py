@@ -61,7 +61,9 @@ def check_summary_sheet(sheet, tally):
     for question in tally["questions"]:
         heading = [r[:2] for r in rows].index([f"第{question['number']}問目", question["wording"]])
         if question["kind"] == "T":
-            check(rows[heading + 1][:2] == ["回答", len(question["answers"])], f"free text: {rows[heading + 1]}")
+            # Its base, as the JSON tells it: those who wrote an answer that is not blank, then the others.
+            check(rows[heading + 1][:2] == ["回答", question["answered"]], f"free text: {rows[heading + 1]}")
+            check(rows[heading + 2][:2] == ["無回答", question["unanswered"]], f"free text: {rows[heading + 2]}")
             continue
         check(rows[heading + 1][1:3] == ["人数", "割合"], f"header of question {question['number']}")
         at = heading + 2

@@ -107,8 +107,8 @@ TEST_F(ReportPdf, HoldsEveryWordingChoiceCountShareAndAnswer) {
 }
 
 // Each choice question's unanswered row and base, the mark and note of a several-choice question, and the
-// free-text answers counted: one entry for answers that read alike, most frequent first.
-TEST_F(ReportPdf, TellsEachChoiceQuestionsBaseAndCountsAnswersThatReadAlike) {
+// free-text answers counted: one entry for answers that read alike, most frequent first, then their base.
+TEST_F(ReportPdf, TellsEachQuestionsBaseAndCountsAnswersThatReadAlike) {
   const std::filesystem::path pdf = write(
       testing_support::SummarizeAnswers(testing_support::LunchSurvey(), testing_support::FiveLunchAnswersWithGaps()));
   const std::vector<std::string> lines = Lines(testing_support::PdfPageTexts(pdf));
@@ -122,6 +122,7 @@ TEST_F(ReportPdf, TellsEachChoiceQuestionsBaseAndCountsAnswersThatReadAlike) {
                            "・おかわりしたい 2人",
                            "・ｵｶﾜﾘ 2人",
                            "・ねむい 1人",
+                           "回答 5人 無回答 0人",
                            "第3問目 好きな献立は？（複数回答）",
                            "カレー 2人 （40.0%）",
                            "うどん 2人 （40.0%）",
@@ -156,8 +157,26 @@ TEST_F(ReportPdf, AFileThereIsReplacedWholeOrLeftAsItWas) {
 
 TEST_F(ReportPdf, WithoutRespondentsSaysSoAndDividesByNothing) {
   const std::filesystem::path pdf = write(testing_support::SummarizeAnswers(testing_support::LunchSurvey(), {}));
-  ExpectInOrder(Lines(testing_support::PdfPageTexts(pdf)),
-                {"回答者 0人", "とてもおいしい 0人 （0.0%）", "第2問目 ひとことどうぞ", "（回答なし）"});
+  ExpectInOrder(
+      Lines(testing_support::PdfPageTexts(pdf)),
+      {"回答者 0人", "とてもおいしい 0人 （0.0%）", "第2問目 ひとことどうぞ", "（回答なし）", "回答 0人 無回答 0人"});
+}
+
+// An answer of spaces or ideographic spaces is none: no entry, and its respondent is unanswered.
+TEST_F(ReportPdf, ABlankAnswerIsNoEntryAndLeavesItsRespondentUnanswered) {
+  std::vector<std::string> files;
+  for (const char* answer : {"　", "カレー", " 　 "}) files.push_back(testing_support::LunchAnswers(1, answer));
+  const std::vector<std::string> lines = Lines(
+      testing_support::PdfPageTexts(write(testing_support::SummarizeAnswers(testing_support::LunchSurvey(), files))));
+  ExpectInOrder(lines, {"第2問目 ひとことどうぞ", "・カレー 1人", "回答 1人 無回答 2人"});
+  EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [](const std::string& line) { return line.starts_with("・"); }),
+            1);
+
+  // Only blank answers: the question has none to list.
+  const std::vector<std::string> blank = {testing_support::LunchAnswers(1, "　")};
+  ExpectInOrder(Lines(testing_support::PdfPageTexts(
+                    write(testing_support::SummarizeAnswers(testing_support::LunchSurvey(), blank)))),
+                {"第2問目 ひとことどうぞ", "（回答なし）", "回答 0人 無回答 1人"});
 }
 
 // Where Windows' code page 932 differs from other CP932 and Shift_JIS mappings, the report lays out what

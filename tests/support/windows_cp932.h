@@ -43,8 +43,13 @@ inline tally::TallySummary WindowsCp932Summary() {
   tally::TallySummary summary;
   summary.title = "Title";
   summary.respondents = 1;
-  tally::QuestionSummary question{1, survey::QuestionKind::FreeText, "Answers", {}, {}};
-  for (const WindowsCp932Case& c : kWindowsCp932Cases) question.answers.push_back(Framed(c.cp932));
+  tally::QuestionSummary question;
+  question.number = 1;
+  question.kind = survey::QuestionKind::FreeText;
+  question.wording = "Answers";
+  base::TextList answers;
+  for (const WindowsCp932Case& c : kWindowsCp932Cases) answers.push_back(Framed(c.cp932));
+  tally::SetFreeTextAnswers(question, answers, summary.respondents);
   summary.questions.push_back(question);
   return summary;
 }

@@ -129,3 +129,37 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<PairCase>& info) { return "case" + std::to_string(info.index); });
 
 }  // namespace
+
+namespace {
+
+struct BlankCase {
+  const char* what;
+  std::string answer;  // CP932
+  bool blank;
+};
+
+void PrintTo(const BlankCase& blank, std::ostream* out) { *out << blank.what; }
+
+class BlankAnswer : public testing::TestWithParam<BlankCase> {};
+
+// Blank is what has an empty key, told from the bytes alone.
+TEST_P(BlankAnswer, IsAnAnswerWhoseKeyIsEmpty) {
+  const BlankCase& blank = GetParam();
+  EXPECT_EQ(tally::IsBlankAnswer(blank.answer), blank.blank);
+  EXPECT_EQ(WholeKey(blank.answer).empty(), blank.blank);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, BlankAnswer,
+    testing::Values(BlankCase{"nothing", "", true}, BlankCase{"spaces and tabs", " \t \r", true},
+                    BlankCase{"ideographic spaces", Sjis("　　"), true},
+                    BlankCase{"both kinds mixed", Sjis(" 　\t　"), true},
+                    BlankCase{"a letter among spaces", Sjis("　a "), false},
+                    // 0x40 is "@" unless it trails a lead byte: 0x81 0x40 is a space, 0x82 0x40 no character.
+                    BlankCase{"a lone trail byte", "\x40", false},
+                    BlankCase{"a lead byte before 0x40 that is no space", "\x82\x40", false},
+                    BlankCase{"a lead byte cut off at the end", " \x81", false},
+                    BlankCase{"a full-width letter", Sjis("Ａ"), false}),
+    [](const testing::TestParamInfo<BlankCase>& info) { return "case" + std::to_string(info.index); });
+
+}  // namespace

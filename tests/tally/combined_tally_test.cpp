@@ -49,7 +49,8 @@ std::vector<std::string> Concatenated(std::initializer_list<const std::vector<st
   return files;
 }
 
-// "row text count share" per row, then "answered/unanswered share", or the answers.
+// "row text count share" per row, then "answered/unanswered share", then the answers and "= text count" per
+// counted entry.
 std::vector<std::string> Readable(const tally::QuestionSummary& question) {
   std::vector<std::string> lines;
   for (const tally::ChoiceRowSummary& row : question.rows) {
@@ -59,6 +60,8 @@ std::vector<std::string> Readable(const tally::QuestionSummary& question) {
   lines.push_back(std::to_string(question.answered) + "/" + std::to_string(question.unanswered) + " " +
                   tally::SharePercent(question.unansweredShareTenths));
   for (const std::string& answer : question.answers.toVector()) lines.push_back(Utf8FromSjis(answer));
+  for (const tally::AnswerCount& entry : question.counted.entries())
+    lines.push_back("= " + Utf8FromSjis(entry.text) + " " + std::to_string(entry.count));
   return lines;
 }
 

@@ -160,4 +160,35 @@ TEST(TallySummary, CountsTheAnsweredAndUnansweredOfEveryChoiceQuestion) {
             (std::vector<std::string>{"1 よい 1 25.0", "2 ふつう 3 75.0", "3 わるい 0 0.0", "5  1 25.0"}));
 }
 
+// A free-text question's respondent answered it with an answer that is not blank: an empty line, spaces and
+// ideographic spaces leave it unanswered, and are no counted entry.
+TEST(TallySummary, CountsTheAnsweredAndUnansweredOfEveryFreeTextQuestion) {
+  std::vector<std::string> files;
+  for (const char* answer : {"つぎはカレー", "", "おかわり", "　", " \t", "つぎはカレー　"}) {
+    files.push_back(testing_support::LunchAnswers(1, answer));
+  }
+  const tally::TallySummary summary = SummarizeAnswers(testing_support::LunchSurvey(), files);
+  const tally::QuestionSummary& question = summary.questions[1];
+  EXPECT_EQ(question.answered, 3);
+  EXPECT_EQ(question.unanswered, 3);
+  EXPECT_EQ(question.unansweredShareTenths, 500);
+  std::vector<std::string> counted;
+  for (const tally::AnswerCount& entry : question.counted.entries())
+    counted.push_back(Utf8FromSjis(entry.text) + " " + std::to_string(entry.count));
+  EXPECT_EQ(counted, (std::vector<std::string>{"つぎはカレー 2", "おかわり 1"}));
+  // A copy shares the count, and the answers its entries view.
+  const tally::QuestionSummary copy = question;
+  EXPECT_EQ(&copy.counted.entries(), &question.counted.entries());
+
+  // Question 5 is free text that the files answer with choice sections: no one answered it.
+  const tally::TallySummary edge = SummarizeAnswers(Sjis(kEdgeSurvey), kEdgeFiles);
+  const tally::QuestionSummary* opinions = tally::FindQuestion(edge, 5);
+  ASSERT_NE(opinions, nullptr);
+  EXPECT_EQ(opinions->answered, 0);
+  EXPECT_EQ(opinions->unanswered, 3);
+  const tally::QuestionSummary* word = tally::FindQuestion(edge, 2);
+  EXPECT_EQ(word->answered, 2);
+  EXPECT_EQ(word->unanswered, 1);
+}
+
 }  // namespace

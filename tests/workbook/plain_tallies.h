@@ -13,12 +13,16 @@ namespace workbook_testing {
 
 inline const std::chrono::system_clock::time_point kTalliedAt = std::chrono::sys_days{std::chrono::January / 4 / 2027};
 
-inline tally::QuestionSummary FreeText(int number, std::string wording, const std::vector<std::string>& answers) {
+// A free-text question of `respondents` (as many as the answers where none are given).
+inline tally::QuestionSummary FreeText(int number, std::string wording, const std::vector<std::string>& answers,
+                                       std::size_t respondents = 0) {
   tally::QuestionSummary question;
   question.number = number;
   question.kind = survey::QuestionKind::FreeText;
   question.wording = std::move(wording);
-  for (const std::string& answer : answers) question.answers.push_back(answer);
+  base::TextList list;
+  for (const std::string& answer : answers) list.push_back(answer);
+  tally::SetFreeTextAnswers(question, list, respondents == 0 ? answers.size() : respondents);
   return question;
 }
 

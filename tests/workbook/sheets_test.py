@@ -130,8 +130,9 @@ def total_past_the_columns(book, path):
     check(rows[at + 2:at + 2 + folders] == expected, "the folders' figures of question 1")
     second = [r[:2] for r in rows].index(["第2問目", "free"])
     check(rows[second + 1][:2] == ["回答", sum(respondents)], f"the total's answers {rows[second + 1]}")
-    at = table_after(second, ["フォルダー", "回答"], 2)
-    check([r[:2] for r in rows[at + 1:at + 1 + folders]] == [list(p) for p in zip(names, respondents)],
+    check(rows[second + 2][:3] == ["無回答", 0, 0], f"the total's unanswered {rows[second + 2]}")
+    at = table_after(second, ["フォルダー", "回答", "無回答"], 3)
+    check([r[:4] for r in rows[at + 1:at + 1 + folders]] == [[name, n, 0, 0] for name, n in zip(names, respondents)],
           "the folders' answers of question 2")
 
 

@@ -79,7 +79,9 @@ class WorkbookReadBack : public testing::Test {
     question.number = 1;
     question.kind = survey::QuestionKind::FreeText;
     question.wording = "wording";
-    for (const std::string& answer : HostileAnswers()) question.answers.push_back(answer);
+    base::TextList hostileAnswers;
+    for (const std::string& answer : HostileAnswers()) hostileAnswers.push_back(answer);
+    tally::SetFreeTextAnswers(question, hostileAnswers, hostileAnswers.size());
     hostile.questions.push_back(question);
     // A choice question, so that each sheet has a chart that reads its own cells by the sheet's name.
     tally::QuestionSummary choice;
@@ -91,7 +93,7 @@ class WorkbookReadBack : public testing::Test {
     hostile.questions.push_back(choice);
     hostile.respondents = question.answers.size();
     tally::TallySummary quiet = hostile;
-    quiet.questions.front().answers = {};
+    tally::SetFreeTextAnswers(quiet.questions.front(), {}, quiet.respondents);
     quiet.questions.back().rows.front().count = 0;
     quiet.questions.back().answered = 0;
     quiet.respondents = 0;
@@ -124,7 +126,7 @@ class WorkbookReadBack : public testing::Test {
     for (int f = 0; f < 4; ++f)
       expected += "cell " + summarySheet + " " + headings[f] + " " + Hex(shownNames[f]) + "\n";
     for (const char* sheet : {"集計", "a_b", "c_", "Ａ組", "ａ組 (2)"})
-      expected += "cell " + Hex(sheet) + " A11 " + Hex("yes\x01") + "\n";  // the choice the chart reads
+      expected += "cell " + Hex(sheet) + " A12 " + Hex("yes\x01") + "\n";  // the choice the chart reads
     const std::string answersSheet = Hex("自由記述");
     const std::vector<std::string> answers = HostileAnswers();
     for (std::size_t i = 0; i < answers.size(); ++i)
