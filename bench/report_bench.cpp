@@ -64,7 +64,7 @@ std::size_t PagesOf(const QByteArray& pdf) {
   return pages;
 }
 
-const QDateTime kTalliedAt = QDateTime::currentDateTime();
+const std::chrono::system_clock::time_point kTalliedAt = std::chrono::system_clock::now();
 
 void BM_Summary(benchmark::State& state) {
   const bench::DataSet& set = DataSetOf(static_cast<std::size_t>(state.range(0)));
@@ -74,7 +74,7 @@ void BM_Summary(benchmark::State& state) {
 void BM_ReportInMemory(benchmark::State& state) {
   const tally::TallySummary& summary = SummaryOf(static_cast<std::size_t>(state.range(0)));
   QByteArray pdf;
-  for (auto _ : state) pdf = report::ReportPdf(summary, kTalliedAt);
+  for (auto _ : state) pdf = report::ReportPdf({summary, kTalliedAt});
   state.counters["answers"] = static_cast<double>(AnswersOf(summary));
   state.counters["pages"] = static_cast<double>(PagesOf(pdf));
   state.counters["KiB"] = static_cast<double>(pdf.size()) / 1024.0;
@@ -84,7 +84,7 @@ void BM_ReportToFile(benchmark::State& state) {
   const std::size_t files = static_cast<std::size_t>(state.range(0));
   const tally::TallySummary& summary = SummaryOf(files);
   const fs::path path = DataSetOf(files).startFolder / "report.pdf";
-  for (auto _ : state) report::WriteReportPdf(path.string(), summary, kTalliedAt);
+  for (auto _ : state) report::WriteReportPdf(path.string(), {summary, kTalliedAt});
   state.counters["KiB"] = static_cast<double>(fs::file_size(path)) / 1024.0;
 }
 

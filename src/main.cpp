@@ -30,8 +30,8 @@ int main(int argc, char** argv) {
     // Every file asked for is written whatever becomes of standard output, whose failure is told at the end.
     cli::IgnoreBrokenPipes();
     cli::DescriptorOutput out(STDOUT_FILENO);
-    const int exitCode = cli::RunScriptTally(line, out.stream(), std::cerr, report_offscreen::WriteReportOffscreen,
-                                             language, report_offscreen::WriteCombinedReportOffscreen);
+    const int exitCode =
+        cli::RunScriptTally(line, out.stream(), std::cerr, report_offscreen::WriteReportOffscreen, language);
     return cli::FinishOutput(out, exitCode, std::cerr, language);
   }
   cli::Start start = cli::StartFromTerminal(line, language, std::cout, std::cerr);

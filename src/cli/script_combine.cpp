@@ -26,7 +26,7 @@ void CombiningFolders::add(const survey::SurveyFolder& folder, const tally::File
 }
 
 bool CombiningFolders::write(const CommandLine& line, std::ostream& out, std::ostream& err,
-                             const CombinedReportWriter& writeReport, Language language) const {
+                             const ReportWriter& writeReport, Language language) const {
   if (summaries_.empty()) return true;
   if (const auto different = tally::FirstDifferentSurvey(summaries_)) {
     err << kProgramName << ": " << names_[*different] << ": " << DifferentSurveyText(names_.front(), language) << "\n"
@@ -45,8 +45,9 @@ bool CombiningFolders::write(const CommandLine& line, std::ostream& out, std::os
   // Each file asked for is written, or told of, even when the other is not.
   bool written = true;
   if (line.report && writeReport) {
-    written = WriteAskedFile(*line.report, ReportNotWrittenWords(language), err,
-                             [&] { writeReport(*line.report, combined, names_, talliedAt_.back(), crosses); });
+    written = WriteAskedFile(*line.report, ReportNotWrittenWords(language), err, [&] {
+      writeReport(*line.report, tally::TotalDocument(combined, names_, talliedAt_.back(), crosses));
+    });
   }
   if (line.xlsx) {
     std::vector<workbook::WorkbookTally> folders;

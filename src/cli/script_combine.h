@@ -34,7 +34,7 @@ class CombiningFolders {
   // Writes the total on `out` (text, or JSON with --json), with --report its report and with --xlsx its
   // workbook. A folder whose survey is not the first folder's is told of on `err` and nothing is written;
   // false then, or when the report or the workbook could not be written.
-  bool write(const CommandLine& line, std::ostream& out, std::ostream& err, const CombinedReportWriter& writeReport,
+  bool write(const CommandLine& line, std::ostream& out, std::ostream& err, const ReportWriter& writeReport,
              Language language) const;
 
  private:

@@ -49,7 +49,7 @@ std::string ShownName(const std::string* named) {
 // Tallies one folder; the exit code of what became of it (0: all done), which `err` has been told. With
 // --combine its summary and the time it was tallied go to `combining`, and it writes no report of its own.
 int TallyOne(const CommandLine& line, const std::string* named, std::ostream& out, std::ostream& err,
-             const CrossReportWriter& writeReport, Language language, CombiningFolders& combining) {
+             const ReportWriter& writeReport, Language language, CombiningFolders& combining) {
   // The folder as the user sees its name, and each failure naming what failed in it.
   const std::string shownName = ShownName(named);
   std::optional<survey::SurveyFolder> folder;
@@ -96,8 +96,9 @@ int TallyOne(const CommandLine& line, const std::string* named, std::ostream& ou
   // Each file asked for is written, or told of, even when another is not.
   bool written = true;
   if (line.report && !line.combine) {
-    written = WriteAskedFile(*line.report, ReportNotWrittenWords(language), err,
-                             [&] { writeReport(*line.report, tallied.summary, talliedAt, crosses); });
+    written = WriteAskedFile(*line.report, ReportNotWrittenWords(language), err, [&] {
+      writeReport(*line.report, {tallied.summary, talliedAt, crosses});
+    });
   }
   if (line.xlsx && !line.combine) {
     const workbook::WorkbookTally tally{tallied.summary, *rows, talliedAt};
@@ -177,8 +178,8 @@ void Tell(std::ostream& err, std::string_view about, const base::Bytes& cp932) {
   err << std::flush;
 }
 
-int RunScriptTally(const CommandLine& line, std::ostream& out, std::ostream& err, const CrossReportWriter& writeReport,
-                   Language language, const CombinedReportWriter& writeCombinedReport) {
+int RunScriptTally(const CommandLine& line, std::ostream& out, std::ostream& err, const ReportWriter& writeReport,
+                   Language language) {
   // The worst of the folders' codes: a wrong --cross (2) outweighs a folder that failed (1).
   if (!OutputsApart(line, err, language)) return kExitWrongStart;
   int exitCode = 0;
@@ -199,21 +200,10 @@ int RunScriptTally(const CommandLine& line, std::ostream& out, std::ostream& err
   // said once, after the folders' own messages.
   if (firstFailed) {
     err << kProgramName << ": " << *firstFailed << ": " << NoTotalWords(language) << "\n" << std::flush;
-  } else if (!combining.write(line, out, err, writeCombinedReport, language)) {
+  } else if (!combining.write(line, out, err, writeReport, language)) {
     exitCode = kExitTallyFailed;
   }
   return exitCode;
-}
-
-int RunScriptTally(const CommandLine& line, std::ostream& out, std::ostream& err, const ReportWriter& writeReport,
-                   Language language, const CombinedReportWriter& writeCombinedReport) {
-  CrossReportWriter withoutCrosses;
-  if (writeReport) {
-    withoutCrosses = [&writeReport](const std::string& path, const tally::TallySummary& summary,
-                                    std::chrono::system_clock::time_point talliedAt,
-                                    const std::vector<tally::CrossTable>&) { writeReport(path, summary, talliedAt); };
-  }
-  return RunScriptTally(line, out, err, withoutCrosses, language, writeCombinedReport);
 }
 
 }  // namespace cli

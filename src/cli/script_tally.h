@@ -12,28 +12,15 @@
 #include "base/bytes.h"
 #include "cli/command_line.h"
 #include "cli/messages_language.h"
-#include "tally/combined_tally.h"
-#include "tally/cross_table.h"
-#include "tally/tally_summary.h"
+#include "tally/result_document.h"
 
 namespace cli {
 
 inline constexpr int kExitTallyFailed = 1;
 
-// Writes the report of a tally to `path` as a PDF; raises what writing raises.
-using ReportWriter = std::function<void(const std::string& path, const tally::TallySummary& summary,
-                                        std::chrono::system_clock::time_point talliedAt)>;
-// The same, the report followed by a page for each of the cross tables (none without --cross).
-using CrossReportWriter =
-    std::function<void(const std::string& path, const tally::TallySummary& summary,
-                       std::chrono::system_clock::time_point talliedAt, const std::vector<tally::CrossTable>& crosses)>;
-
-// Writes the report of several folders' total to `path` as a PDF, the folders named as the user named
-// them, a page for each of the total's cross tables after it (none without --cross); raises what writing
-// raises.
-using CombinedReportWriter = std::function<void(
-    const std::string& path, const tally::CombinedTally& combined, const std::vector<std::string>& folders,
-    std::chrono::system_clock::time_point talliedAt, const std::vector<tally::CrossTable>& crosses)>;
+// Writes the report of a folder's document or a total's to `path` as a PDF, a page for each of its cross
+// tables after it (none without --cross); raises what writing raises.
+using ReportWriter = std::function<void(const std::string& path, const tally::ResultDocument& document)>;
 
 // Tallies the command line's folders in order (none: the working directory), each named as the window's
 // start folder is (a survey folder, or its data folder itself). Prints each one's tally on `out` (plain
@@ -47,16 +34,13 @@ using CombinedReportWriter = std::function<void(
 // message", and nothing of that folder is printed or reported (its results file is written all the same).
 // With --combine the folders' total follows their own (see cli/combined_output.h), with its cross tables,
 // once every folder is tallied and holds the first folder's survey, and --report writes the total's report
-// (its cross tables too) through `writeCombinedReport` instead of a folder's; a folder of another survey is
+// (its cross tables too) instead of a folder's; a folder of another survey is
 // told of and no total is written; so is a folder that failed, after which the first such folder is named
 // once, with the words that no total is written. Returns 0 when every folder was tallied (and with --combine, the total
 // written); kExitWrongStart (2) when a folder's survey did not have the choice questions --cross named; otherwise
 // kExitTallyFailed.
-int RunScriptTally(const CommandLine& line, std::ostream& out, std::ostream& err, const CrossReportWriter& writeReport,
-                   Language language, const CombinedReportWriter& writeCombinedReport = {});
-// The same with a report that has no pages for cross tables.
 int RunScriptTally(const CommandLine& line, std::ostream& out, std::ostream& err, const ReportWriter& writeReport,
-                   Language language, const CombinedReportWriter& writeCombinedReport = {});
+                   Language language);
 
 // A text of the program's boxes on standard error: each of its lines (CR ends one) after the program's name
 // and the name of what it is about.

@@ -17,7 +17,6 @@
 #include "qt/folder_on_disk.h"
 #include "qt_output/qt_cross_dialog.h"
 #include "qt_output/qt_output_texts.h"
-#include "report/combined_report.h"
 #include "report/report_painting.h"
 #include "report/report_pdf.h"
 #include "workbook/workbook.h"
@@ -57,8 +56,6 @@ void ProposeOutputFile(QPrinter& printer, const QString& file) {
   }
 }
 
-report::ReportContents ContentsOf(const window::TallyReport& report) { return {report.crosses, report.crossesOnly}; }
-
 }  // namespace
 
 void QtOutputs::printWith(const base::Bytes& title, const std::string& proposedPath,
@@ -82,16 +79,9 @@ void QtOutputs::printWith(const base::Bytes& title, const std::string& proposedP
   if (!paint(printer)) throw base::AppError(base::Bytes(texts::kPrintFailed));
 }
 
-void QtOutputs::print(const window::TallyReport& report, const std::string& proposedPath) {
-  printWith(report.summary.title, proposedPath, [&](QPrinter& printer) {
-    return report::PaintReport(report.summary, report::TalliedAt(report.talliedAt), printer, ContentsOf(report));
-  });
-}
-
-void QtOutputs::printCombined(const window::CombinedReport& report, const std::string& proposedPath) {
-  printWith(report.combined.total.title, proposedPath, [&](QPrinter& printer) {
-    return report::PaintCombinedReport(report.combined, report.folders, report::TalliedAt(report.talliedAt), printer);
-  });
+void QtOutputs::print(const tally::ResultDocument& report, const std::string& proposedPath) {
+  printWith(report.summary.title, proposedPath,
+            [&](QPrinter& printer) { return report::PaintReport(report, printer); });
 }
 
 std::optional<std::string> QtOutputs::chooseFile(std::string_view title, std::string_view filter, const QString& suffix,
@@ -117,18 +107,14 @@ std::optional<std::string> QtOutputs::chooseWorkbookFile(const std::string& prop
   return chooseFile(texts::kSaveWorkbookTitle, texts::kWorkbookFilter, QStringLiteral("xlsx"), proposedPath);
 }
 
-void QtOutputs::writeWorkbook(const std::string& path, const window::TallyReport& report,
+void QtOutputs::writeWorkbook(const std::string& path, const tally::ResultDocument& report,
                               const tally::RespondentRows& rows) {
   const workbook::WorkbookTally tally{report.summary, rows, report.talliedAt};
   workbook::WriteWorkbook(path, std::span(&tally, 1));
 }
 
-void QtOutputs::writeReportPdf(const std::string& path, const window::TallyReport& report) {
-  report::WriteReportPdf(path, report.summary, report::TalliedAt(report.talliedAt), ContentsOf(report));
-}
-
-void QtOutputs::writeCombinedReportPdf(const std::string& path, const window::CombinedReport& report) {
-  report::WriteCombinedReportPdf(path, report.combined, report.folders, report::TalliedAt(report.talliedAt));
+void QtOutputs::writeReportPdf(const std::string& path, const tally::ResultDocument& report) {
+  report::WriteReportPdf(path, report);
 }
 
 void QtOutputs::showCrossTables(window::CrossTableDialog& dialog) {

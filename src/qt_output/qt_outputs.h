@@ -19,13 +19,11 @@ class QtOutputs : public window::Outputs {
   // what the window's controls hold.
   QtOutputs(QWidget* window, qt::FlushQueue& queue) : window_(window), queue_(queue) {}
 
-  void print(const window::TallyReport& report, const std::string& proposedPath) override;
+  void print(const tally::ResultDocument& report, const std::string& proposedPath) override;
   std::optional<std::string> chooseReportFile(const std::string& proposedPath) override;
-  void writeReportPdf(const std::string& path, const window::TallyReport& report) override;
-  void printCombined(const window::CombinedReport& report, const std::string& proposedPath) override;
-  void writeCombinedReportPdf(const std::string& path, const window::CombinedReport& report) override;
+  void writeReportPdf(const std::string& path, const tally::ResultDocument& report) override;
   std::optional<std::string> chooseWorkbookFile(const std::string& proposedPath) override;
-  void writeWorkbook(const std::string& path, const window::TallyReport& report,
+  void writeWorkbook(const std::string& path, const tally::ResultDocument& report,
                      const tally::RespondentRows& rows) override;
   void copyWindowPicture() override;
   void showCrossTables(window::CrossTableDialog& dialog) override;

@@ -47,13 +47,12 @@ class Columns {
 
 class ComparisonMaker {
  public:
-  ComparisonMaker(const tally::CombinedTally& combined, const std::vector<std::string>& folders, const Typography& type,
-                  qreal width, qreal pageHeight)
-      : combined_(combined), folders_(folders), type_(type), width_(width), pageHeight_(pageHeight) {
+  ComparisonMaker(const tally::ResultDocument& total, const Typography& type, qreal width, qreal pageHeight)
+      : total_(total), folders_(total.folders), type_(type), width_(width), pageHeight_(pageHeight) {
     const qreal gap = type.mm(kColumnGap);
     choiceWidth_ = width * kChoiceColumn;
     qreal widest = type.width(TextStyle::Body, FromCp932(tally::ShareText(1000)));
-    for (const auto& rows : combined.byFolder) {
+    for (const auto& rows : total.byFolder) {
       for (const tally::RowByFolder& row : rows) {
         for (const tally::RowFigures& figures : row) {
           widest = std::max(widest, type.width(TextStyle::Body, FromCp932(tally::CountText(figures.count))));
@@ -63,13 +62,13 @@ class ComparisonMaker {
     }
     const qreal room = width - choiceWidth_ - gap;
     perTable_ = std::max<std::size_t>(1, static_cast<std::size_t>(room / (widest + gap)));
-    const std::size_t across = std::min(perTable_, std::max<std::size_t>(1, folders.size()));
+    const std::size_t across = std::min(perTable_, std::max<std::size_t>(1, folders_.size()));
     cellWidth_ = room / static_cast<qreal>(across);
   }
 
   Block opening() const {
     Block block;
-    Line heading = TextLine(type_, FromCp932(tally::CombinedHeadingText(combined_.folders)), TextStyle::Heading, 0);
+    Line heading = TextLine(type_, FromCp932(tally::CombinedHeadingText(total_.folderCount)), TextStyle::Heading, 0);
     block.groups.push_back({{std::move(heading)}});
     QString names;
     for (std::size_t f = 0; f < folders_.size(); ++f) {
@@ -111,7 +110,7 @@ class ComparisonMaker {
 
  private:
   Block table(std::size_t index, std::size_t from, std::size_t to) const {
-    const tally::QuestionSummary& question = combined_.total.questions[index];
+    const tally::QuestionSummary& question = total_.summary.questions[index];
     const QString number = FromCp932(tally::QuestionNumberText(question.number));
     const qreal wordingLeft = type_.width(TextStyle::Heading, number) + type_.mm(kColumnGap);
     std::vector<Line> lines = CutTextLines(type_, question.wording, TextStyle::Heading, wordingLeft,
@@ -139,7 +138,7 @@ class ComparisonMaker {
     block.continued = TextLine(type_, qt_text::FromCp932Filled(texts::kContinued, {number}), TextStyle::Heading, 0);
     block.groups.push_back({std::move(lines)});
     for (std::size_t r = 0; r < question.rows.size(); ++r) {
-      const tally::RowByFolder& byFolder = combined_.byFolder[index][r];
+      const tally::RowByFolder& byFolder = total_.byFolder[index][r];
       Columns row(type_, TextStyle::Body, pageHeight_);
       row.add(FromCp932(question.rows[r].text), type_.mm(2), choiceWidth_ - type_.mm(2), false);
       for (std::size_t f = from; f < to; ++f) {
@@ -160,7 +159,7 @@ class ComparisonMaker {
     return block;
   }
 
-  const tally::CombinedTally& combined_;
+  const tally::ResultDocument& total_;
   const std::vector<std::string>& folders_;
   const Typography& type_;
   qreal width_;
@@ -172,18 +171,17 @@ class ComparisonMaker {
 
 }  // namespace
 
-std::vector<Block> LayOutCombinedBlocks(const tally::CombinedTally& combined, const std::vector<std::string>& folders,
-                                        const QDateTime& talliedAt, const Typography& type, qreal width,
-                                        qreal pageHeight) {
-  const ComparisonMaker maker(combined, folders, type, width, pageHeight);
+std::vector<Block> LayOutCombinedBlocks(const tally::ResultDocument& total, const QDateTime& talliedAt,
+                                        const Typography& type, qreal width, qreal pageHeight) {
+  const ComparisonMaker maker(total, type, width, pageHeight);
   std::vector<Block> blocks;
   blocks.push_back(maker.opening());
-  std::vector<Block> total = LayOutBlocks(combined.total, talliedAt, type, width, pageHeight);
-  std::move(total.begin(), total.end(), std::back_inserter(blocks));
+  std::vector<Block> figures = LayOutBlocks(total.summary, talliedAt, type, width, pageHeight);
+  std::move(figures.begin(), figures.end(), std::back_inserter(blocks));
   bool compared = false;
-  for (std::size_t i = 0; i < combined.total.questions.size(); ++i) {
-    if (!tally::IsChoiceQuestion(combined.total, combined.total.questions[i].number)) continue;
-    if (combined.total.questions[i].rows.empty()) continue;
+  for (std::size_t i = 0; i < total.summary.questions.size(); ++i) {
+    if (!tally::IsChoiceQuestion(total.summary.questions[i])) continue;
+    if (total.summary.questions[i].rows.empty()) continue;
     if (!compared) blocks.push_back(maker.heading());
     compared = true;
     std::vector<Block> tables = maker.tables(i);

@@ -9,13 +9,12 @@
 
 #include "report/report_lines.h"
 #include "report/typography.h"
-#include "tally/combined_tally.h"
+#include "tally/result_document.h"
 
 namespace report {
 
-// `folders`: the folders' names as the user knows them, UTF-8, in the order combined.
-std::vector<Block> LayOutCombinedBlocks(const tally::CombinedTally& combined, const std::vector<std::string>& folders,
-                                        const QDateTime& talliedAt, const Typography& type, qreal width,
-                                        qreal pageHeight);
+// `total`: a total's document (see tally::ResultDocument::isTotal).
+std::vector<Block> LayOutCombinedBlocks(const tally::ResultDocument& total, const QDateTime& talliedAt,
+                                        const Typography& type, qreal width, qreal pageHeight);
 
 }  // namespace report

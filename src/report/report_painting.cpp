@@ -7,6 +7,7 @@
 
 #include "qt_text/cp932_text.h"
 #include "qt_text/sentence_text.h"
+#include "report/comparison_blocks.h"
 #include "report/cross_table_blocks.h"
 #include "report/report_blocks.h"
 #include "report/report_pages.h"
@@ -49,13 +50,16 @@ void SetReportPage(QPagedPaintDevice& device) {
   device.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, kMargins, QPageLayout::Millimeter));
 }
 
-bool PaintReport(const tally::TallySummary& summary, const QDateTime& talliedAt, QPagedPaintDevice& device,
-                 const ReportContents& contents) {
+bool PaintReport(const tally::ResultDocument& document, QPagedPaintDevice& device) {
+  const QDateTime talliedAt = TalliedAt(document.talliedAt);
   return PaintLaidOutReport(
       [&](const Typography& type, qreal width, qreal pageHeight) {
         std::vector<Block> blocks;
-        if (!contents.crossesOnly) blocks = LayOutBlocks(summary, talliedAt, type, width, pageHeight);
-        for (Block& block : LayOutCrossTables(summary, contents.crosses, type, width, pageHeight))
+        if (!document.crossesOnly) {
+          blocks = document.isTotal() ? LayOutCombinedBlocks(document, talliedAt, type, width, pageHeight)
+                                      : LayOutBlocks(document.summary, talliedAt, type, width, pageHeight);
+        }
+        for (Block& block : LayOutCrossTables(document.summary, document.crosses, type, width, pageHeight))
           blocks.push_back(std::move(block));
         return blocks;
       },

@@ -10,17 +10,9 @@
 
 #include "report/report_lines.h"
 #include "report/typography.h"
-#include "tally/cross_table.h"
-#include "tally/tally_summary.h"
+#include "tally/result_document.h"
 
 namespace report {
-
-// What a report holds: the tally, and the cross tables asked for each on a page of its own after it; or
-// the cross tables alone (one printed from the window's cross table dialog).
-struct ReportContents {
-  std::vector<tally::CrossTable> crosses;
-  bool crossesOnly = false;
-};
 
 // The time a tally ended, as the report prints it: in the local time zone.
 QDateTime TalliedAt(std::chrono::system_clock::time_point ended);
@@ -28,11 +20,11 @@ QDateTime TalliedAt(std::chrono::system_clock::time_point ended);
 // Sets the device to the report's page: A4 portrait, with the report's margins.
 void SetReportPage(QPagedPaintDevice& device);
 
-// Paints the report of the tally, which ended at `talliedAt`, on the device's pages as it has them set. Returns
-// false when the device would not start painting (a printer that cannot be opened); true when every page is
-// painted. Needs a QGuiApplication, on any platform (offscreen will do).
-bool PaintReport(const tally::TallySummary& summary, const QDateTime& talliedAt, QPagedPaintDevice& device,
-                 const ReportContents& contents = {});
+// Paints the document's report on the device's pages as it has them set: a folder's figures, or a total's
+// compared folder by folder (see report/comparison_blocks.h), then a page for each cross table; or the
+// cross tables alone. Returns false when the device would not start painting (a printer that cannot be
+// opened); true when every page is painted. Needs a QGuiApplication, on any platform (offscreen will do).
+bool PaintReport(const tally::ResultDocument& document, QPagedPaintDevice& device);
 
 // The blocks of a report laid out for a page body of `width` and `pageHeight`.
 using ReportLayout = std::function<std::vector<Block>(const Typography& type, qreal width, qreal pageHeight)>;

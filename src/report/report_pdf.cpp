@@ -10,22 +10,21 @@
 
 namespace report {
 
-QByteArray ReportPdf(const tally::TallySummary& summary, const QDateTime& talliedAt, const ReportContents& contents) {
+QByteArray ReportPdf(const tally::ResultDocument& document) {
   QByteArray pdf;
   QBuffer buffer(&pdf);
   buffer.open(QIODevice::WriteOnly);
   {
     QPdfWriter writer(&buffer);
-    writer.setTitle(qt_text::FromCp932(summary.title));
+    writer.setTitle(qt_text::FromCp932(document.summary.title));
     SetReportPage(writer);
-    PaintReport(summary, talliedAt, writer, contents);
+    PaintReport(document, writer);
   }  // the writer finishes the document as it goes
   return pdf;
 }
 
-base::FileStamp WriteReportPdf(const base::Bytes& path, const tally::TallySummary& summary, const QDateTime& talliedAt,
-                               const ReportContents& contents) {
-  const QByteArray pdf = ReportPdf(summary, talliedAt, contents);
+base::FileStamp WriteReportPdf(const base::Bytes& path, const tally::ResultDocument& document) {
+  const QByteArray pdf = ReportPdf(document);
   return base::WriteOutputFile(path, std::string_view(pdf.constData(), static_cast<std::size_t>(pdf.size())));
 }
 

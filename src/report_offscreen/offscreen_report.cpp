@@ -3,7 +3,6 @@
 #include <QGuiApplication>
 #include <memory>
 
-#include "report/combined_report.h"
 #include "report/report_painting.h"
 #include "report/report_pdf.h"
 
@@ -38,23 +37,11 @@ class QuietQt {
 
 }  // namespace
 
-void WriteReportOffscreen(const std::string& path, const tally::TallySummary& summary,
-                          std::chrono::system_clock::time_point talliedAt,
-                          const std::vector<tally::CrossTable>& crosses) {
+void WriteReportOffscreen(const std::string& path, const tally::ResultDocument& document) {
   const QuietQt quiet;
   std::unique_ptr<QGuiApplication> application;
   if (QGuiApplication::instance() == nullptr) application = std::make_unique<QGuiApplication>(qtArgc, qtArgv);
-  report::WriteReportPdf(base::Bytes(path), summary, report::TalliedAt(talliedAt), {crosses, false});
-}
-
-void WriteCombinedReportOffscreen(const std::string& path, const tally::CombinedTally& combined,
-                                  const std::vector<std::string>& folders,
-                                  std::chrono::system_clock::time_point talliedAt,
-                                  const std::vector<tally::CrossTable>& crosses) {
-  const QuietQt quiet;
-  std::unique_ptr<QGuiApplication> application;
-  if (QGuiApplication::instance() == nullptr) application = std::make_unique<QGuiApplication>(qtArgc, qtArgv);
-  report::WriteCombinedReportPdf(base::Bytes(path), combined, folders, report::TalliedAt(talliedAt), crosses);
+  report::WriteReportPdf(base::Bytes(path), document);
 }
 
 }  // namespace report_offscreen

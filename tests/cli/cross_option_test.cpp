@@ -87,10 +87,9 @@ ScriptRun TallyScript(std::vector<const char*> arguments) {
   std::ostringstream out, err;
   run.exitCode = cli::RunScriptTally(
       cli::ParseCommandLine(arguments), out, err,
-      [&](const std::string&, const tally::TallySummary&, std::chrono::system_clock::time_point,
-          const std::vector<tally::CrossTable>& crosses) {
+      [&](const std::string&, const tally::ResultDocument& document) {
         ++run.reports;
-        run.reported = crosses;
+        run.reported = document.crosses;
       },
       cli::Language::English);
   run.out = out.str();

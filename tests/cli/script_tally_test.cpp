@@ -45,7 +45,7 @@ ScriptRun TallyScript(std::vector<const char*> arguments, const std::string& rep
   std::ostringstream out, err;
   run.exitCode = cli::RunScriptTally(
       cli::ParseCommandLine(arguments), out, err,
-      [&](const std::string& path, const tally::TallySummary&, std::chrono::system_clock::time_point) {
+      [&](const std::string& path, const tally::ResultDocument&) {
         if (!reportFailure.empty()) throw base::AppError(reportFailure);
         run.reports.push_back(path);
       },

@@ -1,17 +1,17 @@
 // The report of several folders' total, read back with pdftotext: the folders it adds up, the total as a
 // folder's report, then each choice question's table of the folders side by side.
-#include "report/combined_report.h"
-
 #include <gtest/gtest.h>
 
 #include <QDate>
 #include <QTime>
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "report/pdf_tools.h"
+#include "report/report_pdf.h"
 #include "support/folder_summary.h"
 #include "support/scratch_folder.h"
 #include "support/sjis.h"
@@ -22,7 +22,9 @@ namespace {
 using testing_support::Sjis;
 using testing_support::WithoutSpaces;
 
-const QDateTime kTalliedAt(QDate(2026, 12, 18), QTime(15, 30));
+// The time of the tally the reports print: 2026-12-18 15:30 local time.
+const std::chrono::system_clock::time_point kTalliedAt{
+    std::chrono::milliseconds(QDateTime(QDate(2026, 12, 18), QTime(15, 30)).toMSecsSinceEpoch())};
 
 constexpr const char* kSurvey = "題名\n説明\n\n[R]朝ごはんは？\nはい\nいいえ\n\n[T]ひとこと\n";
 const char* const kYes = "PC\n甲\n[Q1R]\n1\n0\n[Q2T]\n元気\n[END]\n";
@@ -62,7 +64,7 @@ TEST(CombinedReport, GivesTheTotalThenTheFoldersSideBySide) {
   const tally::CombinedTally combined = tally::CombineTallies(folders);
   testing_support::ScratchFolder scratch;
   const std::filesystem::path pdf = scratch.path() / "total.pdf";
-  report::WriteCombinedReportPdf(pdf.string(), combined, {"一組", "二組"}, kTalliedAt);
+  report::WriteReportPdf(pdf.string(), tally::TotalDocument(combined, {"一組", "二組"}, kTalliedAt));
   const std::vector<std::string> lines = Lines(pdf);
   EXPECT_TRUE(InOrder(lines, {"合計（2フォルダー）", "一組、二組", "題名", "回答者5人集計日時2026年12月18日15:30",
                               "第1問目朝ごはんは？", "はい3人（60.0%）", "いいえ2人（40.0%）", "第2問目ひとこと",
@@ -83,7 +85,7 @@ TEST(CombinedReport, FoldersBeyondThePagesWidthGoOnInAFurtherTable) {
   const tally::CombinedTally combined = tally::CombineTallies(folders);
   testing_support::ScratchFolder scratch;
   const std::filesystem::path pdf = scratch.path() / "total.pdf";
-  report::WriteCombinedReportPdf(pdf.string(), combined, names, kTalliedAt);
+  report::WriteReportPdf(pdf.string(), tally::TotalDocument(combined, names, kTalliedAt));
   const std::vector<std::string> lines = Lines(pdf);
   const auto comparison = std::find(lines.begin(), lines.end(), "フォルダーごとの比較");
   ASSERT_NE(comparison, lines.end());
@@ -115,7 +117,7 @@ TEST(CombinedReport, TheTotalsCrossTablesFollowTheComparisonEachOnAPage) {
                                                   tally::CrossTabulate(combined.total, 2, 1)};
   testing_support::ScratchFolder scratch;
   const std::filesystem::path pdf = scratch.path() / "total.pdf";
-  report::WriteCombinedReportPdf(pdf.string(), combined, {"一組", "二組"}, kTalliedAt, crosses);
+  report::WriteReportPdf(pdf.string(), tally::TotalDocument(combined, {"一組", "二組"}, kTalliedAt, crosses));
 
   const std::vector<std::string> lines = Lines(pdf);
   EXPECT_TRUE(InOrder(
@@ -139,7 +141,7 @@ TEST(CombinedReport, HasNoCrossTablePageWithoutCrossTables) {
   const tally::CombinedTally combined = tally::CombineTallies(folders);
   testing_support::ScratchFolder scratch;
   const std::filesystem::path pdf = scratch.path() / "total.pdf";
-  report::WriteCombinedReportPdf(pdf.string(), combined, {"一組", "二組"}, kTalliedAt);
+  report::WriteReportPdf(pdf.string(), tally::TotalDocument(combined, {"一組", "二組"}, kTalliedAt));
   for (const std::string& page : testing_support::PdfPageTexts(pdf))
     EXPECT_EQ(WithoutSpaces(page).find("クロス集計"), std::string::npos) << page;
 }

@@ -11,7 +11,6 @@
 #include <string>
 #include <vector>
 
-#include "report/combined_report.h"
 #include "report/cut_lines.h"
 #include "report/pdf_tools.h"
 #include "report/report_painting.h"
@@ -28,7 +27,9 @@ namespace {
 using testing_support::Sjis;
 using testing_support::WithoutSpaces;
 
-const QDateTime kTalliedAt(QDate(2026, 12, 18), QTime(15, 30));
+// The time of the tally the reports print: 2026-12-18 15:30 local time.
+const std::chrono::system_clock::time_point kTalliedAt{
+    std::chrono::milliseconds(QDateTime(QDate(2026, 12, 18), QTime(15, 30)).toMSecsSinceEpoch())};
 
 constexpr std::size_t kChars = 1000000;
 
@@ -58,15 +59,18 @@ struct LongTextCase {
 
 void WriteFolderReport(const std::filesystem::path& pdf, const std::string& definition, bool crossTableOnly) {
   const tally::TallySummary summary = Summary(definition);
-  report::ReportContents contents;
-  if (crossTableOnly) contents = {{tally::CrossTabulate(summary, 1, 2)}, true};
-  report::WriteReportPdf(pdf.string(), summary, kTalliedAt, contents);
+  tally::ResultDocument document{summary, kTalliedAt};
+  if (crossTableOnly) {
+    document.crosses = {tally::CrossTabulate(summary, 1, 2)};
+    document.crossesOnly = true;
+  }
+  report::WriteReportPdf(pdf.string(), document);
 }
 
 void WriteTotalReport(const std::filesystem::path& pdf, const std::string& folderName) {
   const tally::TallySummary one = Summary(Definition("題", "", "一問目", "はい"));
   const tally::CombinedTally combined = tally::CombineTallies(std::vector<tally::TallySummary>{one, one});
-  report::WriteCombinedReportPdf(pdf.string(), combined, {folderName, "二組"}, kTalliedAt, {});
+  report::WriteReportPdf(pdf.string(), tally::TotalDocument(combined, {folderName, "二組"}, kTalliedAt));
 }
 
 TEST(ReportLongTexts, ATextLongerThanAPageIsCutWithANoteOfWhatWasLeftOut) {
@@ -85,8 +89,9 @@ TEST(ReportLongTexts, ATextLongerThanAPageIsCutWithANoteOfWhatWasLeftOut) {
       {"wording in a total's comparison",
        [&](const auto& pdf) {
          const tally::TallySummary one = Summary(Definition("題", "", huge, "はい"));
-         report::WriteCombinedReportPdf(pdf.string(), tally::CombineTallies(std::vector<tally::TallySummary>{one, one}),
-                                        {"一組", "二組"}, kTalliedAt, {});
+         report::WriteReportPdf(pdf.string(),
+                                tally::TotalDocument(tally::CombineTallies(std::vector<tally::TallySummary>{one, one}),
+                                                     {"一組", "二組"}, kTalliedAt));
        }},
   };
   const std::string note = "（以下";

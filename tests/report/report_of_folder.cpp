@@ -22,7 +22,8 @@ int main(int argc, char** argv) {
   const QDateTime at =
       argc == 4 ? QDateTime::fromString(QString::fromLocal8Bit(argv[3]), Qt::ISODate) : QDateTime::currentDateTime();
   try {
-    report::WriteReportPdf(argv[2], testing_support::SummarizeFolder(argv[1]), at);
+    const std::chrono::system_clock::time_point talliedAt{std::chrono::milliseconds(at.toMSecsSinceEpoch())};
+    report::WriteReportPdf(argv[2], {testing_support::SummarizeFolder(argv[1]), talliedAt});
   } catch (const std::exception& error) {
     std::fprintf(stderr, "%s: %s\n", argv[0], error.what());
     return 1;

@@ -34,7 +34,9 @@ namespace {
 using testing_support::Sjis;
 using testing_support::WithoutSpaces;
 
-const QDateTime kTalliedAt(QDate(2026, 12, 18), QTime(15, 30));
+// The time of the tally the reports print: 2026-12-18 15:30 local time.
+const std::chrono::system_clock::time_point kTalliedAt{
+    std::chrono::milliseconds(QDateTime(QDate(2026, 12, 18), QTime(15, 30)).toMSecsSinceEpoch())};
 
 // A4 and the report's margins (left and right 18 mm, top 15, bottom 12), in points.
 constexpr double kMillimetre = 72 / 25.4;
@@ -43,7 +45,7 @@ class ReportPdf : public ::testing::Test {
  protected:
   std::filesystem::path write(const tally::TallySummary& summary) {
     const std::filesystem::path pdf = folder.path() / "report.pdf";
-    report::WriteReportPdf(pdf.string(), summary, kTalliedAt);
+    report::WriteReportPdf(pdf.string(), {summary, kTalliedAt});
     return pdf;
   }
   testing_support::ScratchFolder folder;
@@ -189,7 +191,8 @@ TEST_F(ReportPdf, TextsAreDecodedAsWindowsDecodesThem) {
   report::SetReportPage(writer);
   const report::Typography type(writer);
   QStringList laidOut;
-  for (const report::Block& block : report::LayOutBlocks(summary, kTalliedAt, type, writer.width(), writer.height())) {
+  for (const report::Block& block :
+       report::LayOutBlocks(summary, report::TalliedAt(kTalliedAt), type, writer.width(), writer.height())) {
     for (const report::Group& group : block.groups) {
       for (const report::Line& line : group.lines) {
         for (const report::TextPiece& piece : line.texts) laidOut << piece.text;

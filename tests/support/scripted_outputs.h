@@ -14,7 +14,7 @@ namespace testing_support {
 
 class ScriptedOutputs : public window::Outputs {
  public:
-  void print(const window::TallyReport& report, const std::string& proposedPath) override {
+  void print(const tally::ResultDocument& report, const std::string& proposedPath) override {
     printed.push_back(report);
     printProposed.push_back(proposedPath);
   }
@@ -22,23 +22,15 @@ class ScriptedOutputs : public window::Outputs {
     proposed.push_back(proposedPath);
     return chosenPath;
   }
-  void writeReportPdf(const std::string& path, const window::TallyReport& report) override {
+  void writeReportPdf(const std::string& path, const tally::ResultDocument& report) override {
     if (writeError) throw base::FileError(*writeError);
     written.push_back({path, report});
-  }
-  void printCombined(const window::CombinedReport& report, const std::string& proposedPath) override {
-    combinedPrinted.push_back(report);
-    printProposed.push_back(proposedPath);
-  }
-  void writeCombinedReportPdf(const std::string& path, const window::CombinedReport& report) override {
-    if (writeError) throw base::FileError(*writeError);
-    combinedWritten.push_back({path, report});
   }
   std::optional<std::string> chooseWorkbookFile(const std::string& proposedPath) override {
     workbookProposed.push_back(proposedPath);
     return chosenPath;
   }
-  void writeWorkbook(const std::string& path, const window::TallyReport& report,
+  void writeWorkbook(const std::string& path, const tally::ResultDocument& report,
                      const tally::RespondentRows& rows) override {
     if (writeError) throw base::FileError(*writeError);
     workbooks.push_back({path, report, rows.rowCount()});
@@ -51,21 +43,15 @@ class ScriptedOutputs : public window::Outputs {
 
   struct Written {
     std::string path;
-    window::TallyReport report;
+    tally::ResultDocument report;
   };
-  std::vector<window::TallyReport> printed;
+  std::vector<tally::ResultDocument> printed;
   std::vector<std::string> printProposed;  // what printing to a file proposed, print by print
   std::vector<std::string> proposed;       // what the save dialog proposed
   std::vector<Written> written;
-  std::vector<window::CombinedReport> combinedPrinted;
-  struct WrittenCombined {
-    std::string path;
-    window::CombinedReport report;
-  };
-  std::vector<WrittenCombined> combinedWritten;
   struct WrittenWorkbook {
     std::string path;
-    window::TallyReport report;
+    tally::ResultDocument report;
     std::size_t respondentRows = 0;  // the rows it was handed
   };
   std::vector<std::string> workbookProposed;  // what the workbook's save dialog proposed

@@ -90,7 +90,7 @@ std::optional<TalliedFolder> TallyPicked(const std::string& picked, tally::Count
 
 }  // namespace
 
-void CombineWithOtherFolders(const TallyReport& own, const survey::SurveyFolder& ownFolder,
+void CombineWithOtherFolders(const tally::ResultDocument& own, const survey::SurveyFolder& ownFolder,
                              const tally::TalliedFiles* ownFiles, Outputs& outputs, toolkit::Dialogs& dialogs,
                              const base::Bytes& proposedPath) {
   const std::vector<std::string> picked = dialogs.chooseFolders(ParentFolder(ownFolder));
@@ -117,8 +117,9 @@ void CombineWithOtherFolders(const TallyReport& own, const survey::SurveyFolder&
     throw base::AppError(base::Fill(texts::kCombineOtherSurvey, {base::FileNameForWindow(names[*different])}));
   }
 
-  CombinedReport report{tally::CombineTallies(summaries), {}, talliedAt};
-  for (const base::DiskName& name : names) report.folders.push_back(base::Utf8FromFileName(name.bytes()));
+  std::vector<std::string> shownNames;
+  for (const base::DiskName& name : names) shownNames.push_back(base::Utf8FromFileName(name.bytes()));
+  const tally::ResultDocument report = tally::TotalDocument(tally::CombineTallies(summaries), shownNames, talliedAt);
 
   enum Answer : std::size_t { kPrint, kSavePdf, kCancel };
   const std::vector<base::Bytes> buttons{base::Bytes(texts::kCombinePrintButton),
@@ -126,7 +127,7 @@ void CombineWithOtherFolders(const TallyReport& own, const survey::SurveyFolder&
                                          base::Bytes(texts::kCombineCancelButton)};
   switch (dialogs.ask(base::Bytes(texts::kCombineQuestion), buttons)) {
     case kPrint:
-      outputs.printCombined(report, proposedPath);
+      outputs.print(report, proposedPath);
       return;
     case kSavePdf:
       SaveReportAsPdf(outputs, dialogs, report, folders, proposedPath, kCombinedReportSaving);

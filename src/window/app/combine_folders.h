@@ -15,7 +15,7 @@ namespace window {
 // `own`: the window's last tally, of `ownFolder`, which read `ownFiles` (none where not known: its data
 // folder as it is now stands for them). `proposedPath`: the file printing to a file and saving propose.
 // Each data folder and answer file counts once in the total (see tally::TakeIntoTotal).
-void CombineWithOtherFolders(const TallyReport& own, const survey::SurveyFolder& ownFolder,
+void CombineWithOtherFolders(const tally::ResultDocument& own, const survey::SurveyFolder& ownFolder,
                              const tally::TalliedFiles* ownFiles, Outputs& outputs, toolkit::Dialogs& dialogs,
                              const base::Bytes& proposedPath);
 

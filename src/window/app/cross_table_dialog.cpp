@@ -8,8 +8,8 @@
 
 namespace window {
 
-CrossTableDialog::CrossTableDialog(const TallyReport& report, Outputs& outputs, toolkit::Application& application,
-                                   TalliedFolders tallied, base::Bytes proposedPath)
+CrossTableDialog::CrossTableDialog(const tally::ResultDocument& report, Outputs& outputs,
+                                   toolkit::Application& application, TalliedFolders tallied, base::Bytes proposedPath)
     : report_(report),
       outputs_(outputs),
       application_(application),
@@ -62,8 +62,8 @@ std::vector<std::vector<base::Bytes>> CrossTableDialog::rows() const {
   return rows;
 }
 
-TallyReport CrossTableDialog::tableReport() const {
-  TallyReport report = report_;
+tally::ResultDocument CrossTableDialog::tableReport() const {
+  tally::ResultDocument report = report_;
   report.crosses = {table_};
   report.crossesOnly = true;
   return report;

@@ -18,7 +18,7 @@ class CrossTableDialog {
  public:
   // `tallied`: the folder the report is of, whose files saving must not replace. `proposedPath`: the file
   // printing to a file and saving propose.
-  CrossTableDialog(const TallyReport& report, Outputs& outputs, toolkit::Application& application,
+  CrossTableDialog(const tally::ResultDocument& report, Outputs& outputs, toolkit::Application& application,
                    TalliedFolders tallied, base::Bytes proposedPath);
 
   // Each choice question of the tally, in number order, as both lists show it ("第1問目 wording").
@@ -45,9 +45,9 @@ class CrossTableDialog {
 
  private:
   void tabulate();
-  TallyReport tableReport() const;
+  tally::ResultDocument tableReport() const;
 
-  const TallyReport& report_;
+  const tally::ResultDocument& report_;
   Outputs& outputs_;
   toolkit::Application& application_;
   TalliedFolders tallied_;

@@ -86,7 +86,7 @@ class TForm1 : public toolkit::Window {
   // The report of the last tally that ended without an error box: none before the first, and none from the
   // moment a new tally starts until it ends so. Only such a tally leaves whole totals on the panels, so the
   // tooltips tell shares of its respondents alone.
-  const std::optional<TallyReport>& offeredReport() const { return offeredReport_; }
+  const std::optional<tally::ResultDocument>& offeredReport() const { return offeredReport_; }
 
   // Lays the survey out: title, description, and each defined question's panel; the others are hidden.
   void showSurvey(const survey::Survey& survey);
@@ -137,11 +137,11 @@ class TForm1 : public toolkit::Window {
   Utf8Notice definitionNotice_;  // noted by FormCreate once the definition is read, shown by create()
   void buildMenu();
   // Offers the report, or withdraws it: the menu's report items follow.
-  void offerReport(std::optional<TallyReport> report);
+  void offerReport(std::optional<tally::ResultDocument> report);
   // The file the print and save dialogs propose, `name` beside the results file.
   Bytes proposedPath(std::string_view name) const;
   Outputs* outputs_ = nullptr;
-  std::optional<TallyReport> offeredReport_;
+  std::optional<tally::ResultDocument> offeredReport_;
 };
 
 }  // namespace window

@@ -54,16 +54,10 @@ void SaveChosenFile(toolkit::Dialogs& dialogs, const std::optional<std::string>&
   dialogs.showDone(base::Fill(saving.saved, {NameForWindow(*chosen)}));
 }
 
-void SaveReportAsPdf(Outputs& outputs, toolkit::Dialogs& dialogs, const TallyReport& report,
+void SaveReportAsPdf(Outputs& outputs, toolkit::Dialogs& dialogs, const tally::ResultDocument& document,
                      const TalliedFolders& tallied, const base::Bytes& proposedPath, const SavingTexts& saving) {
   SaveChosenFile(dialogs, outputs.chooseReportFile(proposedPath), tallied, saving,
-                 [&](const std::string& path) { outputs.writeReportPdf(path, report); });
-}
-
-void SaveReportAsPdf(Outputs& outputs, toolkit::Dialogs& dialogs, const CombinedReport& report,
-                     const TalliedFolders& tallied, const base::Bytes& proposedPath, const SavingTexts& saving) {
-  SaveChosenFile(dialogs, outputs.chooseReportFile(proposedPath), tallied, saving,
-                 [&](const std::string& path) { outputs.writeCombinedReportPdf(path, report); });
+                 [&](const std::string& path) { outputs.writeReportPdf(path, document); });
 }
 
 }  // namespace window

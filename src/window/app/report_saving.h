@@ -39,10 +39,8 @@ inline constexpr SavingTexts kCombinedReportSaving{texts::kCombineSaved, texts::
 void SaveChosenFile(toolkit::Dialogs& dialogs, const std::optional<std::string>& chosen, const TalliedFolders& tallied,
                     const SavingTexts& saving, const std::function<void(const std::string& path)>& write);
 
-void SaveReportAsPdf(Outputs& outputs, toolkit::Dialogs& dialogs, const TallyReport& report,
-                     const TalliedFolders& tallied, const base::Bytes& proposedPath, const SavingTexts& saving);
-// The same for the report of several folders' total.
-void SaveReportAsPdf(Outputs& outputs, toolkit::Dialogs& dialogs, const CombinedReport& report,
+// The document's report, a folder's or a total's.
+void SaveReportAsPdf(Outputs& outputs, toolkit::Dialogs& dialogs, const tally::ResultDocument& document,
                      const TalliedFolders& tallied, const base::Bytes& proposedPath, const SavingTexts& saving);
 
 }  // namespace window

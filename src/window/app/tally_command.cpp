@@ -81,7 +81,7 @@ void TForm1::Button1Click() {
   if (enlargedViewShowing()) Button6Click();
   // Only a run that ends without an error box leaves every view with whole totals: one stopped early leaves
   // partial ones, and one stopped at the results file an enlarged panel not yet redrawn.
-  offerReport(TallyReport{std::move(tallied.summary), std::chrono::system_clock::now()});
+  offerReport(tally::ResultDocument{std::move(tallied.summary), std::chrono::system_clock::now()});
   if (tallied.resultsKept)
     application.dialogs().showInformation(application.title(), Bytes(tally::texts::kResultsKept));
   Utf8Notice(std::move(tallied.answersSavedAsUtf8)).show(application);

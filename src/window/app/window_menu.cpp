@@ -39,7 +39,7 @@ void TForm1::buildMenu() {
   offerReport(std::nullopt);
 }
 
-void TForm1::offerReport(std::optional<TallyReport> report) {
+void TForm1::offerReport(std::optional<tally::ResultDocument> report) {
   offeredReport_ = std::move(report);
   PopupMenu1.setEnabled(kPrintItem, offeredReport_.has_value());
   PopupMenu1.setEnabled(kSavePdfItem, offeredReport_.has_value());

@@ -62,7 +62,7 @@ struct CombineFixture {
     dialogs.choices = std::move(choices);
     return form.PopupMenu1.choose(TForm1::kCombineItem);
   }
-  bool nothingLeft() const { return outputs.combinedPrinted.empty() && outputs.combinedWritten.empty(); }
+  bool nothingLeft() const { return outputs.printed.empty() && outputs.written.empty(); }
 };
 
 TEST(CombineFolders, PrintsTheTotalOfTheWindowsTallyAndThePickedFolders) {
@@ -81,16 +81,16 @@ TEST(CombineFolders, PrintsTheTotalOfTheWindowsTallyAndThePickedFolders) {
                                       base::Bytes(window::texts::kCombineCancelButton)}));
   EXPECT_TRUE(f.dialogs.errors.empty());
 
-  ASSERT_EQ(f.outputs.combinedPrinted.size(), 1u);
-  const window::CombinedReport& report = f.outputs.combinedPrinted[0];
+  ASSERT_EQ(f.outputs.printed.size(), 1u);
+  const tally::ResultDocument& report = f.outputs.printed[0];
   EXPECT_EQ(report.folders, (std::vector<std::string>{f.ownName(), "2組", "3組"}));
-  EXPECT_EQ(report.combined.folders, 3u);
-  EXPECT_EQ(report.combined.total.respondents, 13u);
+  EXPECT_EQ(report.folderCount, 3u);
+  EXPECT_EQ(report.summary.respondents, 13u);
   // Question 1's "とてもおいしい": 3 of the window's, 1 of 2組's, 1 of 3組's; "おいしくない" 3組's two.
-  const auto& rows = report.combined.total.questions.at(0).rows;
+  const auto& rows = report.summary.questions.at(0).rows;
   EXPECT_EQ(rows.at(0).count, 5);
   EXPECT_EQ(rows.at(3).count, 2);
-  const tally::RowByFolder& veryTasty = report.combined.byFolder.at(0).at(0);
+  const tally::RowByFolder& veryTasty = report.byFolder.at(0).at(0);
   ASSERT_EQ(veryTasty.size(), 3u);
   EXPECT_EQ(veryTasty[0].count, 3);
   EXPECT_EQ(veryTasty[1].count, 1);
@@ -112,10 +112,10 @@ TEST(CombineFolders, AFolderPickedAgainIsCountedOnce) {
   CombineFixture f;
   ASSERT_TRUE(f.combine({".", "2組", "2組/data", "./2組"}, {kPrint}));
   EXPECT_TRUE(f.dialogs.errors.empty());
-  ASSERT_EQ(f.outputs.combinedPrinted.size(), 1u);
-  const window::CombinedReport& report = f.outputs.combinedPrinted[0];
+  ASSERT_EQ(f.outputs.printed.size(), 1u);
+  const tally::ResultDocument& report = f.outputs.printed[0];
   EXPECT_EQ(report.folders, (std::vector<std::string>{f.ownName(), "2組"}));
-  EXPECT_EQ(report.combined.total.respondents, 10u);
+  EXPECT_EQ(report.summary.respondents, 10u);
 }
 
 // Folders that lead to answer files counted already: a folder whose data folder is a link to 2組's or the
@@ -134,12 +134,12 @@ TEST(CombineFolders, AFolderOrAnswerFileReachedAgainIsCountedOnce) {
 
   ASSERT_TRUE(f.combine({"2組", "linked2", "linkedOwn", "copy"}, {kPrint}));
   EXPECT_TRUE(f.dialogs.errors.empty());
-  ASSERT_EQ(f.outputs.combinedPrinted.size(), 1u);
-  const window::CombinedReport& report = f.outputs.combinedPrinted[0];
+  ASSERT_EQ(f.outputs.printed.size(), 1u);
+  const tally::ResultDocument& report = f.outputs.printed[0];
   EXPECT_EQ(report.folders, (std::vector<std::string>{f.ownName(), "2組", "copy"}));
-  EXPECT_EQ(report.combined.total.respondents, 11u);
+  EXPECT_EQ(report.summary.respondents, 11u);
   // Question 1's "おいしい": the window's five and the copy's own answer.
-  const tally::RowByFolder& tasty = report.combined.byFolder.at(0).at(1);
+  const tally::RowByFolder& tasty = report.byFolder.at(0).at(1);
   ASSERT_EQ(tasty.size(), 3u);
   EXPECT_EQ(tasty[2].count, 1);
   // The copy's own results file holds all its answer files: the window's eight and its own.
@@ -156,14 +156,14 @@ TEST(CombineFolders, SavesTheTotalWhereTheUserChoseAndSaysSo) {
   ASSERT_TRUE(f.combine({"2組"}, {kSavePdf}));
   ASSERT_EQ(f.outputs.proposed.size(), 1u);
   EXPECT_EQ(f.outputs.proposed[0], (fs::current_path() / "合計レポート.pdf").string());
-  ASSERT_EQ(f.outputs.combinedWritten.size(), 1u);
-  EXPECT_EQ(f.outputs.combinedWritten[0].path, f.path("合計.pdf"));
-  EXPECT_EQ(f.outputs.combinedWritten[0].report.combined.total.respondents, 10u);
-  EXPECT_EQ(f.outputs.combinedWritten[0].report.folders, (std::vector<std::string>{f.ownName(), "2組"}));
+  ASSERT_EQ(f.outputs.written.size(), 1u);
+  EXPECT_EQ(f.outputs.written[0].path, f.path("合計.pdf"));
+  EXPECT_EQ(f.outputs.written[0].report.summary.respondents, 10u);
+  EXPECT_EQ(f.outputs.written[0].report.folders, (std::vector<std::string>{f.ownName(), "2組"}));
   ASSERT_EQ(f.dialogs.done.size(), 1u);
   EXPECT_EQ(Utf8FromSjis(f.dialogs.done[0]), "合計レポートを「合計.pdf」に保存しました。");
   EXPECT_TRUE(f.outputs.printed.empty());
-  EXPECT_TRUE(f.outputs.written.empty());  // the window's own report is not what was saved
+  EXPECT_TRUE(f.outputs.written[0].report.isTotal());  // the total was saved, not the window's own report
 }
 
 // The total's report never replaces or makes a file that the tally of one of its folders reads or writes;

@@ -109,7 +109,7 @@ TEST(CrossTableDialog, PrintsAndSavesTheTableAloneBesideTheResultsFile) {
   });
   ASSERT_EQ(f.outputs.printed.size(), 1u);
   EXPECT_EQ(f.outputs.printProposed[0], proposed);
-  const window::TallyReport& printed = f.outputs.printed[0];
+  const tally::ResultDocument& printed = f.outputs.printed[0];
   EXPECT_TRUE(printed.crossesOnly);
   ASSERT_EQ(printed.crosses.size(), 1u);
   EXPECT_EQ(printed.crosses[0].rowQuestion, 3);

@@ -114,7 +114,7 @@ TEST(WindowMenu, TheReportIsTheLastTallysSummaryWithItsTime) {
   f.form.Button1->click();
   const auto after = std::chrono::system_clock::now();
   ASSERT_TRUE(f.form.offeredReport());
-  const window::TallyReport& report = *f.form.offeredReport();
+  const tally::ResultDocument& report = *f.form.offeredReport();
   EXPECT_EQ(report.summary.title, testing_support::Sjis("給食アンケート"));
   EXPECT_EQ(report.summary.description, testing_support::Sjis("今月の給食について"));
   EXPECT_EQ(report.summary.respondents, 8u);
