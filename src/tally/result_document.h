@@ -33,8 +33,8 @@ struct ResultDocument {
 inline ResultDocument TotalDocument(CombinedTally combined, std::vector<std::string> folders,
                                     std::chrono::system_clock::time_point talliedAt,
                                     std::vector<CrossTable> crosses = {}) {
-  return {std::move(combined.total), talliedAt,         std::move(crosses), false, combined.folders,
-          std::move(folders),        std::move(combined.byFolder)};
+  return {std::move(combined.total), talliedAt,          std::move(crosses),          false,
+          combined.folders,          std::move(folders), std::move(combined.byFolder)};
 }
 
 }  // namespace tally

@@ -11,6 +11,7 @@
 #include "tally/answer_walk.h"
 #include "tally/choice_picks.h"
 #include "tally/respondent_rows.h"
+#include "tally/tally_summary.h"
 
 namespace tally {
 
@@ -58,5 +59,10 @@ class TallyRun final : public AnswerVisitor {
   std::array<QuestionOutcome, survey::kQuestions> outcomes_{};
   ChoicePicks picks_;
 };
+
+// The summary of a run that went through `respondents` answer files: all of them, or those before the one
+// that stopped it. The answers share the run's respondent rows rather than copying them, and keep them after
+// the rows are cleared.
+TallySummary SummarizeTally(const survey::Survey& survey, TallyRun& run, std::size_t respondents);
 
 }  // namespace tally

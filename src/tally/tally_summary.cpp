@@ -5,6 +5,7 @@
 #include "base/numbered.h"
 #include "tally/answer_key.h"
 #include "tally/figures.h"
+#include "tally/tally_run.h"
 
 namespace tally {
 

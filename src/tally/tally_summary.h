@@ -14,7 +14,6 @@
 #include "survey/survey.h"
 #include "tally/answer_counts.h"
 #include "tally/choice_picks.h"
-#include "tally/tally_run.h"
 
 namespace tally {
 
@@ -81,10 +80,5 @@ bool IsChoiceQuestion(const TallySummary& summary, int number);
 
 // Gives a free-text question its answers, counted, and its base over `respondents`.
 void SetFreeTextAnswers(QuestionSummary& question, const base::TextList& answers, std::size_t respondents);
-
-// The summary of a run that went through `respondents` answer files: all of them, or those before the one
-// that stopped it. The answers share the run's respondent rows rather than copying them, and keep them after
-// the rows are cleared.
-TallySummary SummarizeTally(const survey::Survey& survey, TallyRun& run, std::size_t respondents);
 
 }  // namespace tally
