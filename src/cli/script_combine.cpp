@@ -4,8 +4,8 @@
 
 #include "base/errors.h"
 #include "base/file_name_text.h"
-#include "cli/combined_output.h"
 #include "cli/cross_option.h"
+#include "cli/document_output.h"
 #include "cli/message_texts.h"
 #include "tally/combined_tally.h"
 #include "tally/total_part.h"
@@ -34,20 +34,20 @@ bool CombiningFolders::write(const CommandLine& line, std::ostream& out, std::os
     return false;
   }
   const tally::CombinedTally combined = tally::CombineTallies(summaries_);
+  tally::ResultDocument total = tally::TotalDocument(combined, names_, talliedAt_.back());
   // Every folder's survey has the choice questions --cross names, or it would not have come this far.
-  const std::vector<tally::CrossTable> crosses = CrossTables(combined.total, line.crosses);
+  total.crosses = CrossTables(total.summary, line.crosses);
   if (line.json) {
-    WriteCombinedJson(out, names_, combined, crosses);
+    WriteDocumentJson(out, {}, total);
   } else {
-    WriteCombinedText(out, names_, combined, crosses);
+    WriteDocumentText(out, {}, total);
   }
   out << std::flush;
   // Each file asked for is written, or told of, even when the other is not.
   bool written = true;
   if (line.report && writeReport) {
-    written = WriteAskedFile(*line.report, ReportNotWrittenWords(language), err, [&] {
-      writeReport(*line.report, tally::TotalDocument(combined, names_, talliedAt_.back(), crosses));
-    });
+    written =
+        WriteAskedFile(*line.report, ReportNotWrittenWords(language), err, [&] { writeReport(*line.report, total); });
   }
   if (line.xlsx) {
     std::vector<workbook::WorkbookTally> folders;

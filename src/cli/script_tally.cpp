@@ -12,13 +12,11 @@
 #include "base/file_name_text.h"
 #include "base/folder.h"
 #include "cli/cross_option.h"
-#include "cli/cross_text.h"
+#include "cli/document_output.h"
 #include "cli/message_texts.h"
 #include "cli/script_combine.h"
 #include "cli/start.h"
 #include "cli/start_folder.h"
-#include "cli/tally_json.h"
-#include "cli/tally_text.h"
 #include "survey/definition.h"
 #include "survey/survey_folder.h"
 #include "tally/folder_tally.h"
@@ -84,21 +82,19 @@ int TallyOne(const CommandLine& line, const std::string* named, std::ostream& ou
     err << kProgramName << ": " << shownName << ": " << NotChoiceQuestionText(*number, language) << "\n" << std::flush;
     return kExitWrongStart;
   }
-  const std::vector<tally::CrossTable> crosses = CrossTables(tallied.summary, line.crosses);
+  const tally::ResultDocument document{tallied.summary, talliedAt, CrossTables(tallied.summary, line.crosses)};
 
   if (line.json) {
-    WriteTallyJson(out, shownName, tallied.summary, crosses);
+    WriteDocumentJson(out, shownName, document);
   } else {
-    WriteTallyText(out, shownName, tallied.summary);
-    WriteCrossText(out, tallied.summary, crosses);
+    WriteDocumentText(out, shownName, document);
   }
   out << std::flush;
   // Each file asked for is written, or told of, even when another is not.
   bool written = true;
   if (line.report && !line.combine) {
-    written = WriteAskedFile(*line.report, ReportNotWrittenWords(language), err, [&] {
-      writeReport(*line.report, {tallied.summary, talliedAt, crosses});
-    });
+    written = WriteAskedFile(*line.report, ReportNotWrittenWords(language), err,
+                             [&] { writeReport(*line.report, document); });
   }
   if (line.xlsx && !line.combine) {
     const workbook::WorkbookTally tally{tallied.summary, *rows, talliedAt};

@@ -32,7 +32,7 @@ using ReportWriter = std::function<void(const std::string& path, const tally::Re
 // With --cross, each folder's cross tables follow its tally (in the text, the JSON and the report); a
 // number that is no choice question of the folder's survey is told on `err` as "torivo3-syuukei: FOLDER:
 // message", and nothing of that folder is printed or reported (its results file is written all the same).
-// With --combine the folders' total follows their own (see cli/combined_output.h), with its cross tables,
+// With --combine the folders' total follows their own (see cli/document_output.h), with its cross tables,
 // once every folder is tallied and holds the first folder's survey, and --report writes the total's report
 // (its cross tables too) instead of a folder's; a folder of another survey is
 // told of and no total is written; so is a folder that failed, after which the first such folder is named

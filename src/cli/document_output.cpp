@@ -1,4 +1,4 @@
-#include "cli/combined_output.h"
+#include "cli/document_output.h"
 
 #include "base/cp932.h"
 #include "base/text.h"
@@ -16,23 +16,32 @@ constexpr std::string_view kFolderIndent = "    ";
 
 }  // namespace
 
-void WriteCombinedText(std::ostream& stream, const std::vector<std::string>& folders,
-                       const tally::CombinedTally& combined, const std::vector<tally::CrossTable>& crosses) {
+void WriteDocumentText(std::ostream& stream, std::string_view folder, const tally::ResultDocument& document) {
+  if (!document.isTotal()) {
+    WriteTallyText(stream, folder, document.summary);
+    WriteCrossText(stream, document.summary, document.crosses);
+    return;
+  }
+  const std::vector<std::string>& folders = document.folders;
   WriteTallyText(
-      stream, base::Utf8FromCp932(tally::CombinedHeadingText(combined.folders)), combined.total,
+      stream, base::Utf8FromCp932(tally::CombinedHeadingText(document.folderCount)), document.summary,
       [&](std::ostream& out, std::size_t question, std::size_t row) {
-        const tally::RowByFolder& byFolder = combined.byFolder[question][row];
+        const tally::RowByFolder& byFolder = document.byFolder[question][row];
         for (std::size_t f = 0; f < byFolder.size(); ++f) {
           out << kFolderIndent << folders[f] << ": "
               << base::Utf8FromCp932(tally::CountText(byFolder[f].count) + tally::ShareText(byFolder[f].shareTenths))
               << '\n';
         }
       });
-  WriteCrossText(stream, combined.total, crosses);
+  WriteCrossText(stream, document.summary, document.crosses);
 }
 
-void WriteCombinedJson(std::ostream& stream, const std::vector<std::string>& folders,
-                       const tally::CombinedTally& combined, const std::vector<tally::CrossTable>& crosses) {
+void WriteDocumentJson(std::ostream& stream, std::string_view folder, const tally::ResultDocument& document) {
+  if (!document.isTotal()) {
+    WriteTallyJson(stream, folder, document.summary, document.crosses);
+    return;
+  }
+  const std::vector<std::string>& folders = document.folders;
   std::string head = "\"folder\":null,\"folders\":[";
   for (std::size_t f = 0; f < folders.size(); ++f) {
     if (f > 0) head += ',';
@@ -40,9 +49,9 @@ void WriteCombinedJson(std::ostream& stream, const std::vector<std::string>& fol
   }
   head += ']';
   WriteTallyJson(
-      stream, head, combined.total,
+      stream, head, document.summary,
       [&](std::string& out, std::size_t question, std::size_t row) {
-        const tally::RowByFolder& byFolder = combined.byFolder[question][row];
+        const tally::RowByFolder& byFolder = document.byFolder[question][row];
         out += ",\"by_folder\":[";
         for (std::size_t f = 0; f < byFolder.size(); ++f) {
           if (f > 0) out += ',';
@@ -53,7 +62,7 @@ void WriteCombinedJson(std::ostream& stream, const std::vector<std::string>& fol
         }
         out += ']';
       },
-      crosses);
+      document.crosses);
 }
 
 }  // namespace cli
