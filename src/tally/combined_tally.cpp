@@ -84,7 +84,7 @@ void CombineRows(std::span<const TallySummary> summaries, std::size_t index, Que
       }
       shown = ours;
       count += ours->count;
-      figures.push_back({ours->count, ours->shareTenths});
+      figures.push_back({ours->count, ours->shareTenths, ShowsCount(ours->count)});
     }
     if (shown == nullptr) continue;
     total.rows.push_back({row, shown->text, count, 0});
@@ -122,7 +122,10 @@ CombinedTally CombineTallies(std::span<const TallySummary> summaries) {
   total.respondents = respondents;
   total.picks = std::move(picks);
   for (PanelFigures& panel : total.panels) {
-    for (RowFigures& row : panel.rows) row.shareTenths = ShareTenths(row.count, respondents);
+    for (RowFigures& row : panel.rows) {
+      row.shareTenths = ShareTenths(row.count, respondents);
+      row.shows = ShowsCount(row.count);  // a sum of counts that show, so at least 1 where any folder's shows
+    }
   }
 
   for (std::size_t i = 0; i < first.questions.size(); ++i) {

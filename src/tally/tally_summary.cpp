@@ -19,8 +19,9 @@ PanelFigures FiguresOf(TallyRun& run, int question, std::size_t respondents) {
   panel.counted = outcome.counted;
   for (int row = 1; row <= survey::kChoices; ++row) {
     const std::int64_t total = base::Numbered(outcome.totals, row);
-    const std::int64_t count = ShowsCount(total) ? total : 0;
-    base::Numbered(panel.rows, row) = {count, ShareTenths(count, respondents)};
+    const bool shows = ShowsCount(total);
+    const std::int64_t count = shows ? total : 0;
+    base::Numbered(panel.rows, row) = {count, ShareTenths(count, respondents), shows};
   }
   panel.answers = run.answers(question);
   return panel;
@@ -33,7 +34,7 @@ std::vector<ChoiceRowSummary> ChoiceRows(const survey::Question& question, const
   for (int row = 1; row <= survey::kChoices; ++row) {
     const RowFigures& figures = base::Numbered(panel.rows, row);
     const base::Bytes& text = question.choice(row);
-    if (text.empty() && !ShowsCount(figures.count)) continue;
+    if (text.empty() && !figures.shows) continue;
     rows.push_back({row, text, figures.count, figures.shareTenths});
   }
   return rows;

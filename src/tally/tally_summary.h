@@ -18,10 +18,12 @@
 namespace tally {
 
 // One choice row's figures: its count and that count's share of the respondents (see ShareTenths in
-// tally/figures.h). A total below 1 is a count of 0, which shows nothing (see ShowsCount).
+// tally/figures.h), and whether it shows them, decided once here for every output (see ShowsCount). A total
+// below 1 is a count of 0, which shows nothing.
 struct RowFigures {
   std::int64_t count = 0;
   std::int64_t shareTenths = 0;
+  bool shows = false;
 };
 
 // What one question number's panel shows, whatever kind the definition gives it: the answer files' sections

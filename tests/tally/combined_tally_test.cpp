@@ -93,6 +93,7 @@ TEST(CombinedTally, TotalReadsAsTheTallyOfAllTheFoldersFilesTogether) {
       const tally::RowFigures& theirs = base::Numbered(base::Numbered(together.panels, q).rows, row);
       EXPECT_EQ(ours.count, theirs.count) << q << "-" << row;
       EXPECT_EQ(ours.shareTenths, theirs.shareTenths) << q << "-" << row;
+      EXPECT_EQ(ours.shows, theirs.shows) << q << "-" << row;
     }
   }
   // The picks run on from folder to folder, so that a cross table counts the total.

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "base/numbered.h"
 #include "support/folder_summary.h"
 #include "support/form_fixture.h"
 #include "support/lunch_survey.h"
@@ -189,6 +190,26 @@ TEST(TallySummary, CountsTheAnsweredAndUnansweredOfEveryFreeTextQuestion) {
   const tally::QuestionSummary* word = tally::FindQuestion(edge, 2);
   EXPECT_EQ(word->answered, 2);
   EXPECT_EQ(word->unanswered, 1);
+}
+
+}  // namespace
+
+namespace {
+
+// Whether a row shows is decided once, with its figures: a total of at least 1, whatever its text.
+TEST(TallySummary, EachRowTellsWhetherItShows) {
+  const tally::TallySummary summary = SummarizeAnswers(Sjis(kEdgeSurvey), kEdgeFiles);
+  struct Expected {
+    int question, row;
+    bool shows;
+  };
+  for (const Expected& expected : {Expected{1, 1, true}, Expected{1, 3, false}, Expected{1, 5, true},
+                                   Expected{3, 1, false}, Expected{3, 2, true}, Expected{4, 1, false}}) {
+    SCOPED_TRACE("question " + std::to_string(expected.question) + " row " + std::to_string(expected.row));
+    const tally::RowFigures& row = base::Numbered(base::Numbered(summary.panels, expected.question).rows, expected.row);
+    EXPECT_EQ(row.shows, expected.shows);
+    EXPECT_EQ(row.shows, row.count >= 1);
+  }
 }
 
 }  // namespace

@@ -14,7 +14,7 @@ namespace {
 constexpr int kChoiceLabelWidth = 80;
 
 std::size_t BarCells(std::int64_t count) {
-  return !tally::ShowsCount(count) ? 0 : static_cast<std::size_t>(std::min<std::int64_t>(count, kMaxBarCells));
+  return static_cast<std::size_t>(std::clamp<std::int64_t>(count, 0, kMaxBarCells));
 }
 
 }  // namespace
@@ -50,7 +50,7 @@ void TallyDisplay::show(const tally::TallySummary& result) {
         toolkit::Label& bar = panel.barOf(row);
         const tally::RowFigures& shown = base::Numbered(figures.rows, row);
         base::Numbered(panel.shownRows, row) = shown;
-        if (!tally::ShowsCount(shown.count)) {
+        if (!shown.shows) {
           count.hide();
           bar.hide();
           count.setText({});

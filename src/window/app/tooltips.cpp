@@ -51,7 +51,7 @@ Bytes ToolTipOf(const TForm1& form, const toolkit::Control& control) {
 Bytes ChoiceRowText(const TForm1& form, const QuestionPanel& panel, int row, RowTelling telling) {
   Bytes text = panel.choiceOf(row).text();
   const tally::RowFigures& shown = base::Numbered(panel.shownRows, row);
-  if (!tally::ShowsCount(shown.count)) return text;
+  if (!shown.shows) return text;
   Bytes figures = tally::CountText(shown.count);
   const std::size_t respondents = form.offeredReport() ? form.offeredReport()->summary.respondents : 0;
   if (telling == RowTelling::Name) return text.empty() ? figures : text + " " + figures;
