@@ -33,8 +33,9 @@ bool CombiningFolders::write(const CommandLine& line, std::ostream& out, std::os
         << std::flush;
     return false;
   }
-  const tally::CombinedTally combined = tally::CombineTallies(summaries_);
-  tally::ResultDocument total = tally::TotalDocument(combined, names_, talliedAt_.back());
+  std::vector<tally::ResultDocument> tallies;
+  for (std::size_t f = 0; f < summaries_.size(); ++f) tallies.push_back({summaries_[f], talliedAt_[f]});
+  tally::ResultDocument total = tally::TotalDocument(std::move(tallies), names_);
   // Every folder's survey has the choice questions --cross names, or it would not have come this far.
   total.crosses = CrossTables(total.summary, line.crosses);
   if (line.json) {
@@ -50,10 +51,10 @@ bool CombiningFolders::write(const CommandLine& line, std::ostream& out, std::os
         WriteAskedFile(*line.report, ReportNotWrittenWords(language), err, [&] { writeReport(*line.report, total); });
   }
   if (line.xlsx) {
-    std::vector<workbook::WorkbookTally> folders;
-    for (std::size_t f = 0; f < summaries_.size(); ++f) folders.push_back({summaries_[f], *rows_[f], talliedAt_[f]});
+    std::vector<const tally::RespondentRows*> rows;
+    for (const auto& folderRows : rows_) rows.push_back(folderRows.get());
     written = WriteAskedFile(*line.xlsx, WorkbookNotWrittenWords(language), err,
-                             [&] { workbook::WriteCombinedWorkbook(*line.xlsx, combined, folders, names_); }) &&
+                             [&] { workbook::WriteWorkbook(*line.xlsx, total, rows); }) &&
               written;
   }
   return written;

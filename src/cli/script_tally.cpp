@@ -97,9 +97,9 @@ int TallyOne(const CommandLine& line, const std::string* named, std::ostream& ou
                              [&] { writeReport(*line.report, document); });
   }
   if (line.xlsx && !line.combine) {
-    const workbook::WorkbookTally tally{tallied.summary, *rows, talliedAt};
+    const tally::RespondentRows* folderRows = rows.get();
     written = WriteAskedFile(*line.xlsx, WorkbookNotWrittenWords(language), err,
-                             [&] { workbook::WriteWorkbook(*line.xlsx, std::span(&tally, 1)); }) &&
+                             [&] { workbook::WriteWorkbook(*line.xlsx, document, std::span(&folderRows, 1)); }) &&
               written;
   }
   // The total's workbook lists every folder's respondents; without it they go now.

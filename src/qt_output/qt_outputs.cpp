@@ -109,8 +109,8 @@ std::optional<std::string> QtOutputs::chooseWorkbookFile(const std::string& prop
 
 void QtOutputs::writeWorkbook(const std::string& path, const tally::ResultDocument& report,
                               const tally::RespondentRows& rows) {
-  const workbook::WorkbookTally tally{report.summary, rows, report.talliedAt};
-  workbook::WriteWorkbook(path, std::span(&tally, 1));
+  const tally::RespondentRows* folderRows = &rows;
+  workbook::WriteWorkbook(path, report, std::span(&folderRows, 1));
 }
 
 void QtOutputs::writeReportPdf(const std::string& path, const tally::ResultDocument& report) {

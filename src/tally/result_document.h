@@ -21,20 +21,19 @@ struct ResultDocument {
   std::vector<CrossTable> crosses = {};
   bool crossesOnly = false;
   // A total's folders: how many (none for one folder's tally), their names as the user sees them (UTF-8)
-  // in the order given, and for each of summary.questions each row's figures in every folder.
+  // in the order given, for each of summary.questions each row's figures in every folder, and each
+  // folder's own document.
   std::size_t folderCount = 0;
   std::vector<std::string> folders = {};
   std::vector<std::vector<RowByFolder>> byFolder = {};
+  std::vector<ResultDocument> folderTallies = {};
 
   bool isTotal() const { return folderCount > 0; }
 };
 
-// The document of a total (see CombineTallies), its folders named as the user sees them.
-inline ResultDocument TotalDocument(CombinedTally combined, std::vector<std::string> folders,
-                                    std::chrono::system_clock::time_point talliedAt,
-                                    std::vector<CrossTable> crosses = {}) {
-  return {std::move(combined.total), talliedAt,          std::move(crosses),          false,
-          combined.folders,          std::move(folders), std::move(combined.byFolder)};
-}
+// The document of the total of folders' documents (at least one) that hold one survey (see
+// FirstDifferentSurvey; the caller checks), named as the user sees them, in order; its time is the last
+// folder's. Cross tables are the caller's to add, of the total's figures.
+ResultDocument TotalDocument(std::vector<ResultDocument> folderTallies, std::vector<std::string> names);
 
 }  // namespace tally

@@ -39,7 +39,7 @@ std::uint32_t WriteFolderRespondentRows(Sheet& sheet, const FolderColumns& folde
 }
 
 std::uint32_t WriteFolderChoiceRows(Sheet& sheet, const FolderColumns& folders, std::size_t index, std::uint32_t row) {
-  const tally::QuestionSummary& question = folders.combined.total.questions[index];
+  const tally::QuestionSummary& question = folders.total.summary.questions[index];
   const std::size_t choices = question.rows.size();
   // Over each pair of columns the row's text, running on over its share's cell; "回答" has a count alone.
   WriteNameHeader(sheet, row);
@@ -58,7 +58,7 @@ std::uint32_t WriteFolderChoiceRows(Sheet& sheet, const FolderColumns& folders, 
     const tally::QuestionSummary& ours = folders.folders[f].summary.questions[index];
     sheet.text(row, kNameColumn, folders.names[f]);
     for (std::size_t r = 0; r < choices; ++r) {
-      const tally::RowFigures& figures = folders.combined.byFolder[index][r][f];
+      const tally::RowFigures& figures = folders.total.byFolder[index][r][f];
       sheet.number(row, CountColumn(r), static_cast<double>(figures.count));
       sheet.share(row, static_cast<std::uint16_t>(CountColumn(r) + 1), figures.shareTenths);
     }
@@ -74,7 +74,7 @@ std::uint32_t WriteFolderAnswerRows(Sheet& sheet, const FolderColumns& folders, 
   const std::uint16_t unansweredColumn = kFirstFigureColumn + 1;
   WriteNameHeader(sheet, row);
   sheet.text(row, kFirstFigureColumn, Utf8FromCp932(texts::kAnsweredRow), Style::Bold);
-  sheet.text(row, unansweredColumn, Utf8FromCp932(tally::UnansweredRow(folders.combined.total.questions[index]).text),
+  sheet.text(row, unansweredColumn, Utf8FromCp932(tally::UnansweredRow(folders.total.summary.questions[index]).text),
              Style::Bold, false);
   for (std::size_t f = 0; f < folders.folders.size(); ++f) {
     ++row;

@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
-#include "tally/combined_tally.h"
 #include "tally/respondent_rows.h"
+#include "tally/result_document.h"
 #include "tally/tally_summary.h"
 #include "workbook/workbook.h"
 #include "workbook/xlsx_document.h"
@@ -17,9 +17,9 @@ namespace workbook {
 
 // The folders beside their total on its "集計": each row's count and share in every folder.
 struct FolderColumns {
-  const tally::CombinedTally& combined;
-  std::span<const WorkbookTally> folders;
-  std::span<const std::string> names;  // UTF-8, as the user named the folders
+  const tally::ResultDocument& total;
+  std::span<const tally::ResultDocument> folders;  // each folder's own document
+  std::span<const std::string> names;              // UTF-8, as the user named the folders
 };
 
 // A total's folders one row each, where they are too many to stand beside the total: each folder's

@@ -115,7 +115,7 @@ std::uint32_t WriteChoiceQuestion(XlsxDocument& document, Sheet& sheet, const st
     sheet.text(row, kTextColumn, Utf8FromCp932(choice.text));
     WriteFigures(sheet, row, kCountColumn, choice.count, choice.shareTenths);
     for (std::size_t f = 0; f < folderCount; ++f) {
-      const tally::RowFigures& figures = folders->combined.byFolder[index][r][f];
+      const tally::RowFigures& figures = folders->total.byFolder[index][r][f];
       WriteFigures(sheet, row, FolderCountColumn(f), figures.count, figures.shareTenths);
     }
   }

@@ -20,47 +20,54 @@ constexpr std::size_t kFilesBesideFolders = 256;
 
 }  // namespace
 
-base::Bytes WorkbookBytes(std::span<const WorkbookTally> tallies) {
-  if (tallies.size() != 1) throw std::invalid_argument("a workbook holds one tally");
-  const WorkbookTally& tally = tallies.front();
+namespace {
+
+base::Bytes FolderWorkbook(const tally::ResultDocument& tally, const tally::RespondentRows& rows) {
   XlsxDocument document;
   WriteSummarySheet(document, tally.summary, tally.talliedAt, base::Utf8FromCp932(texts::kSummarySheetName));
-  const RespondentsOf respondents{{}, tally.rows, tally.summary.respondents};
+  const RespondentsOf respondents{{}, rows, tally.summary.respondents};
   WriteRespondentsSheet(document, tally.summary, std::span(&respondents, 1), false);
   WriteAnswersSheet(document, tally.summary);
   return document.finish();
 }
 
-base::Bytes CombinedWorkbookBytes(const tally::CombinedTally& combined, std::span<const WorkbookTally> folders,
-                                  std::span<const std::string> names) {
-  if (folders.empty() || folders.size() != names.size() || combined.folders != folders.size())
-    throw std::invalid_argument("a total's workbook names each of its folders");
+base::Bytes TotalWorkbook(const tally::ResultDocument& total, std::span<const tally::RespondentRows* const> rows) {
+  const std::span<const tally::ResultDocument> folders = total.folderTallies;
+  const std::span<const std::string> names = total.folders;
   // A sheet per folder, each a file held open, beside the total's sheets and what the program holds open.
   AllowOpenFiles(folders.size() + kFilesBesideFolders);
   XlsxDocument document;
   std::vector<std::string> totalSheets = {base::Utf8FromCp932(texts::kSummarySheetName)};
-  const FolderColumns columns{combined, folders, names};
-  WriteSummarySheet(document, combined.total, folders.back().talliedAt, totalSheets[0], &columns);
+  const FolderColumns columns{total, folders, names};
+  WriteSummarySheet(document, total.summary, total.talliedAt, totalSheets[0], &columns);
   std::vector<RespondentsOf> respondents;
   for (std::size_t f = 0; f < folders.size(); ++f)
-    respondents.push_back({names[f], folders[f].rows, folders[f].summary.respondents});
+    respondents.push_back({names[f], *rows[f], folders[f].summary.respondents});
   // The folders' sheets take no name of the total's, however many sheets its respondents and answers took.
-  for (std::string& name : WriteRespondentsSheet(document, combined.total, respondents, true))
+  for (std::string& name : WriteRespondentsSheet(document, total.summary, respondents, true))
     totalSheets.push_back(std::move(name));
-  for (std::string& name : WriteAnswersSheet(document, combined.total)) totalSheets.push_back(std::move(name));
+  for (std::string& name : WriteAnswersSheet(document, total.summary)) totalSheets.push_back(std::move(name));
   const std::vector<std::string> sheetNames = FolderSheetNames(names, totalSheets);
   for (std::size_t f = 0; f < folders.size(); ++f)
     WriteSummarySheet(document, folders[f].summary, folders[f].talliedAt, sheetNames[f]);
   return document.finish();
 }
 
-base::FileStamp WriteWorkbook(const base::Bytes& path, std::span<const WorkbookTally> tallies) {
-  return base::WriteOutputFile(path, WorkbookBytes(tallies));
+}  // namespace
+
+base::Bytes WorkbookBytes(const tally::ResultDocument& document, std::span<const tally::RespondentRows* const> rows) {
+  const std::size_t folders = document.isTotal() ? document.folderTallies.size() : 1;
+  if (rows.size() != folders || (document.isTotal() && document.folders.size() != folders))
+    throw std::invalid_argument("a workbook has the respondents and the name of each of its folders");
+  for (const tally::RespondentRows* folderRows : rows) {
+    if (folderRows == nullptr) throw std::invalid_argument("a workbook has the respondents of each of its folders");
+  }
+  return document.isTotal() ? TotalWorkbook(document, rows) : FolderWorkbook(document, *rows.front());
 }
 
-base::FileStamp WriteCombinedWorkbook(const base::Bytes& path, const tally::CombinedTally& combined,
-                                      std::span<const WorkbookTally> folders, std::span<const std::string> names) {
-  return base::WriteOutputFile(path, CombinedWorkbookBytes(combined, folders, names));
+base::FileStamp WriteWorkbook(const base::Bytes& path, const tally::ResultDocument& document,
+                              std::span<const tally::RespondentRows* const> rows) {
+  return base::WriteOutputFile(path, WorkbookBytes(document, rows));
 }
 
 }  // namespace workbook

@@ -26,6 +26,13 @@ using testing_support::WithoutSpaces;
 const std::chrono::system_clock::time_point kTalliedAt{
     std::chrono::milliseconds(QDateTime(QDate(2026, 12, 18), QTime(15, 30)).toMSecsSinceEpoch())};
 
+// The total of the folders' tallies, each tallied at kTalliedAt.
+tally::ResultDocument Total(const std::vector<tally::TallySummary>& folders, std::vector<std::string> names) {
+  std::vector<tally::ResultDocument> tallies;
+  for (const tally::TallySummary& folder : folders) tallies.push_back({folder, kTalliedAt});
+  return tally::TotalDocument(std::move(tallies), std::move(names));
+}
+
 constexpr const char* kSurvey = "題名\n説明\n\n[R]朝ごはんは？\nはい\nいいえ\n\n[T]ひとこと\n";
 const char* const kYes = "PC\n甲\n[Q1R]\n1\n0\n[Q2T]\n元気\n[END]\n";
 const char* const kNo = "PC\n乙\n[Q1R]\n0\n1\n[Q2T]\n\n[END]\n";
@@ -61,10 +68,9 @@ bool InOrder(const std::vector<std::string>& lines, const std::vector<std::strin
 
 TEST(CombinedReport, GivesTheTotalThenTheFoldersSideBySide) {
   const std::vector<tally::TallySummary> folders = {Tallied({kYes, kYes, kNo}), Tallied({kYes, kNo})};
-  const tally::CombinedTally combined = tally::CombineTallies(folders);
   testing_support::ScratchFolder scratch;
   const std::filesystem::path pdf = scratch.path() / "total.pdf";
-  report::WriteReportPdf(pdf.string(), tally::TotalDocument(combined, {"一組", "二組"}, kTalliedAt));
+  report::WriteReportPdf(pdf.string(), Total(folders, {"一組", "二組"}));
   const std::vector<std::string> lines = Lines(pdf);
   EXPECT_TRUE(InOrder(lines, {"合計（2フォルダー）", "一組、二組", "題名", "回答者5人集計日時2026年12月18日15:30",
                               "第1問目朝ごはんは？", "はい3人（60.0%）", "いいえ2人（40.0%）", "第2問目ひとこと",
@@ -82,10 +88,9 @@ TEST(CombinedReport, FoldersBeyondThePagesWidthGoOnInAFurtherTable) {
     folders.push_back(Tallied({kYes}));
     names.push_back(std::string("F").append(std::to_string(i)));
   }
-  const tally::CombinedTally combined = tally::CombineTallies(folders);
   testing_support::ScratchFolder scratch;
   const std::filesystem::path pdf = scratch.path() / "total.pdf";
-  report::WriteReportPdf(pdf.string(), tally::TotalDocument(combined, names, kTalliedAt));
+  report::WriteReportPdf(pdf.string(), Total(folders, names));
   const std::vector<std::string> lines = Lines(pdf);
   const auto comparison = std::find(lines.begin(), lines.end(), "フォルダーごとの比較");
   ASSERT_NE(comparison, lines.end());
@@ -112,12 +117,11 @@ TEST(CombinedReport, TheTotalsCrossTablesFollowTheComparisonEachOnAPage) {
   const char* const noAwake = "PC\n乙\n[Q1R]\n0\n1\n[Q2R]\n0\n1\n[END]\n";
   const std::vector<tally::TallySummary> folders = {tallied({yesSleepy, yesSleepy, noAwake}),
                                                     tallied({yesSleepy, noAwake})};
-  const tally::CombinedTally combined = tally::CombineTallies(folders);
-  const std::vector<tally::CrossTable> crosses = {tally::CrossTabulate(combined.total, 1, 2),
-                                                  tally::CrossTabulate(combined.total, 2, 1)};
+  tally::ResultDocument total = Total(folders, {"一組", "二組"});
+  total.crosses = {tally::CrossTabulate(total.summary, 1, 2), tally::CrossTabulate(total.summary, 2, 1)};
   testing_support::ScratchFolder scratch;
   const std::filesystem::path pdf = scratch.path() / "total.pdf";
-  report::WriteReportPdf(pdf.string(), tally::TotalDocument(combined, {"一組", "二組"}, kTalliedAt, crosses));
+  report::WriteReportPdf(pdf.string(), total);
 
   const std::vector<std::string> lines = Lines(pdf);
   EXPECT_TRUE(InOrder(
@@ -138,10 +142,9 @@ TEST(CombinedReport, TheTotalsCrossTablesFollowTheComparisonEachOnAPage) {
 
 TEST(CombinedReport, HasNoCrossTablePageWithoutCrossTables) {
   const std::vector<tally::TallySummary> folders = {Tallied({kYes}), Tallied({kNo})};
-  const tally::CombinedTally combined = tally::CombineTallies(folders);
   testing_support::ScratchFolder scratch;
   const std::filesystem::path pdf = scratch.path() / "total.pdf";
-  report::WriteReportPdf(pdf.string(), tally::TotalDocument(combined, {"一組", "二組"}, kTalliedAt));
+  report::WriteReportPdf(pdf.string(), Total(folders, {"一組", "二組"}));
   for (const std::string& page : testing_support::PdfPageTexts(pdf))
     EXPECT_EQ(WithoutSpaces(page).find("クロス集計"), std::string::npos) << page;
 }

@@ -57,6 +57,13 @@ struct LongTextCase {
   std::function<void(const std::filesystem::path& pdf)> write;
 };
 
+// The total of the folders' tallies, each tallied at kTalliedAt.
+tally::ResultDocument Total(const std::vector<tally::TallySummary>& folders, std::vector<std::string> names) {
+  std::vector<tally::ResultDocument> tallies;
+  for (const tally::TallySummary& folder : folders) tallies.push_back({folder, kTalliedAt});
+  return tally::TotalDocument(std::move(tallies), std::move(names));
+}
+
 void WriteFolderReport(const std::filesystem::path& pdf, const std::string& definition, bool crossTableOnly) {
   const tally::TallySummary summary = Summary(definition);
   tally::ResultDocument document{summary, kTalliedAt};
@@ -69,8 +76,7 @@ void WriteFolderReport(const std::filesystem::path& pdf, const std::string& defi
 
 void WriteTotalReport(const std::filesystem::path& pdf, const std::string& folderName) {
   const tally::TallySummary one = Summary(Definition("題", "", "一問目", "はい"));
-  const tally::CombinedTally combined = tally::CombineTallies(std::vector<tally::TallySummary>{one, one});
-  report::WriteReportPdf(pdf.string(), tally::TotalDocument(combined, {folderName, "二組"}, kTalliedAt));
+  report::WriteReportPdf(pdf.string(), Total({one, one}, {folderName, "二組"}));
 }
 
 TEST(ReportLongTexts, ATextLongerThanAPageIsCutWithANoteOfWhatWasLeftOut) {
@@ -89,9 +95,7 @@ TEST(ReportLongTexts, ATextLongerThanAPageIsCutWithANoteOfWhatWasLeftOut) {
       {"wording in a total's comparison",
        [&](const auto& pdf) {
          const tally::TallySummary one = Summary(Definition("題", "", huge, "はい"));
-         report::WriteReportPdf(pdf.string(),
-                                tally::TotalDocument(tally::CombineTallies(std::vector<tally::TallySummary>{one, one}),
-                                                     {"一組", "二組"}, kTalliedAt));
+         report::WriteReportPdf(pdf.string(), Total({one, one}, {"一組", "二組"}));
        }},
   };
   const std::string note = "（以下";

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "tally/combined_tally.h"
+#include "tally/result_document.h"
 #include "tally/tally_summary.h"
 #include "workbook/workbook.h"
 
@@ -53,20 +53,24 @@ class PlainTotal {
       summary.questions.push_back(FreeText(2, "free", std::vector<std::string>(f % 3, "ok")));
       names_.push_back(std::string("f").append(std::to_string(f)));
     }
-    combined_ = tally::CombineTallies(summaries_);
-    for (const tally::TallySummary& summary : summaries_) folders_.push_back({summary, rows_, kTalliedAt});
+    std::vector<tally::ResultDocument> tallies;
+    for (const tally::TallySummary& summary : summaries_) {
+      tallies.push_back({summary, kTalliedAt});
+      rows_.push_back(&noRows_);
+    }
+    total_ = tally::TotalDocument(std::move(tallies), names_);
   }
   PlainTotal(const PlainTotal&) = delete;
   PlainTotal& operator=(const PlainTotal&) = delete;
 
-  base::Bytes workbook() const { return workbook::CombinedWorkbookBytes(combined_, folders_, names_); }
+  base::Bytes workbook() const { return workbook::WorkbookBytes(total_, rows_); }
 
  private:
   std::vector<tally::TallySummary> summaries_;
   std::vector<std::string> names_;
-  tally::CombinedTally combined_;
-  tally::RespondentRows rows_;
-  std::vector<workbook::WorkbookTally> folders_;
+  tally::ResultDocument total_;
+  tally::RespondentRows noRows_;
+  std::vector<const tally::RespondentRows*> rows_;
 };
 
 }  // namespace workbook_testing

@@ -24,7 +24,8 @@ TEST(WorkbookFile, AFileThereIsReplacedWholeOrLeftAsItWas) {
   const tally::TallySummary summary = testing_support::SummarizeAnswers(
       testing_support::LunchSurvey(), {testing_support::LunchAnswers(1, "おかわりしたい")});
   const tally::RespondentRows rows;
-  const workbook::WorkbookTally tally{summary, rows, std::chrono::system_clock::now()};
+  const tally::ResultDocument document{summary, std::chrono::system_clock::now()};
+  const tally::RespondentRows* folderRows = &rows;
   const std::string path = (folder.path() / "集計表.xlsx").string();
   folder.write("集計表.xlsx", "earlier");
 
@@ -38,21 +39,27 @@ TEST(WorkbookFile, AFileThereIsReplacedWholeOrLeftAsItWas) {
   for (Case& c : cases) {
     SCOPED_TRACE(c.fault);
     const base::ScopedFileCalls scoped(c.calls);
-    EXPECT_THROW(workbook::WriteWorkbook(path, std::span(&tally, 1)), base::FileError);
+    EXPECT_THROW(workbook::WriteWorkbook(path, document, std::span(&folderRows, 1)), base::FileError);
     EXPECT_EQ(folder.read("集計表.xlsx"), "earlier");
     EXPECT_EQ(testing_support::SortedEntries(folder.path()), std::vector<std::string>{"集計表.xlsx"});
   }
-  workbook::WriteWorkbook(path, std::span(&tally, 1));
+  workbook::WriteWorkbook(path, document, std::span(&folderRows, 1));
   EXPECT_EQ(folder.read("集計表.xlsx").substr(0, 4), kZipSignature);
   EXPECT_EQ(testing_support::SortedEntries(folder.path()), std::vector<std::string>{"集計表.xlsx"});
 }
 
-TEST(WorkbookFile, HoldsOneTallyForNow) {
-  const tally::TallySummary summary;
+// A folder's document takes its respondents, and a total's those of each folder: none, too many or a
+// missing one is refused.
+TEST(WorkbookFile, HasTheRespondentsOfEachFolder) {
+  const tally::ResultDocument folder{tally::TallySummary(), {}};
+  const tally::ResultDocument total = tally::TotalDocument({folder, folder}, {"a", "b"});
   const tally::RespondentRows rows;
-  const std::vector<workbook::WorkbookTally> two = {{summary, rows, {}}, {summary, rows, {}}};
-  EXPECT_THROW(workbook::WorkbookBytes(two), std::invalid_argument);
-  EXPECT_THROW(workbook::WorkbookBytes({}), std::invalid_argument);
+  const std::vector<const tally::RespondentRows*> one = {&rows}, two = {&rows, &rows}, missing = {&rows, nullptr};
+  EXPECT_THROW(workbook::WorkbookBytes(folder, two), std::invalid_argument);
+  EXPECT_THROW(workbook::WorkbookBytes(folder, {}), std::invalid_argument);
+  EXPECT_THROW(workbook::WorkbookBytes(total, one), std::invalid_argument);
+  EXPECT_THROW(workbook::WorkbookBytes(total, missing), std::invalid_argument);
+  EXPECT_EQ(workbook::WorkbookBytes(total, two).substr(0, 4), kZipSignature);
 }
 
 }  // namespace

@@ -37,8 +37,8 @@ constexpr std::size_t kPastOneSheet = 1'048'577;
 constexpr std::size_t kFoldersBeside = 8'186;
 
 base::Bytes OneTally(const tally::TallySummary& summary, const tally::RespondentRows& rows) {
-  const workbook::WorkbookTally tally{summary, rows, kTalliedAt};
-  return workbook::WorkbookBytes(std::span(&tally, 1));
+  const tally::RespondentRows* folderRows = &rows;
+  return workbook::WorkbookBytes({summary, kTalliedAt}, std::span(&folderRows, 1));
 }
 
 // Respondent r (from 1) is "pc<r>", named "n<r>", answered question 1 with "a<r>", picked choice 1 of question

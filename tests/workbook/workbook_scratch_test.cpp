@@ -55,7 +55,8 @@ TEST(WorkbookScratch, AFolderThatCannotTakeItIsNamed) {
   const tally::TallySummary summary = testing_support::SummarizeAnswers(
       testing_support::LunchSurvey(), {testing_support::LunchAnswers(1, std::string(5000, 'x'))});
   const tally::RespondentRows rows;
-  const workbook::WorkbookTally tally{summary, rows, std::chrono::system_clock::now()};
+  const tally::ResultDocument document{summary, std::chrono::system_clock::now()};
+  const tally::RespondentRows* folderRows = &rows;
   const std::string target = (folder.path() / "集計表.xlsx").string();
 
   folder.write("file", "");
@@ -85,7 +86,7 @@ TEST(WorkbookScratch, AFolderThatCannotTakeItIsNamed) {
     std::string message;
     const std::string written = StandardErrorOf([&] {
       try {
-        workbook::WriteWorkbook(target, std::span(&tally, 1));
+        workbook::WriteWorkbook(target, document, std::span(&folderRows, 1));
       } catch (const base::FileError& error) {
         message = error.message();
       }

@@ -98,19 +98,21 @@ class WorkbookReadBack : public testing::Test {
     quiet.questions.back().answered = 0;
     quiet.respondents = 0;
 
-    const std::vector<tally::TallySummary> summaries = {hostile, quiet, quiet, quiet};
-    const tally::CombinedTally combined = tally::CombineTallies(summaries);
     const tally::RespondentRows rows;
     const auto now = std::chrono::system_clock::now();
-    std::vector<workbook::WorkbookTally> folders;
-    for (const tally::TallySummary& summary : summaries) folders.push_back({summary, rows, now});
+    std::vector<tally::ResultDocument> folders;
+    std::vector<const tally::RespondentRows*> folderRows;
+    for (const tally::TallySummary& summary : {hostile, quiet, quiet, quiet}) {
+      folders.push_back({summary, now});
+      folderRows.push_back(&rows);
+    }
     const std::vector<std::string> names = {
         "a\x01"
         "b",
         "c\xEF\xBF\xBE", "Ａ組", "ａ組"};
 
     const std::string book = (folder_.path() / "total.xlsx").string();
-    folder_.write("total.xlsx", workbook::CombinedWorkbookBytes(combined, folders, names));
+    folder_.write("total.xlsx", workbook::WorkbookBytes(tally::TotalDocument(folders, names), folderRows));
     std::string expected = "sheets";
     for (const char* sheet : {"集計", "回答者", "自由記述", "a_b", "c_", "Ａ組", "ａ組 (2)"})
       expected += " " + Hex(sheet);

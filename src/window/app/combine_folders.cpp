@@ -119,7 +119,9 @@ void CombineWithOtherFolders(const tally::ResultDocument& own, const survey::Sur
 
   std::vector<std::string> shownNames;
   for (const base::DiskName& name : names) shownNames.push_back(base::Utf8FromFileName(name.bytes()));
-  const tally::ResultDocument report = tally::TotalDocument(tally::CombineTallies(summaries), shownNames, talliedAt);
+  std::vector<tally::ResultDocument> tallies;
+  for (tally::TallySummary& summary : summaries) tallies.push_back({std::move(summary), talliedAt});
+  const tally::ResultDocument report = tally::TotalDocument(std::move(tallies), shownNames);
 
   enum Answer : std::size_t { kPrint, kSavePdf, kCancel };
   const std::vector<base::Bytes> buttons{base::Bytes(texts::kCombinePrintButton),
