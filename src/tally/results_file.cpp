@@ -1,10 +1,12 @@
 #include "tally/results_file.h"
 
 #include <optional>
+#include <vector>
 
 #include "base/errors.h"
 #include "base/file_replace.h"
 #include "base/files.h"
+#include "tally/results_columns.h"
 #include "tally/results_texts.h"
 
 namespace tally {
@@ -14,8 +16,6 @@ namespace {
 constexpr std::string_view kLineEnd = "\r\n";
 // The file goes out in pieces of about this size, so that it is never held whole.
 constexpr std::size_t kPieceSize = std::size_t{1} << 18;
-
-bool TakesPart(const survey::Question& question) { return !question.text.empty(); }
 
 // The stamp of the regular file `name`; none when nothing (or no regular file) is there.
 std::optional<base::FileStamp> ExistingPlainFile(const base::Folder& folder, const base::Bytes& name) {
@@ -81,40 +81,28 @@ void ProduceResultsFile(const survey::QuestionTable& questions, const Respondent
                         const base::PieceWriter& write) {
   base::Bytes out;
 
+  const std::vector<ResultsColumn> columns = ResultsColumns(questions);
+
+  // A wording heads its group; the group's further columns stay empty.
   out.append(texts::kCsvQuestionHeader);
-  for (int q = 1; q <= survey::kQuestions; ++q) {
-    const survey::Question& question = questions[q];
-    if (!TakesPart(question)) continue;
-    PutField(out, question.text, write);
-    for (int j = 2; j <= survey::kChoices; ++j) {
-      if (!question.choice(j).empty()) out.push_back(',');
+  for (const ResultsColumn& column : columns) {
+    if (column.choice == 1) {
+      PutField(out, column.wording, write);
+    } else {
+      out.push_back(',');
     }
   }
   out.append(kLineEnd);
 
   out.append(texts::kCsvChoiceHeader);
-  for (int q = 1; q <= survey::kQuestions; ++q) {
-    const survey::Question& question = questions[q];
-    if (!TakesPart(question)) continue;
-    PutField(out, question.choice(1), write);
-    for (int j = 2; j <= survey::kChoices; ++j) {
-      if (!question.choice(j).empty()) PutField(out, question.choice(j), write);
-    }
-  }
+  for (const ResultsColumn& column : columns) PutField(out, column.header, write);
   out.append(kLineEnd);
 
   for (std::size_t r = 0; r < respondents; ++r) {
     RespondentRows::RowCells cells = rows.cellsOf(r);  // read in the order of the cells
     PutField(out, cells.get(kComputerNameCell), write);
     PutField(out, cells.get(kNameCell), write);
-    for (int q = 1; q <= survey::kQuestions; ++q) {
-      const survey::Question& question = questions[q];
-      if (!TakesPart(question)) continue;
-      PutField(out, cells.get(RespondentCell(q, 1)), write);
-      for (int j = 2; j <= survey::kChoices; ++j) {
-        if (!question.choice(j).empty()) PutField(out, cells.get(RespondentCell(q, j)), write);
-      }
-    }
+    for (const ResultsColumn& column : columns) PutField(out, cells.get(column.cell), write);
     out.append(kLineEnd);
     if (out.size() >= kPieceSize) {
       write(out);

@@ -15,8 +15,7 @@ namespace tally {
 inline constexpr std::string_view kResultsFileName = "集計結果.csv";
 
 // The whole file: the question header line, the choice header line and the lines of respondent rows 0 to
-// respondents - 1. A question takes part when its wording is not empty; its group has one column for
-// choice 1 and one for each further choice that is not empty.
+// respondents - 1, in the columns of ResultsColumns.
 // It is handed to `write` in pieces of whole lines, in order; a field longer than a piece goes out as a
 // piece of its own, between the parts of its line.
 void ProduceResultsFile(const survey::QuestionTable& questions, const RespondentRows& rows, std::size_t respondents,

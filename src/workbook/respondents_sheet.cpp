@@ -7,6 +7,7 @@
 
 #include "base/cp932.h"
 #include "tally/respondent_rows.h"
+#include "tally/results_columns.h"
 #include "workbook/continued_sheets.h"
 #include "workbook/sheets.h"
 #include "workbook/workbook_texts.h"
@@ -20,31 +21,7 @@ using base::Utf8FromCp932;
 
 constexpr std::uint32_t kHeaderRows = 2;  // the wordings, then the choices
 
-struct Column {
-  int cell = 0;           // the respondent cell it shows (tally::RespondentCell)
-  base::Bytes wording;    // the question's, on its group's first column only
-  base::Bytes choice;     // the choice's text
-  bool isChoice = false;  // a choice's value, a number
-};
-
-// The results file's columns: for each question with a wording, one for choice 1 (a free-text question's
-// answer) and one for each further choice with a text.
-std::vector<Column> ResultsColumns(const tally::TallySummary& summary) {
-  std::vector<Column> columns;
-  for (const tally::QuestionSummary& question : summary.questions) {
-    if (question.wording.empty()) continue;
-    const bool choices = question.kind != survey::QuestionKind::FreeText;
-    Column first{tally::RespondentCell(question.number, 1), question.wording, {}, choices};
-    for (const tally::ChoiceRowSummary& row : question.rows)
-      if (row.row == 1) first.choice = row.text;
-    columns.push_back(first);
-    for (const tally::ChoiceRowSummary& row : question.rows) {
-      if (row.row >= 2 && !row.text.empty())
-        columns.push_back({tally::RespondentCell(question.number, row.row), {}, row.text, true});
-    }
-  }
-  return columns;
-}
+using Column = tally::ResultsColumn;
 
 // A value the tally took ("1", "0") as a number; anything else as the text it is.
 void WriteValue(Sheet& sheet, std::uint32_t row, std::uint16_t column, std::string_view value) {
@@ -73,7 +50,7 @@ void WriteHeaderRows(Sheet& sheet, const std::vector<Column>& columns, bool fold
   sheet.text(1, computerColumn, Utf8FromCp932(texts::kComputerNameHeader), Style::Bold);
   sheet.text(1, static_cast<std::uint16_t>(computerColumn + 1), Utf8FromCp932(texts::kNameHeader), Style::Bold);
   for (std::size_t i = 0; i < columns.size(); ++i)
-    sheet.text(1, static_cast<std::uint16_t>(firstQuestionColumn + i), Utf8FromCp932(columns[i].choice), Style::Bold);
+    sheet.text(1, static_cast<std::uint16_t>(firstQuestionColumn + i), Utf8FromCp932(columns[i].header), Style::Bold);
 }
 
 // A sheet written: the header rows and the name columns frozen, an autofilter over its `respondents`.
@@ -89,7 +66,7 @@ void FinishSheet(Sheet& sheet, std::size_t respondents, std::uint16_t firstQuest
 std::vector<std::string> WriteRespondentsSheet(XlsxDocument& document, const tally::TallySummary& summary,
                                                std::span<const RespondentsOf> parts, bool folderColumn) {
   ContinuedSheets sheets(document, Utf8FromCp932(texts::kRespondentsSheetName));
-  const std::vector<Column> columns = ResultsColumns(summary);
+  const std::vector<Column> columns = tally::ResultsColumns(summary);
   // The folder's name, then the computer name and the name, before the questions.
   const std::uint16_t computerColumn = folderColumn ? 1 : 0;
   const auto nameColumn = static_cast<std::uint16_t>(computerColumn + 1);
@@ -118,7 +95,7 @@ std::vector<std::string> WriteRespondentsSheet(XlsxDocument& document, const tal
       for (std::size_t i = 0; i < columns.size(); ++i) {
         const std::string_view value = cells.get(columns[i].cell);
         const auto column = static_cast<std::uint16_t>(firstQuestionColumn + i);
-        if (columns[i].isChoice) {
+        if (!columns[i].answer) {
           WriteValue(*sheet, row, column, value);
         } else if (!value.empty()) {
           sheet->text(row, column, Utf8FromCp932(value));
