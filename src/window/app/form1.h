@@ -83,10 +83,12 @@ class TForm1 : public toolkit::Window {
 
   // Where the menu's commands send what leaves the window; without it they do nothing.
   void setOutputs(Outputs* outputs) { outputs_ = outputs; }
-  // The report of the last tally that ended without an error box: none before the first, and none from the
-  // moment a new tally starts until it ends so. Only such a tally leaves whole totals on the panels, so the
-  // tooltips tell shares of its respondents alone.
-  const std::optional<tally::ResultDocument>& offeredReport() const { return offeredReport_; }
+  // The document of the last tally that ended without an error box: none before the first, and none from
+  // the moment a new tally starts until it ends so. Only such a tally leaves whole totals on the panels, so
+  // the tooltips tell shares of its respondents alone.
+  const std::optional<tally::ResultDocument>& lastDocument() const { return lastDocument_; }
+  // Whether PopupMenu1 offers its item `item`, as follows from the last document.
+  bool menuOffers(std::size_t item) const;
 
   // Lays the survey out: title, description, and each defined question's panel; the others are hidden.
   void showSurvey(const survey::Survey& survey);
@@ -136,12 +138,12 @@ class TForm1 : public toolkit::Window {
   QuestionPanel enlarged_{};
   Utf8Notice definitionNotice_;  // noted by FormCreate once the definition is read, shown by create()
   void buildMenu();
-  // Offers the report, or withdraws it: the menu's report items follow.
-  void offerReport(std::optional<tally::ResultDocument> report);
+  // Keeps the document of the last tally, or none: what the menu offers follows.
+  void keepDocument(std::optional<tally::ResultDocument> document);
   // The file the print and save dialogs propose, `name` beside the results file.
   Bytes proposedPath(std::string_view name) const;
   Outputs* outputs_ = nullptr;
-  std::optional<tally::ResultDocument> offeredReport_;
+  std::optional<tally::ResultDocument> lastDocument_;
 };
 
 }  // namespace window

@@ -18,8 +18,8 @@ int QuestionOf(const TForm1& form, const ControlRole& role) {
 }  // namespace
 
 Bytes QuestionBaseTip(const TForm1& form, const ControlRole& role) {
-  if (!form.offeredReport() || role.panel == nullptr) return {};
-  const tally::QuestionSummary* question = tally::FindQuestion(form.offeredReport()->summary, QuestionOf(form, role));
+  if (!form.lastDocument() || role.panel == nullptr) return {};
+  const tally::QuestionSummary* question = tally::FindQuestion(form.lastDocument()->summary, QuestionOf(form, role));
   if (question == nullptr || !tally::IsChoiceQuestion(*question)) return {};
   return tally::AnsweredText(*question);
 }

@@ -69,7 +69,7 @@ class TallyOnWindow final : public tally::TallyObserver {
 void TForm1::Button1Click() {
   const survey::SurveyFolder& folder = StartFolderOf(state);  // refuses before anything changes when unknown
   TallyDisplay display(*this);  // widths, earlier counts, bars and answers cleared, count labels shown
-  offerReport(std::nullopt);    // the earlier tally's report no longer matches what the window shows
+  keepDocument(std::nullopt);   // the earlier tally's document no longer matches what the window shows
 
   const survey::Survey surveyShown{state.SurveyTitle, state.SurveyDescription, state.QuestionTable};
   TallyOnWindow onWindow(*this, display, folder);
@@ -81,7 +81,7 @@ void TForm1::Button1Click() {
   if (enlargedViewShowing()) Button6Click();
   // Only a run that ends without an error box leaves every view with whole totals: one stopped early leaves
   // partial ones, and one stopped at the results file an enlarged panel not yet redrawn.
-  offerReport(tally::ResultDocument{std::move(tallied.summary), std::chrono::system_clock::now()});
+  keepDocument(tally::ResultDocument{std::move(tallied.summary), std::chrono::system_clock::now()});
   if (tallied.resultsKept)
     application.dialogs().showInformation(application.title(), Bytes(tally::texts::kResultsKept));
   Utf8Notice(std::move(tallied.answersSavedAsUtf8)).show(application);

@@ -1,6 +1,6 @@
 // The window's own menu: the last tally's report to a printer or a PDF file, the tally as an Excel
 // workbook, the window's picture to the clipboard, the cross table dialog, and the total with other folders.
-// The tally's items are offered only while a report is.
+// The tally's items are offered only while the window holds the document of its last tally.
 #include <string_view>
 
 #include "base/file_name_text.h"
@@ -36,16 +36,14 @@ void TForm1::buildMenu() {
   PopupMenu1.add(Bytes(texts::kCrossItem), "", [this] { application.dispatch([this] { CrossItemClick(); }); });
   PopupMenu1.add(Bytes(texts::kCombineItem), "", [this] { application.dispatch([this] { CombineItemClick(); }); });
   setContextMenu(&PopupMenu1);
-  offerReport(std::nullopt);
+  keepDocument(std::nullopt);
 }
 
-void TForm1::offerReport(std::optional<tally::ResultDocument> report) {
-  offeredReport_ = std::move(report);
-  PopupMenu1.setEnabled(kPrintItem, offeredReport_.has_value());
-  PopupMenu1.setEnabled(kSavePdfItem, offeredReport_.has_value());
-  PopupMenu1.setEnabled(kSaveWorkbookItem, offeredReport_.has_value());
-  PopupMenu1.setEnabled(kCrossItem, offeredReport_.has_value());
-  PopupMenu1.setEnabled(kCombineItem, offeredReport_.has_value());
+bool TForm1::menuOffers(std::size_t item) const { return item == kCopyWindowItem || lastDocument_.has_value(); }
+
+void TForm1::keepDocument(std::optional<tally::ResultDocument> document) {
+  lastDocument_ = std::move(document);
+  for (std::size_t item = 0; item < PopupMenu1.count(); ++item) PopupMenu1.setEnabled(item, menuOffers(item));
 }
 
 // Where a file is proposed, printed to a file or saved: beside the results file. No text of the survey (its
@@ -57,38 +55,37 @@ Bytes TForm1::proposedPath(std::string_view name) const {
 }
 
 void TForm1::PrintItemClick() {
-  if (outputs_ == nullptr || !offeredReport_) return;
-  outputs_->print(*offeredReport_, proposedPath(kReportFileName));
+  if (outputs_ == nullptr || !lastDocument_) return;
+  outputs_->print(*lastDocument_, proposedPath(kReportFileName));
 }
 
 void TForm1::SavePdfItemClick() {
-  if (outputs_ == nullptr || !offeredReport_) return;
-  SaveReportAsPdf(*outputs_, application.dialogs(), *offeredReport_, {StartFolderOf(state)},
+  if (outputs_ == nullptr || !lastDocument_) return;
+  SaveReportAsPdf(*outputs_, application.dialogs(), *lastDocument_, {StartFolderOf(state)},
                   proposedPath(kReportFileName), kReportSaving);
 }
 
-// The respondents are those of the offered report's run: a new run withdraws the report before it clears
-// them.
+// The respondents are those of the last document's run: a new run lets go of the document before it
+// clears them.
 void TForm1::SaveWorkbookItemClick() {
-  if (outputs_ == nullptr || !offeredReport_) return;
+  if (outputs_ == nullptr || !lastDocument_) return;
   SaveChosenFile(application.dialogs(), outputs_->chooseWorkbookFile(proposedPath(kWorkbookFileName)),
                  {StartFolderOf(state)}, kWorkbookSaving, [this](const std::string& path) {
-                   outputs_->writeWorkbook(path, *offeredReport_, state.RespondentTable);
+                   outputs_->writeWorkbook(path, *lastDocument_, state.RespondentTable);
                  });
 }
 
 void TForm1::CrossItemClick() {
-  if (outputs_ == nullptr || !offeredReport_) return;
-  CrossTableDialog dialog(*offeredReport_, *outputs_, application, {StartFolderOf(state)},
-                          proposedPath(kCrossFileName));
+  if (outputs_ == nullptr || !lastDocument_) return;
+  CrossTableDialog dialog(*lastDocument_, *outputs_, application, {StartFolderOf(state)}, proposedPath(kCrossFileName));
   outputs_->showCrossTables(dialog);
 }
 
-// The window's folder is the one its report was tallied from: a tally of it always starts from the start
-// folder, and the report is withdrawn while it runs.
+// The window's folder is the one its last document was tallied from: a tally of it always starts from the
+// start folder, and the window holds no document while it runs.
 void TForm1::CombineItemClick() {
-  if (outputs_ == nullptr || !offeredReport_) return;
-  CombineWithOtherFolders(*offeredReport_, StartFolderOf(state), state.lastTally ? &*state.lastTally : nullptr,
+  if (outputs_ == nullptr || !lastDocument_) return;
+  CombineWithOtherFolders(*lastDocument_, StartFolderOf(state), state.lastTally ? &*state.lastTally : nullptr,
                           *outputs_, application.dialogs(), proposedPath(kCombinedFileName));
 }
 

@@ -103,8 +103,8 @@ TEST(CombineFolders, PrintsTheTotalOfTheWindowsTallyAndThePickedFolders) {
   EXPECT_EQ(f.form.LblSum->text(), lblSum);
   EXPECT_EQ(f.form.FileListBox1->count(), 8u);
   EXPECT_EQ(f.fixture.state.RespondentTable.rowCount(), 8u);
-  ASSERT_TRUE(f.form.offeredReport());
-  EXPECT_EQ(f.form.offeredReport()->summary.respondents, 8u);
+  ASSERT_TRUE(f.form.lastDocument());
+  EXPECT_EQ(f.form.lastDocument()->summary.respondents, 8u);
 }
 
 // The window's own folder picked, and a class picked twice (once by its data folder): each is counted once.
@@ -262,7 +262,7 @@ TEST(CombineFolders, AFolderThatCannotBeTotalledIsToldInTheErrorBox) {
     EXPECT_EQ(message.substr(0, message.find('\r')), c.firstLine);
     EXPECT_TRUE(f.dialogs.questions.empty());
     EXPECT_TRUE(f.nothingLeft());
-    EXPECT_TRUE(f.form.offeredReport());  // the window's own report stays offered
+    EXPECT_TRUE(f.form.lastDocument());  // the window's own report stays offered
   }
 }
 

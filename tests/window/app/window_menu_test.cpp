@@ -41,7 +41,9 @@ struct MenuFixture {
     EXPECT_EQ(menu.item(TForm1::kSaveWorkbookItem).enabled, print);
     EXPECT_EQ(menu.item(TForm1::kCrossItem).enabled, print);
     EXPECT_EQ(menu.item(TForm1::kCombineItem).enabled, print);
-    EXPECT_EQ(form.offeredReport().has_value(), print);
+    EXPECT_EQ(form.lastDocument().has_value(), print);
+    EXPECT_TRUE(menu.item(TForm1::kCopyWindowItem).enabled);
+    for (std::size_t item = 0; item < menu.count(); ++item) EXPECT_EQ(form.menuOffers(item), menu.item(item).enabled);
     return print;
   }
 };
@@ -113,8 +115,8 @@ TEST(WindowMenu, TheReportIsTheLastTallysSummaryWithItsTime) {
   const auto before = std::chrono::system_clock::now();
   f.form.Button1->click();
   const auto after = std::chrono::system_clock::now();
-  ASSERT_TRUE(f.form.offeredReport());
-  const tally::ResultDocument& report = *f.form.offeredReport();
+  ASSERT_TRUE(f.form.lastDocument());
+  const tally::ResultDocument& report = *f.form.lastDocument();
   EXPECT_EQ(report.summary.title, testing_support::Sjis("給食アンケート"));
   EXPECT_EQ(report.summary.description, testing_support::Sjis("今月の給食について"));
   EXPECT_EQ(report.summary.respondents, 8u);
@@ -127,8 +129,8 @@ TEST(WindowMenu, TheReportIsTheLastTallysSummaryWithItsTime) {
   // A second tally with one more answer file reports nine respondents, not the eight of the first.
   f.fixture.folder.write("data/8.ans", LunchAnswers(3, "ふつう"));
   f.form.Button1->click();
-  ASSERT_TRUE(f.form.offeredReport());
-  EXPECT_EQ(f.form.offeredReport()->summary.respondents, 9u);
+  ASSERT_TRUE(f.form.lastDocument());
+  EXPECT_EQ(f.form.lastDocument()->summary.respondents, 9u);
 }
 
 TEST(WindowMenu, ItemsNotOfferedDoNothing) {
@@ -152,7 +154,7 @@ TEST(WindowMenu, PrintingHandsOverTheOfferedReport) {
   EXPECT_TRUE(f.menu.choose(TForm1::kPrintItem));
   ASSERT_EQ(f.outputs.printed.size(), 1u);
   EXPECT_EQ(f.outputs.printed[0].summary.respondents, 8u);
-  EXPECT_EQ(f.outputs.printed[0].talliedAt, f.form.offeredReport()->talliedAt);
+  EXPECT_EQ(f.outputs.printed[0].talliedAt, f.form.lastDocument()->talliedAt);
   // Printing to a file proposes what saving proposes.
   ASSERT_EQ(f.outputs.printProposed.size(), 1u);
   EXPECT_EQ(f.outputs.printProposed[0], (std::filesystem::current_path() / "集計レポート.pdf").string());
