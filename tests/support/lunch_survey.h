@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "support/document_of_values.h"
 #include "support/scratch_folder.h"
 #include "support/sjis.h"
 
@@ -44,6 +45,35 @@ inline void WriteEightLunchAnswers(ScratchFolder& folder) {
 inline std::vector<std::string> FiveLunchAnswersWithGaps() {
   return {LunchAnswers(1, "ねむい", "10"), LunchAnswers(0, "おかわりしたい", "00"), LunchAnswers(2, "ｵｶﾜﾘ", "01"),
           Sjis("PC\n名前\n[Q1R]\n0\n0\n0\n0\n[Q2T]\nおかわりしたい　\n[END]\n"), LunchAnswers(2, "オカワリ", "11")};
+}
+
+// The lunch survey as plain values.
+inline SurveyValues LunchSurveyValues() {
+  using survey::QuestionKind;
+  return {
+      "給食アンケート",
+      "今月の給食について",
+      {{QuestionKind::OneChoice, "給食はおいしいですか？", {"とてもおいしい", "おいしい", "ふつう", "おいしくない"}},
+       {QuestionKind::FreeText, "ひとことどうぞ"},
+       {QuestionKind::SeveralChoices, "好きな献立は？", {"カレー", "うどん"}}}};
+}
+
+// LunchAnswers as plain values: question 1's pick (0: none), the free text, question 3's two values.
+inline RespondentValues LunchRespondent(int pick, const std::string& freeText, const std::string& q3 = "00") {
+  RespondentValues respondent;
+  for (int choice = 1; choice <= 4; ++choice) respondent.choices[1].push_back(choice == pick ? 1 : 0);
+  respondent.answers[2] = freeText;
+  for (char value : q3) respondent.choices[3].push_back(value - '0');
+  return respondent;
+}
+
+// FiveLunchAnswersWithGaps as plain values, in the same order.
+inline std::vector<RespondentValues> FiveLunchRespondentsWithGaps() {
+  RespondentValues withoutQuestion3;
+  withoutQuestion3.choices[1] = {0, 0, 0, 0};
+  withoutQuestion3.answers[2] = "おかわりしたい　";
+  return {LunchRespondent(1, "ねむい", "10"), LunchRespondent(0, "おかわりしたい", "00"),
+          LunchRespondent(2, "ｵｶﾜﾘ", "01"), withoutQuestion3, LunchRespondent(2, "オカワリ", "11")};
 }
 
 }  // namespace testing_support
