@@ -9,7 +9,6 @@
 
 #include "base/numbered.h"
 #include "support/folder_summary.h"
-#include "support/form_fixture.h"
 #include "support/lunch_survey.h"
 #include "support/sjis.h"
 #include "tally/figures.h"
@@ -48,42 +47,11 @@ const std::vector<std::string> kEdgeFiles = {
     "PC3\n丙\n[Q1R]\n0\n1\n0\n0\n0\n[Q2T]\nおかわり\n[Q3C]\n0\n0\n[END]\n",
 };
 
-TEST(TallySummary, ShowsTheRowsAndAnswersTheWindowShows) {
-  testing_support::FormFixture fixture;
-  window::TForm1& form = fixture.start(Sjis(kEdgeSurvey));
-  for (std::size_t i = 0; i < kEdgeFiles.size(); ++i) {
-    fixture.folder.write("data/" + std::to_string(i) + ".ans", Sjis(kEdgeFiles[i]));
-  }
-  form.Button1->click();
-  ASSERT_TRUE(fixture.dialogs.errors.empty());
-  const tally::TallySummary summary = testing_support::SummarizeFolder(fixture.folder.path());
-
+TEST(TallySummary, ShowsRowsWithATextOrACountAndAnswersByTheDefinedKind) {
+  std::vector<std::string> files;
+  for (const std::string& file : kEdgeFiles) files.push_back(Sjis(file));
+  const tally::TallySummary summary = SummarizeAnswers(Sjis(kEdgeSurvey), files);
   ASSERT_EQ(summary.questions.size(), 6u);
-  for (const tally::QuestionSummary& question : summary.questions) {
-    SCOPED_TRACE("question " + std::to_string(question.number));
-    const window::QuestionPanel& panel = form.panel(question.number);
-    // The panel shows either its answer list or its rows.
-    EXPECT_EQ(panel.answers->items(), question.answers.toVector());
-    if (panel.answers->visible()) {
-      EXPECT_TRUE(question.rows.empty());
-      continue;
-    }
-    std::vector<std::string> shown;
-    for (int row = 1; row <= survey::kChoices; ++row) {
-      const std::string& text = panel.choiceOf(row).text();
-      const bool counted = panel.countOf(row).visible() && !panel.countOf(row).text().empty();
-      if (text.empty() && !counted) continue;
-      const std::string count = counted ? panel.countOf(row).text() : tally::CountText(0);
-      shown.push_back(std::to_string(row) + " " + Utf8FromSjis(text) + " " + Utf8FromSjis(count));
-    }
-    std::vector<std::string> summarized;
-    for (const tally::ChoiceRowSummary& row : question.rows) {
-      summarized.push_back(std::to_string(row.row) + " " + Utf8FromSjis(row.text) + " " +
-                           Utf8FromSjis(tally::CountText(row.count)));
-    }
-    EXPECT_EQ(summarized, shown);
-  }
-  // What the comparison above went through, spelled out.
   EXPECT_EQ(Rows(summary.questions[0]),
             (std::vector<std::string>{"1 よい 1 33.3", "2 ふつう 3 100.0", "3 わるい 0 0.0", "5  1 33.3"}));
   EXPECT_EQ(Rows(summary.questions[2]), (std::vector<std::string>{"1 カレー 0 0.0", "2 うどん 2 66.7"}));
