@@ -12,7 +12,7 @@
 
 #include "report/pdf_tools.h"
 #include "report/report_pdf.h"
-#include "support/folder_summary.h"
+#include "support/document_of_values.h"
 #include "support/scratch_folder.h"
 #include "support/sjis.h"
 #include "tally/cross_table.h"
@@ -33,14 +33,18 @@ tally::ResultDocument Total(const std::vector<tally::TallySummary>& folders, std
   return tally::TotalDocument(std::move(tallies), std::move(names));
 }
 
-constexpr const char* kSurvey = "題名\n説明\n\n[R]朝ごはんは？\nはい\nいいえ\n\n[T]ひとこと\n";
-const char* const kYes = "PC\n甲\n[Q1R]\n1\n0\n[Q2T]\n元気\n[END]\n";
-const char* const kNo = "PC\n乙\n[Q1R]\n0\n1\n[Q2T]\n\n[END]\n";
+using survey::QuestionKind;
+using testing_support::RespondentValues;
 
-tally::TallySummary Tallied(const std::vector<const char*>& files) {
-  std::vector<std::string> cp932;
-  for (const char* file : files) cp932.push_back(Sjis(file));
-  return testing_support::SummarizeAnswers(Sjis(kSurvey), cp932);
+const testing_support::SurveyValues kSurvey = {
+    "題名",
+    "説明",
+    {{QuestionKind::OneChoice, "朝ごはんは？", {"はい", "いいえ"}}, {QuestionKind::FreeText, "ひとこと"}}};
+const RespondentValues kYes = {{{1, {1, 0}}}, {{2, "元気"}}, "PC", "甲"};
+const RespondentValues kNo = {{{1, {0, 1}}}, {{2, ""}}, "PC", "乙"};
+
+tally::TallySummary Tallied(const std::vector<RespondentValues>& respondents) {
+  return testing_support::DocumentOfValues(kSurvey, respondents).summary;
 }
 
 // Every line of every page, without white space.
@@ -107,14 +111,15 @@ TEST(CombinedReport, FoldersBeyondThePagesWidthGoOnInAFurtherTable) {
 }
 
 TEST(CombinedReport, TheTotalsCrossTablesFollowTheComparisonEachOnAPage) {
-  constexpr const char* kTwoChoices = "題名\n説明\n\n[R]朝ごはんは？\nはい\nいいえ\n\n[R]眠い？\n眠い\n眠くない\n";
-  const auto tallied = [&](const std::vector<const char*>& files) {
-    std::vector<std::string> cp932;
-    for (const char* file : files) cp932.push_back(Sjis(file));
-    return testing_support::SummarizeAnswers(Sjis(kTwoChoices), cp932);
+  const testing_support::SurveyValues twoChoices = {"題名",
+                                                    "説明",
+                                                    {{QuestionKind::OneChoice, "朝ごはんは？", {"はい", "いいえ"}},
+                                                     {QuestionKind::OneChoice, "眠い？", {"眠い", "眠くない"}}}};
+  const auto tallied = [&](const std::vector<RespondentValues>& respondents) {
+    return testing_support::DocumentOfValues(twoChoices, respondents).summary;
   };
-  const char* const yesSleepy = "PC\n甲\n[Q1R]\n1\n0\n[Q2R]\n1\n0\n[END]\n";
-  const char* const noAwake = "PC\n乙\n[Q1R]\n0\n1\n[Q2R]\n0\n1\n[END]\n";
+  const RespondentValues yesSleepy = {{{1, {1, 0}}, {2, {1, 0}}}, {}, "PC", "甲"};
+  const RespondentValues noAwake = {{{1, {0, 1}}, {2, {0, 1}}}, {}, "PC", "乙"};
   const std::vector<tally::TallySummary> folders = {tallied({yesSleepy, yesSleepy, noAwake}),
                                                     tallied({yesSleepy, noAwake})};
   tally::ResultDocument total = Total(folders, {"一組", "二組"});

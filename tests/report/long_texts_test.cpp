@@ -16,7 +16,7 @@
 #include "report/report_painting.h"
 #include "report/report_pdf.h"
 #include "report/typography.h"
-#include "support/folder_summary.h"
+#include "support/document_of_values.h"
 #include "support/scratch_folder.h"
 #include "support/sjis.h"
 #include "tally/combined_tally.h"
@@ -39,16 +39,20 @@ std::string Huge() {
   return huge;
 }
 
-const char* const kAnswers = "PC\n甲\n[Q1R]\n1\n0\n[Q2R]\n0\n1\n[END]\n";
+const testing_support::RespondentValues kAnswers = {{{1, {1, 0}}, {2, {0, 1}}}, {}, "PC", "甲"};
 
-tally::TallySummary Summary(const std::string& definition) {
-  return testing_support::SummarizeAnswers(Sjis(definition), {Sjis(kAnswers)});
+tally::TallySummary Summary(const testing_support::SurveyValues& survey) {
+  return testing_support::DocumentOfValues(survey, {kAnswers}).summary;
 }
 
 // The definition with `huge` in one place.
-std::string Definition(const std::string& title, const std::string& description, const std::string& wording,
-                       const std::string& choice) {
-  return title + "\n" + description + "\n\n[R]" + wording + "\n" + choice + "\nいいえ\n\n[R]二問目\nはい\nいいえ\n";
+testing_support::SurveyValues Definition(const std::string& title, const std::string& description,
+                                         const std::string& wording, const std::string& choice) {
+  using survey::QuestionKind;
+  return {title,
+          description,
+          {{QuestionKind::OneChoice, wording, {choice, "いいえ"}},
+           {QuestionKind::OneChoice, "二問目", {"はい", "いいえ"}}}};
 }
 
 struct LongTextCase {
@@ -64,7 +68,8 @@ tally::ResultDocument Total(const std::vector<tally::TallySummary>& folders, std
   return tally::TotalDocument(std::move(tallies), std::move(names));
 }
 
-void WriteFolderReport(const std::filesystem::path& pdf, const std::string& definition, bool crossTableOnly) {
+void WriteFolderReport(const std::filesystem::path& pdf, const testing_support::SurveyValues& definition,
+                       bool crossTableOnly) {
   const tally::TallySummary summary = Summary(definition);
   tally::ResultDocument document{summary, kTalliedAt};
   if (crossTableOnly) {

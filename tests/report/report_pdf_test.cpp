@@ -22,6 +22,7 @@
 #include "report/report_blocks.h"
 #include "report/report_painting.h"
 #include "report/typography.h"
+#include "support/document_of_values.h"
 #include "support/faulty_file_calls.h"
 #include "support/folder_summary.h"
 #include "support/lunch_survey.h"
@@ -33,6 +34,11 @@ namespace {
 
 using testing_support::Sjis;
 using testing_support::WithoutSpaces;
+
+// The lunch survey's summary over the respondents, tallied from values.
+tally::TallySummary LunchSummary(const std::vector<testing_support::RespondentValues>& respondents) {
+  return testing_support::DocumentOfValues(testing_support::LunchSurveyValues(), respondents).summary;
+}
 
 // The time of the tally the reports print: 2026-12-18 15:30 local time.
 const std::chrono::system_clock::time_point kTalliedAt{
@@ -78,12 +84,12 @@ void ExpectInOrder(const std::vector<std::string>& lines, const std::vector<std:
 }
 
 TEST_F(ReportPdf, HoldsEveryWordingChoiceCountShareAndAnswer) {
-  std::vector<std::string> files;
+  std::vector<testing_support::RespondentValues> respondents;
   for (int i = 0; i < 8; ++i) {
     const std::string answer = i % 2 ? "おかわりしたい" + std::to_string(i) : "";
-    files.push_back(testing_support::LunchAnswers(i < 3 ? 1 : 2, answer, i < 5 ? "10" : "11"));
+    respondents.push_back(testing_support::LunchRespondent(i < 3 ? 1 : 2, answer, i < 5 ? "10" : "11"));
   }
-  const std::filesystem::path pdf = write(testing_support::SummarizeAnswers(testing_support::LunchSurvey(), files));
+  const std::filesystem::path pdf = write(LunchSummary(respondents));
 
   const std::vector<std::string> pages = testing_support::PdfPageTexts(pdf);
   ASSERT_EQ(pages.size(), 1u);
@@ -111,8 +117,7 @@ TEST_F(ReportPdf, HoldsEveryWordingChoiceCountShareAndAnswer) {
 // Each choice question's unanswered row and base, the mark and note of a several-choice question, and the
 // free-text answers counted: one entry for answers that read alike, most frequent first, then their base.
 TEST_F(ReportPdf, TellsEachQuestionsBaseAndCountsAnswersThatReadAlike) {
-  const std::filesystem::path pdf = write(
-      testing_support::SummarizeAnswers(testing_support::LunchSurvey(), testing_support::FiveLunchAnswersWithGaps()));
+  const std::filesystem::path pdf = write(LunchSummary(testing_support::FiveLunchRespondentsWithGaps()));
   const std::vector<std::string> lines = Lines(testing_support::PdfPageTexts(pdf));
   ExpectInOrder(lines, {
                            "第1問目 給食はおいしいですか？",
@@ -143,7 +148,7 @@ TEST_F(ReportPdf, TellsEachQuestionsBaseAndCountsAnswersThatReadAlike) {
 }
 
 TEST_F(ReportPdf, AFileThereIsReplacedWholeOrLeftAsItWas) {
-  const tally::TallySummary summary = testing_support::SummarizeAnswers(testing_support::LunchSurvey(), {});
+  const tally::TallySummary summary = LunchSummary({});
   folder.write("report.pdf", "earlier");
   {
     // The disk fills part way through the new document.
@@ -158,7 +163,7 @@ TEST_F(ReportPdf, AFileThereIsReplacedWholeOrLeftAsItWas) {
 }
 
 TEST_F(ReportPdf, WithoutRespondentsSaysSoAndDividesByNothing) {
-  const std::filesystem::path pdf = write(testing_support::SummarizeAnswers(testing_support::LunchSurvey(), {}));
+  const std::filesystem::path pdf = write(LunchSummary({}));
   ExpectInOrder(
       Lines(testing_support::PdfPageTexts(pdf)),
       {"回答者 0人", "とてもおいしい 0人 （0.0%）", "第2問目 ひとことどうぞ", "（回答なし）", "回答 0人 無回答 0人"});
@@ -166,18 +171,17 @@ TEST_F(ReportPdf, WithoutRespondentsSaysSoAndDividesByNothing) {
 
 // An answer of spaces or ideographic spaces is none: no entry, and its respondent is unanswered.
 TEST_F(ReportPdf, ABlankAnswerIsNoEntryAndLeavesItsRespondentUnanswered) {
-  std::vector<std::string> files;
-  for (const char* answer : {"　", "カレー", " 　 "}) files.push_back(testing_support::LunchAnswers(1, answer));
-  const std::vector<std::string> lines = Lines(
-      testing_support::PdfPageTexts(write(testing_support::SummarizeAnswers(testing_support::LunchSurvey(), files))));
+  std::vector<testing_support::RespondentValues> respondents;
+  for (const char* answer : {"　", "カレー", " 　 "})
+    respondents.push_back(testing_support::LunchRespondent(1, answer));
+  const std::vector<std::string> lines = Lines(testing_support::PdfPageTexts(write(LunchSummary(respondents))));
   ExpectInOrder(lines, {"第2問目 ひとことどうぞ", "・カレー 1人", "回答 1人 無回答 2人"});
   EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [](const std::string& line) { return line.starts_with("・"); }),
             1);
 
   // Only blank answers: the question has none to list.
-  const std::vector<std::string> blank = {testing_support::LunchAnswers(1, "　")};
-  ExpectInOrder(Lines(testing_support::PdfPageTexts(
-                    write(testing_support::SummarizeAnswers(testing_support::LunchSurvey(), blank)))),
+  const std::vector<testing_support::RespondentValues> blank = {testing_support::LunchRespondent(1, "　")};
+  ExpectInOrder(Lines(testing_support::PdfPageTexts(write(LunchSummary(blank)))),
                 {"第2問目 ひとことどうぞ", "（回答なし）", "回答 0人 無回答 1人"});
 }
 
@@ -222,7 +226,7 @@ TEST_F(ReportPdf, TextsAreDecodedAsWindowsDecodesThem) {
 }
 
 TEST_F(ReportPdf, EmbedsItsFonts) {
-  const std::filesystem::path pdf = write(testing_support::SummarizeAnswers(testing_support::LunchSurvey(), {}));
+  const std::filesystem::path pdf = write(LunchSummary({}));
   const std::vector<std::string> fonts = testing_support::PdfFontRows(pdf);
   ASSERT_FALSE(fonts.empty());
   for (const std::string& row : fonts) {
