@@ -8,8 +8,8 @@
 
 #include "base/errors.h"
 #include "base/file_calls.h"
+#include "support/document_of_values.h"
 #include "support/faulty_file_calls.h"
-#include "support/folder_summary.h"
 #include "support/lunch_survey.h"
 #include "support/scratch_folder.h"
 #include "tally/respondent_rows.h"
@@ -21,8 +21,10 @@ constexpr std::string_view kZipSignature = "PK\x03\x04";
 
 TEST(WorkbookFile, AFileThereIsReplacedWholeOrLeftAsItWas) {
   testing_support::ScratchFolder folder;
-  const tally::TallySummary summary = testing_support::SummarizeAnswers(
-      testing_support::LunchSurvey(), {testing_support::LunchAnswers(1, "おかわりしたい")});
+  const tally::TallySummary summary =
+      testing_support::DocumentOfValues(testing_support::LunchSurveyValues(),
+                                        {testing_support::LunchRespondent(1, "おかわりしたい")})
+          .summary;
   const tally::RespondentRows rows;
   const tally::ResultDocument document{summary, std::chrono::system_clock::now()};
   const tally::RespondentRows* folderRows = &rows;

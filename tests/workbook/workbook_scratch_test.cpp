@@ -15,7 +15,7 @@
 
 #include "base/errors.h"
 #include "robustness/small_disk.h"
-#include "support/folder_summary.h"
+#include "support/document_of_values.h"
 #include "support/lunch_survey.h"
 #include "support/permissions.h"
 #include "support/scoped_variable.h"
@@ -52,8 +52,10 @@ std::string TemporaryFolderMessage(const std::string& folder, const char* reason
 
 TEST(WorkbookScratch, AFolderThatCannotTakeItIsNamed) {
   testing_support::ScratchFolder folder;
-  const tally::TallySummary summary = testing_support::SummarizeAnswers(
-      testing_support::LunchSurvey(), {testing_support::LunchAnswers(1, std::string(5000, 'x'))});
+  const tally::TallySummary summary =
+      testing_support::DocumentOfValues(testing_support::LunchSurveyValues(),
+                                        {testing_support::LunchRespondent(1, std::string(5000, 'x'))})
+          .summary;
   const tally::RespondentRows rows;
   const tally::ResultDocument document{summary, std::chrono::system_clock::now()};
   const tally::RespondentRows* folderRows = &rows;
