@@ -24,7 +24,6 @@
 #include "report/typography.h"
 #include "support/document_of_values.h"
 #include "support/faulty_file_calls.h"
-#include "support/folder_summary.h"
 #include "support/lunch_survey.h"
 #include "support/scratch_folder.h"
 #include "support/sjis.h"
@@ -249,8 +248,10 @@ TEST_F(ReportPdf, AnAnswerLongerThanAPageIsCutWithANoteOfWhatWasLeftOut) {
   constexpr std::size_t kChars = 1000000;
   std::string huge;
   for (std::size_t i = 0; i < kChars; ++i) huge += "あ";
-  const tally::TallySummary summary = testing_support::SummarizeAnswers(
-      Sjis("題\n\n\n[T]感想\n"), {Sjis("PC\n1\n[Q1T]\n" + huge + "\n"), Sjis("PC\n2\n[Q1T]\nあとの回答\n")});
+  const tally::TallySummary summary =
+      testing_support::DocumentOfValues({"題", "", {{survey::QuestionKind::FreeText, "感想"}}},
+                                        {{{}, {{1, huge}}, "PC", "1"}, {{}, {{1, "あとの回答"}}, "PC", "2"}})
+          .summary;
   const std::vector<std::string> pages = testing_support::PdfPageTexts(write(summary));
   const std::string note = "（以下";
   // The answer, cut, stands on one page: its start and its note.
@@ -275,21 +276,23 @@ TEST_F(ReportPdf, AnAnswerLongerThanAPageIsCutWithANoteOfWhatWasLeftOut) {
 
 // Ten questions with long wordings and choices; five free-text questions answered by 400 respondents each,
 // 2,000 answers of many lengths, one of them longer than a page (cut at its foot).
-std::string LongSurvey() {
+testing_support::SurveyValues LongSurvey() {
   const std::string longer = "お昼の時間にみんなで食べる給食について、今年度の感想をくわしく教えてください。";
-  std::string definition = "長いアンケート\n" + longer + longer + "\n\n";
+  testing_support::SurveyValues survey{"長いアンケート", longer + longer};
   for (int q = 1; q <= 10; ++q) {
     if (q % 2 == 0) {
-      definition += "[T]第" + std::to_string(q) + "の自由記述：" + longer + longer + "\n";
+      survey.questions.push_back(
+          {survey::QuestionKind::FreeText, "第" + std::to_string(q) + "の自由記述：" + longer + longer});
       continue;
     }
-    definition += (q % 4 == 1 ? "[R]" : "[C]") + std::to_string(q) + "番目の選択：" + longer + "\n";
+    testing_support::QuestionValues& question = survey.questions.emplace_back();
+    question.kind = q % 4 == 1 ? survey::QuestionKind::OneChoice : survey::QuestionKind::SeveralChoices;
+    question.wording = std::to_string(q) + "番目の選択：" + longer;
     for (int choice = 1; choice <= 5; ++choice) {
-      definition += "選択肢" + std::to_string(choice) + (choice == 5 ? longer + longer : "") + "\n";
+      question.choices.push_back("選択肢" + std::to_string(choice) + (choice == 5 ? longer + longer : ""));
     }
-    definition += "\n";
   }
-  return Sjis(definition);
+  return survey;
 }
 
 std::string Answer(int respondent, int question) {
@@ -304,20 +307,19 @@ std::string Answer(int respondent, int question) {
 }
 
 TEST_F(ReportPdf, ALongSurveyGoesOnOverNumberedPagesWithNoLineCut) {
-  std::vector<std::string> files;
+  std::vector<testing_support::RespondentValues> respondents;
   for (int respondent = 0; respondent < 400; ++respondent) {
-    std::string file = "PC\n" + std::to_string(respondent) + "\n";
+    testing_support::RespondentValues& values = respondents.emplace_back();
+    values.name = std::to_string(respondent);
     for (int q = 1; q <= 10; ++q) {
       if (q % 2 == 0) {
-        file += "[Q" + std::to_string(q) + "T]\n" + Answer(respondent, q) + "\n";
+        values.answers[q] = Answer(respondent, q);
       } else {
-        file += "[Q" + std::to_string(q) + "R]\n";
-        for (int choice = 1; choice <= 5; ++choice) file += (respondent + choice) % q == 0 ? "1\n" : "0\n";
+        for (int choice = 1; choice <= 5; ++choice) values.choices[q].push_back((respondent + choice) % q == 0 ? 1 : 0);
       }
     }
-    files.push_back(Sjis(file + "[END]\n"));
   }
-  const tally::TallySummary summary = testing_support::SummarizeAnswers(LongSurvey(), files);
+  const tally::TallySummary summary = testing_support::DocumentOfValues(LongSurvey(), respondents).summary;
   const std::filesystem::path pdf = write(summary);
 
   const std::vector<std::string> pages = testing_support::PdfPageTexts(pdf);
