@@ -66,7 +66,8 @@ TEST(DocumentOutput, ABlankAnswerIsNoEntryAndLeavesItsRespondentUnanswered) {
   for (const char* answer : {"　", "よい", " 　\t"}) respondents.push_back({{}, {{1, answer}}, "PC", "N"});
   const tally::ResultDocument document =
       testing_support::DocumentOfValues({"題", "", {{survey::QuestionKind::FreeText, "感想"}}}, respondents);
-  EXPECT_EQ(Text(document), ".\n題\n\n3人のデータを集計しました\n\n第1問目 感想\n  よい 1人\n  回答 1人　無回答 2人\n\n");
+  EXPECT_EQ(Text(document),
+            ".\n題\n\n3人のデータを集計しました\n\n第1問目 感想\n  よい 1人\n  回答 1人　無回答 2人\n\n");
   EXPECT_EQ(Json(document),
             "{\"folder\":\".\",\"title\":\"題\",\"description\":\"\",\"respondents\":3,\"questions\":["
             "{\"number\":1,\"kind\":\"T\",\"wording\":\"感想\",\"rows\":[],\"answered\":1,\"unanswered\":2,"

@@ -76,9 +76,9 @@ TEST(DocumentOfValues, GivesTheFiguresTheSameAnswerFilesGive) {
 TEST(DocumentOfValues, TotalIsOfTheFoldersInTheOrderGiven) {
   const tally::ResultDocument total = testing_support::TotalOfValues(
       {{"一組", testing_support::DocumentOfValues(testing_support::LunchSurveyValues(),
-                                                   {testing_support::LunchRespondent(1, "はい")})},
+                                                  {testing_support::LunchRespondent(1, "はい")})},
        {"二組", testing_support::DocumentOfValues(testing_support::LunchSurveyValues(),
-                                                   testing_support::FiveLunchRespondentsWithGaps())}});
+                                                  testing_support::FiveLunchRespondentsWithGaps())}});
   ASSERT_TRUE(total.isTotal());
   EXPECT_EQ(total.folders, (std::vector<std::string>{"一組", "二組"}));
   EXPECT_EQ(total.summary.respondents, 6u);
