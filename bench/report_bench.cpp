@@ -40,8 +40,8 @@ const bench::DataSet& DataSetOf(std::size_t files) {
   return it->second;
 }
 
-const tally::TallySummary& SummaryOf(std::size_t files) {
-  static std::map<std::size_t, tally::TallySummary> summaries;
+const tally::ResultFigures& SummaryOf(std::size_t files) {
+  static std::map<std::size_t, tally::ResultFigures> summaries;
   auto it = summaries.find(files);
   if (it == summaries.end()) {
     it = summaries.emplace(files, testing_support::SummarizeFolder(DataSetOf(files).startFolder)).first;
@@ -49,9 +49,9 @@ const tally::TallySummary& SummaryOf(std::size_t files) {
   return it->second;
 }
 
-std::size_t AnswersOf(const tally::TallySummary& summary) {
+std::size_t AnswersOf(const tally::ResultFigures& summary) {
   std::size_t answers = 0;
-  for (const tally::QuestionSummary& question : summary.questions) answers += question.answers.size();
+  for (const tally::QuestionFigures& question : summary.questions) answers += question.answers.size();
   return answers;
 }
 
@@ -72,7 +72,7 @@ void BM_Summary(benchmark::State& state) {
 }
 
 void BM_ReportInMemory(benchmark::State& state) {
-  const tally::TallySummary& summary = SummaryOf(static_cast<std::size_t>(state.range(0)));
+  const tally::ResultFigures& summary = SummaryOf(static_cast<std::size_t>(state.range(0)));
   QByteArray pdf;
   for (auto _ : state) pdf = report::ReportPdf({summary, kTalliedAt});
   state.counters["answers"] = static_cast<double>(AnswersOf(summary));
@@ -82,7 +82,7 @@ void BM_ReportInMemory(benchmark::State& state) {
 
 void BM_ReportToFile(benchmark::State& state) {
   const std::size_t files = static_cast<std::size_t>(state.range(0));
-  const tally::TallySummary& summary = SummaryOf(files);
+  const tally::ResultFigures& summary = SummaryOf(files);
   const fs::path path = DataSetOf(files).startFolder / "report.pdf";
   for (auto _ : state) report::WriteReportPdf(path.string(), {summary, kTalliedAt});
   state.counters["KiB"] = static_cast<double>(fs::file_size(path)) / 1024.0;

@@ -24,12 +24,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   window::Session program(dialogs);
   window::AppState& state = program.state();
   window::TForm1& form = program.form();
-  state.QuestionTable = survey.questions;
+  state.survey = survey;
   form.showSurvey(survey);
 
   bool gap = false;
   for (int q = 1; q <= 12; ++q) {
-    const survey::Question& row = state.QuestionTable[q];
+    const survey::Question& row = state.survey.questions[q];
     if (!row.defined()) {
       gap = true;
       Check(row.text.empty());

@@ -9,7 +9,7 @@
 // one line per answer file, each ending in CR LF (a run without answer files keeps the previous one and
 // says so), one box tells of answer files saved as UTF-8 if there are any, and an enlarged view shows what
 // panel 1 shows; after one, the previous results file is still there unchanged. Either way no temporary
-// file is left. A definition saved as UTF-8 is told of in a box after start-up.
+// file is left. A definition saved as UTF-8 is offered to be converted after start-up.
 #include <stdlib.h>
 #include <unistd.h>
 
@@ -127,7 +127,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   window::AppState& state = program.state();
   program.start();
   Check(dialogs.errors.empty());
-  Check(dialogs.informations.size() == (base::IsUtf8RatherThanCp932(parts[0]) ? 1u : 0u));
+  // A definition saved as UTF-8 is offered to be converted (the scripted answer is No); the lines its reading
+  // skips are listed in one box at most.
+  Check(dialogs.confirmations.size() == (base::IsUtf8RatherThanCp932(parts[0]) ? 1u : 0u));
+  Check(dialogs.informations.size() <= 1);
+  dialogs.confirmations.clear();
   dialogs.informations.clear();
   const bool answersInUtf8 = std::any_of(parts.begin() + 1, parts.end(), base::IsUtf8RatherThanCp932);
 
@@ -171,7 +175,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (enlarged) {
       // Redrawn from question 1's panel at the end of the run.
       const window::QuestionPanel& panel = form.panel(1);
-      if (state.QuestionTable[1].isFreeText()) {
+      if (state.survey.questions[1].isFreeText()) {
         Check(form.ListBox11->items() == panel.answers->items());
       } else {
         for (std::size_t k = 0; k < 5; ++k) {

@@ -8,7 +8,7 @@
 
 namespace cli {
 
-void WriteAnswerCountsText(std::ostream& stream, const tally::QuestionSummary& question) {
+void WriteAnswerCountsText(std::ostream& stream, const tally::QuestionFigures& question) {
   for (const tally::AnswerCount& entry : question.counted.entries()) {
     stream << kTextIndent;
     // In pieces: an answer of any size goes out whole without a second whole copy.

@@ -3,10 +3,10 @@
 // first, "  おかわりしたい 4人" (see tally::CountedAnswers). UTF-8.
 #include <ostream>
 
-#include "tally/tally_summary.h"
+#include "tally/result_figures.h"
 
 namespace cli {
 
-void WriteAnswerCountsText(std::ostream& stream, const tally::QuestionSummary& question);
+void WriteAnswerCountsText(std::ostream& stream, const tally::QuestionFigures& question);
 
 }  // namespace cli

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "tally/cross_table.h"
-#include "tally/tally_summary.h"
+#include "tally/result_figures.h"
 
 namespace cli {
 

@@ -29,7 +29,7 @@ std::optional<CrossPair> ParseCrossPair(std::string_view argument) {
   return CrossPair{*rows, *columns};
 }
 
-std::optional<int> FirstNotChoiceQuestion(const tally::TallySummary& summary, const std::vector<CrossPair>& pairs) {
+std::optional<int> FirstNotChoiceQuestion(const tally::ResultFigures& summary, const std::vector<CrossPair>& pairs) {
   for (const CrossPair& pair : pairs) {
     if (!tally::IsChoiceQuestion(summary, pair.rows)) return pair.rows;
     if (!tally::IsChoiceQuestion(summary, pair.columns)) return pair.columns;
@@ -37,7 +37,7 @@ std::optional<int> FirstNotChoiceQuestion(const tally::TallySummary& summary, co
   return std::nullopt;
 }
 
-std::vector<tally::CrossTable> CrossTables(const tally::TallySummary& summary, const std::vector<CrossPair>& pairs) {
+std::vector<tally::CrossTable> CrossTables(const tally::ResultFigures& summary, const std::vector<CrossPair>& pairs) {
   std::vector<tally::CrossTable> tables;
   tables.reserve(pairs.size());
   for (const CrossPair& pair : pairs) tables.push_back(tally::CrossTabulate(summary, pair.rows, pair.columns));

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "tally/cross_table.h"
-#include "tally/tally_summary.h"
+#include "tally/result_figures.h"
 
 namespace cli {
 
@@ -20,9 +20,9 @@ struct CrossPair {
 std::optional<CrossPair> ParseCrossPair(std::string_view argument);
 
 // The first number of the pairs, in order, that is no choice question of the summary's survey.
-std::optional<int> FirstNotChoiceQuestion(const tally::TallySummary& summary, const std::vector<CrossPair>& pairs);
+std::optional<int> FirstNotChoiceQuestion(const tally::ResultFigures& summary, const std::vector<CrossPair>& pairs);
 
 // The tables of the pairs, in order; every number a choice question of the summary's survey.
-std::vector<tally::CrossTable> CrossTables(const tally::TallySummary& summary, const std::vector<CrossPair>& pairs);
+std::vector<tally::CrossTable> CrossTables(const tally::ResultFigures& summary, const std::vector<CrossPair>& pairs);
 
 }  // namespace cli

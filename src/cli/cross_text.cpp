@@ -7,7 +7,7 @@
 
 namespace cli {
 
-void WriteCrossText(std::ostream& stream, const tally::TallySummary& summary,
+void WriteCrossText(std::ostream& stream, const tally::ResultFigures& summary,
                     const std::vector<tally::CrossTable>& tables) {
   const auto utf8 = [](std::string_view cp932) { return base::Utf8FromCp932(cp932); };
   for (const tally::CrossTable& table : tables) {

@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "tally/cross_table.h"
-#include "tally/tally_summary.h"
+#include "tally/result_figures.h"
 
 namespace cli {
 
-void WriteCrossText(std::ostream& stream, const tally::TallySummary& summary,
+void WriteCrossText(std::ostream& stream, const tally::ResultFigures& summary,
                     const std::vector<tally::CrossTable>& tables);
 
 }  // namespace cli

@@ -18,13 +18,13 @@ constexpr std::string_view kFolderIndent = "    ";
 
 void WriteDocumentText(std::ostream& stream, std::string_view folder, const tally::ResultDocument& document) {
   if (!document.isTotal()) {
-    WriteTallyText(stream, folder, document.summary);
-    WriteCrossText(stream, document.summary, document.crosses);
+    WriteTallyText(stream, folder, document.figures);
+    WriteCrossText(stream, document.figures, document.crosses);
     return;
   }
   const std::vector<std::string>& folders = document.folders;
   WriteTallyText(
-      stream, base::Utf8FromCp932(tally::CombinedHeadingText(document.folderCount)), document.summary,
+      stream, base::Utf8FromCp932(tally::CombinedHeadingText(document.folderCount)), document.figures,
       [&](std::ostream& out, std::size_t question, std::size_t row) {
         const tally::RowByFolder& byFolder = document.byFolder[question][row];
         for (std::size_t f = 0; f < byFolder.size(); ++f) {
@@ -33,12 +33,12 @@ void WriteDocumentText(std::ostream& stream, std::string_view folder, const tall
               << '\n';
         }
       });
-  WriteCrossText(stream, document.summary, document.crosses);
+  WriteCrossText(stream, document.figures, document.crosses);
 }
 
 void WriteDocumentJson(std::ostream& stream, std::string_view folder, const tally::ResultDocument& document) {
   if (!document.isTotal()) {
-    WriteTallyJson(stream, folder, document.summary, document.crosses);
+    WriteTallyJson(stream, folder, document.figures, document.crosses);
     return;
   }
   const std::vector<std::string>& folders = document.folders;
@@ -49,7 +49,7 @@ void WriteDocumentJson(std::ostream& stream, std::string_view folder, const tall
   }
   head += ']';
   WriteTallyJson(
-      stream, head, document.summary,
+      stream, head, document.figures,
       [&](std::string& out, std::size_t question, std::size_t row) {
         const tally::RowByFolder& byFolder = document.byFolder[question][row];
         out += ",\"by_folder\":[";

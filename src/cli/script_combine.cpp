@@ -7,20 +7,20 @@
 #include "cli/cross_option.h"
 #include "cli/document_output.h"
 #include "cli/message_texts.h"
-#include "tally/combined_tally.h"
+#include "tally/summed_folders.h"
 #include "tally/total_part.h"
 #include "workbook/workbook.h"
 
 namespace cli {
 
 void CombiningFolders::add(const survey::SurveyFolder& folder, const tally::FilesRead& read, std::string shownName,
-                           tally::TallySummary summary, std::chrono::system_clock::time_point talliedAt,
+                           tally::ResultFigures summary, std::chrono::system_clock::time_point talliedAt,
                            std::unique_ptr<const tally::RespondentRows> rows, base::Bytes* failedFile) {
   std::optional<tally::TotalPart> part =
       tally::TakeIntoTotal(counted_, folder, std::move(summary), std::move(rows), read, failedFile);
   if (!part) return;
   names_.push_back(std::move(shownName));
-  summaries_.push_back(std::move(part->summary));
+  summaries_.push_back(std::move(part->figures));
   rows_.push_back(std::move(part->rows));
   talliedAt_.push_back(talliedAt);
 }
@@ -37,7 +37,7 @@ bool CombiningFolders::write(const CommandLine& line, std::ostream& out, std::os
   for (std::size_t f = 0; f < summaries_.size(); ++f) tallies.push_back({summaries_[f], talliedAt_[f]});
   tally::ResultDocument total = tally::TotalDocument(std::move(tallies), names_);
   // Every folder's survey has the choice questions --cross names, or it would not have come this far.
-  total.crosses = CrossTables(total.summary, line.crosses);
+  total.crosses = CrossTables(total.figures, line.crosses);
   if (line.json) {
     WriteDocumentJson(out, {}, total);
   } else {

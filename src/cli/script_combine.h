@@ -16,7 +16,7 @@
 #include "tally/counted_in_total.h"
 #include "tally/folder_tally.h"
 #include "tally/respondent_rows.h"
-#include "tally/tally_summary.h"
+#include "tally/result_figures.h"
 
 namespace cli {
 
@@ -28,7 +28,7 @@ class CombiningFolders {
   // data folder) is left out, and a folder holding hard links to answer files of one before is tallied
   // again without them, which raises what a tally raises, `failedFile` naming the file.
   void add(const survey::SurveyFolder& folder, const tally::FilesRead& read, std::string shownName,
-           tally::TallySummary summary, std::chrono::system_clock::time_point talliedAt,
+           tally::ResultFigures summary, std::chrono::system_clock::time_point talliedAt,
            std::unique_ptr<const tally::RespondentRows> rows = nullptr, base::Bytes* failedFile = nullptr);
 
   // Writes the total on `out` (text, or JSON with --json), with --report its report and with --xlsx its
@@ -40,7 +40,7 @@ class CombiningFolders {
  private:
   tally::CountedInTotal counted_;
   std::vector<std::string> names_;
-  std::vector<tally::TallySummary> summaries_;
+  std::vector<tally::ResultFigures> summaries_;
   std::vector<std::unique_ptr<const tally::RespondentRows>> rows_;
   std::vector<std::chrono::system_clock::time_point> talliedAt_;
 };

@@ -55,7 +55,7 @@ int TallyOne(const CommandLine& line, const std::string* named, std::ostream& ou
     Tell(err, shownName + ": " + std::string(FolderNotOpenedWords(language)), base::ErrorBoxText(*failed));
     return kExitTallyFailed;
   }
-  tally::FolderTally tallied;
+  tally::TallyOutcome tallied;
   auto rows = std::make_unique<tally::RespondentRows>();  // the workbook lists them
   std::chrono::system_clock::time_point talliedAt;
   base::Bytes failedFile;
@@ -78,11 +78,11 @@ int TallyOne(const CommandLine& line, const std::string* named, std::ostream& ou
   if (tallied.answersSavedAsUtf8.count() > 0) Tell(err, shownName, tallied.answersSavedAsUtf8.noticeText());
 
   // The survey says only now which questions are choice questions.
-  if (const auto number = FirstNotChoiceQuestion(tallied.summary, line.crosses)) {
+  if (const auto number = FirstNotChoiceQuestion(tallied.figures, line.crosses)) {
     err << kProgramName << ": " << shownName << ": " << NotChoiceQuestionText(*number, language) << "\n" << std::flush;
     return kExitWrongStart;
   }
-  const tally::ResultDocument document{tallied.summary, talliedAt, CrossTables(tallied.summary, line.crosses)};
+  const tally::ResultDocument document{tallied.figures, talliedAt, CrossTables(tallied.figures, line.crosses)};
 
   if (line.json) {
     WriteDocumentJson(out, shownName, document);
@@ -106,7 +106,7 @@ int TallyOne(const CommandLine& line, const std::string* named, std::ostream& ou
   if (line.combine) {
     if (!line.xlsx) rows.reset();
     const auto notTaken = base::ErrorMessageOf([&] {
-      combining.add(*folder, read, shownName, std::move(tallied.summary), talliedAt, std::move(rows), &failedFile);
+      combining.add(*folder, read, shownName, std::move(tallied.figures), talliedAt, std::move(rows), &failedFile);
     });
     if (notTaken) {
       Tell(err, shownName + ": " + base::Utf8FromFileName(failedFile), base::ErrorBoxText(*notTaken));

@@ -7,13 +7,13 @@
 
 namespace cli {
 
-void WriteChoiceRowText(std::ostream& stream, const tally::ChoiceRowSummary& row) {
+void WriteChoiceRowText(std::ostream& stream, const tally::ChoiceRow& row) {
   stream << kTextIndent
          << base::Utf8FromCp932(row.text + " " + tally::CountText(row.count) + tally::ShareText(row.shareTenths))
          << '\n';
 }
 
-void WriteShareBaseText(std::ostream& stream, const tally::QuestionSummary& question) {
+void WriteShareBaseText(std::ostream& stream, const tally::QuestionFigures& question) {
   // A free-text question's unanswered are told by its base alone: it has no rows to stand among.
   if (tally::IsChoiceQuestion(question)) WriteChoiceRowText(stream, tally::UnansweredRow(question));
   stream << kTextIndent << base::Utf8FromCp932(tally::AnsweredText(question)) << '\n';

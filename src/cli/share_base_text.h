@@ -5,13 +5,13 @@
 // row is; UTF-8.
 #include <ostream>
 
-#include "tally/tally_summary.h"
+#include "tally/result_figures.h"
 
 namespace cli {
 
 // One choice row as the text output writes it: "  とてもおいしい 3人（37.5%）".
-void WriteChoiceRowText(std::ostream& stream, const tally::ChoiceRowSummary& row);
+void WriteChoiceRowText(std::ostream& stream, const tally::ChoiceRow& row);
 
-void WriteShareBaseText(std::ostream& stream, const tally::QuestionSummary& question);
+void WriteShareBaseText(std::ostream& stream, const tally::QuestionFigures& question);
 
 }  // namespace cli

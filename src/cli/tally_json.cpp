@@ -82,11 +82,11 @@ void AppendCp932String(std::string& out, std::string_view cp932, Pieces* pieces 
 
 std::string Number(std::int64_t value) { return base::IntToStr(value); }
 
-void AppendRows(std::string& out, const tally::QuestionSummary& question, std::size_t index,
+void AppendRows(std::string& out, const tally::QuestionFigures& question, std::size_t index,
                 const JsonRowMembers& rowMembers) {
   out += "\"rows\":[";
   for (std::size_t i = 0; i < question.rows.size(); ++i) {
-    const tally::ChoiceRowSummary& row = question.rows[i];
+    const tally::ChoiceRow& row = question.rows[i];
     if (i > 0) out += ',';
     out += "{\"row\":" + Number(row.row) + ",\"text\":";
     AppendCp932String(out, row.text);
@@ -97,7 +97,7 @@ void AppendRows(std::string& out, const tally::QuestionSummary& question, std::s
   out += ']';
 }
 
-void AppendAnswers(Pieces& pieces, const tally::QuestionSummary& question) {
+void AppendAnswers(Pieces& pieces, const tally::QuestionFigures& question) {
   pieces.text() += "\"answers\":[";
   for (std::size_t i = 0; i < question.answers.size(); ++i) {
     if (i > 0) pieces.text() += ',';
@@ -108,11 +108,11 @@ void AppendAnswers(Pieces& pieces, const tally::QuestionSummary& question) {
 }
 
 // The question's base: the respondents who answered it and those who did not.
-void AppendShareBase(std::string& out, const tally::QuestionSummary& question) {
+void AppendShareBase(std::string& out, const tally::QuestionFigures& question) {
   out += ",\"answered\":" + Number(question.answered) + ",\"unanswered\":" + Number(question.unanswered);
 }
 
-void AppendAnswerCounts(Pieces& pieces, const tally::QuestionSummary& question) {
+void AppendAnswerCounts(Pieces& pieces, const tally::QuestionFigures& question) {
   pieces.text() += "\"answer_counts\":[";
   bool first = true;
   for (const tally::AnswerCount& entry : question.counted.entries()) {
@@ -165,12 +165,12 @@ std::string JsonString(std::string_view utf8) {
   return out;
 }
 
-void WriteTallyJson(std::ostream& stream, std::string_view folder, const tally::TallySummary& summary,
+void WriteTallyJson(std::ostream& stream, std::string_view folder, const tally::ResultFigures& summary,
                     const std::vector<tally::CrossTable>& crosses) {
   WriteTallyJson(stream, "\"folder\":" + JsonString(folder), summary, {}, crosses);
 }
 
-void WriteTallyJson(std::ostream& stream, std::string_view headMembers, const tally::TallySummary& summary,
+void WriteTallyJson(std::ostream& stream, std::string_view headMembers, const tally::ResultFigures& summary,
                     const JsonRowMembers& rowMembers, const std::vector<tally::CrossTable>& crosses) {
   Pieces pieces(stream);
   std::string& out = pieces.text();
@@ -182,7 +182,7 @@ void WriteTallyJson(std::ostream& stream, std::string_view headMembers, const ta
   AppendCp932String(out, summary.description);
   out += ",\"respondents\":" + Number(static_cast<std::int64_t>(summary.respondents)) + ",\"questions\":[";
   for (std::size_t i = 0; i < summary.questions.size(); ++i) {
-    const tally::QuestionSummary& question = summary.questions[i];
+    const tally::QuestionFigures& question = summary.questions[i];
     if (i > 0) out += ',';
     out += "{\"number\":" + Number(question.number) + ",\"kind\":";
     AppendJsonString(out, survey::KindLetter(question.kind));

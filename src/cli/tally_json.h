@@ -16,14 +16,14 @@
 #include <vector>
 
 #include "tally/cross_table.h"
-#include "tally/tally_summary.h"
+#include "tally/result_figures.h"
 
 namespace cli {
 
 // Writes the object and its line end. `folder` is the folder as the user named it (bytes the file system
 // took, UTF-8 where they are). Cross tables, where there are any, follow the questions as "cross" (see
 // cli/cross_json.h).
-void WriteTallyJson(std::ostream& stream, std::string_view folder, const tally::TallySummary& summary,
+void WriteTallyJson(std::ostream& stream, std::string_view folder, const tally::ResultFigures& summary,
                     const std::vector<tally::CrossTable>& crosses = {});
 
 // Members of the caller's appended to row `row` of the summary's question `question` (indexes), each after
@@ -32,7 +32,7 @@ using JsonRowMembers = std::function<void(std::string& out, std::size_t question
 
 // The same object with `headMembers` (members as JSON, without braces) in place of "folder", and the rows'
 // members of the caller's.
-void WriteTallyJson(std::ostream& stream, std::string_view headMembers, const tally::TallySummary& summary,
+void WriteTallyJson(std::ostream& stream, std::string_view headMembers, const tally::ResultFigures& summary,
                     const JsonRowMembers& rowMembers, const std::vector<tally::CrossTable>& crosses = {});
 
 // A JSON string of UTF-8 text: quotes, backslashes and control characters escaped, and each byte that is

@@ -8,11 +8,11 @@
 
 namespace cli {
 
-void WriteTallyText(std::ostream& stream, std::string_view folder, const tally::TallySummary& summary) {
+void WriteTallyText(std::ostream& stream, std::string_view folder, const tally::ResultFigures& summary) {
   WriteTallyText(stream, folder, summary, {});
 }
 
-void WriteTallyText(std::ostream& stream, std::string_view folder, const tally::TallySummary& summary,
+void WriteTallyText(std::ostream& stream, std::string_view folder, const tally::ResultFigures& summary,
                     const TextAfterRow& afterRow) {
   const auto utf8 = [](std::string_view cp932) { return base::Utf8FromCp932(cp932); };
   stream << folder << '\n'
@@ -20,7 +20,7 @@ void WriteTallyText(std::ostream& stream, std::string_view folder, const tally::
          << utf8(summary.description) << '\n'
          << utf8(tally::RespondentsText(summary.respondents)) << '\n';
   for (std::size_t q = 0; q < summary.questions.size(); ++q) {
-    const tally::QuestionSummary& question = summary.questions[q];
+    const tally::QuestionFigures& question = summary.questions[q];
     stream << '\n' << utf8(tally::QuestionNumberText(question.number) + " " + tally::HeadingWording(question)) << '\n';
     for (std::size_t r = 0; r < question.rows.size(); ++r) {
       WriteChoiceRowText(stream, question.rows[r]);

@@ -9,17 +9,17 @@
 #include <ostream>
 #include <string_view>
 
-#include "tally/tally_summary.h"
+#include "tally/result_figures.h"
 
 namespace cli {
 
-void WriteTallyText(std::ostream& stream, std::string_view folder, const tally::TallySummary& summary);
+void WriteTallyText(std::ostream& stream, std::string_view folder, const tally::ResultFigures& summary);
 
 // What follows a choice row's line: row `row` of the summary's question `question` (indexes).
 using TextAfterRow = std::function<void(std::ostream& stream, std::size_t question, std::size_t row)>;
 
 // The same under the heading given in place of the folder, with lines of the caller's after each row.
-void WriteTallyText(std::ostream& stream, std::string_view heading, const tally::TallySummary& summary,
+void WriteTallyText(std::ostream& stream, std::string_view heading, const tally::ResultFigures& summary,
                     const TextAfterRow& afterRow);
 
 }  // namespace cli

@@ -80,7 +80,7 @@ void QtOutputs::printWith(const base::Bytes& title, const std::string& proposedP
 }
 
 void QtOutputs::print(const tally::ResultDocument& report, const std::string& proposedPath) {
-  printWith(report.summary.title, proposedPath,
+  printWith(report.figures.title, proposedPath,
             [&](QPrinter& printer) { return report::PaintReport(report, printer); });
 }
 

@@ -110,7 +110,7 @@ class ComparisonMaker {
 
  private:
   Block table(std::size_t index, std::size_t from, std::size_t to) const {
-    const tally::QuestionSummary& question = total_.summary.questions[index];
+    const tally::QuestionFigures& question = total_.figures.questions[index];
     const QString number = FromCp932(tally::QuestionNumberText(question.number));
     const qreal wordingLeft = type_.width(TextStyle::Heading, number) + type_.mm(kColumnGap);
     std::vector<Line> lines = CutTextLines(type_, question.wording, TextStyle::Heading, wordingLeft,
@@ -176,12 +176,12 @@ std::vector<Block> LayOutCombinedBlocks(const tally::ResultDocument& total, cons
   const ComparisonMaker maker(total, type, width, pageHeight);
   std::vector<Block> blocks;
   blocks.push_back(maker.opening());
-  std::vector<Block> figures = LayOutBlocks(total.summary, talliedAt, type, width, pageHeight);
+  std::vector<Block> figures = LayOutBlocks(total.figures, talliedAt, type, width, pageHeight);
   std::move(figures.begin(), figures.end(), std::back_inserter(blocks));
   bool compared = false;
-  for (std::size_t i = 0; i < total.summary.questions.size(); ++i) {
-    if (!tally::IsChoiceQuestion(total.summary.questions[i])) continue;
-    if (total.summary.questions[i].rows.empty()) continue;
+  for (std::size_t i = 0; i < total.figures.questions.size(); ++i) {
+    if (!tally::IsChoiceQuestion(total.figures.questions[i])) continue;
+    if (total.figures.questions[i].rows.empty()) continue;
     if (!compared) blocks.push_back(maker.heading());
     compared = true;
     std::vector<Block> tables = maker.tables(i);

@@ -31,7 +31,7 @@ struct Cell {
 
 class TableMaker {
  public:
-  TableMaker(const tally::TallySummary& summary, const Typography& type, qreal width, qreal pageHeight)
+  TableMaker(const tally::ResultFigures& summary, const Typography& type, qreal width, qreal pageHeight)
       : summary_(summary), type_(type), width_(width), pageHeight_(pageHeight) {}
 
   Block table(const tally::CrossTable& table) const {
@@ -126,7 +126,7 @@ class TableMaker {
     return group;
   }
 
-  const tally::TallySummary& summary_;
+  const tally::ResultFigures& summary_;
   const Typography& type_;
   qreal width_;
   qreal pageHeight_;
@@ -134,7 +134,7 @@ class TableMaker {
 
 }  // namespace
 
-std::vector<Block> LayOutCrossTables(const tally::TallySummary& summary, const std::vector<tally::CrossTable>& tables,
+std::vector<Block> LayOutCrossTables(const tally::ResultFigures& summary, const std::vector<tally::CrossTable>& tables,
                                      const Typography& type, qreal width, qreal pageHeight) {
   const TableMaker maker(summary, type, width, pageHeight);
   std::vector<Block> blocks;

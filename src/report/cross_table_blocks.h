@@ -9,11 +9,11 @@
 #include "report/report_lines.h"
 #include "report/typography.h"
 #include "tally/cross_table.h"
-#include "tally/tally_summary.h"
+#include "tally/result_figures.h"
 
 namespace report {
 
-std::vector<Block> LayOutCrossTables(const tally::TallySummary& summary, const std::vector<tally::CrossTable>& tables,
+std::vector<Block> LayOutCrossTables(const tally::ResultFigures& summary, const std::vector<tally::CrossTable>& tables,
                                      const Typography& type, qreal width, qreal pageHeight);
 
 }  // namespace report

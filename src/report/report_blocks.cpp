@@ -52,12 +52,12 @@ struct Columns {
   qreal barLeft = 0, barWidth = 0;
 };
 
-Columns ColumnsFor(const tally::TallySummary& summary, const Typography& type, qreal width) {
+Columns ColumnsFor(const tally::ResultFigures& summary, const Typography& type, qreal width) {
   const auto widthOf = [&type](const base::Bytes& cp932) { return type.width(TextStyle::Body, FromCp932(cp932)); };
   qreal countWidth = widthOf(tally::CountText(0));
   qreal shareWidth = widthOf(tally::ShareText(1000));
-  for (const tally::QuestionSummary& question : summary.questions) {
-    for (const tally::ChoiceRowSummary& row : question.rows) {
+  for (const tally::QuestionFigures& question : summary.questions) {
+    for (const tally::ChoiceRow& row : question.rows) {
       countWidth = std::max(countWidth, widthOf(tally::CountText(row.count)));
       shareWidth = std::max(shareWidth, widthOf(tally::ShareText(row.shareTenths)));
     }
@@ -78,7 +78,7 @@ Columns ColumnsFor(const tally::TallySummary& summary, const Typography& type, q
 
 class BlockMaker {
  public:
-  BlockMaker(const tally::TallySummary& summary, const Typography& type, qreal width, qreal pageHeight)
+  BlockMaker(const tally::ResultFigures& summary, const Typography& type, qreal width, qreal pageHeight)
       : summary_(summary),
         type_(type),
         width_(width),
@@ -108,7 +108,7 @@ class BlockMaker {
     return block;
   }
 
-  Block question(const tally::QuestionSummary& question) const {
+  Block question(const tally::QuestionFigures& question) const {
     const QString number = FromCp932(tally::QuestionNumberText(question.number));
     const qreal wordingLeft = type_.width(TextStyle::Heading, number) + type_.mm(kColumnGap);
     std::vector<Line> heading =
@@ -138,7 +138,7 @@ class BlockMaker {
   // A choice row: the choice text, wrapped in its column; on its first line the count, the share and the bar,
   // whose length is the count's share of the respondents (the whole width: everyone; a share above 100 % fills
   // it).
-  Group row(const tally::ChoiceRowSummary& row) const {
+  Group row(const tally::ChoiceRow& row) const {
     const Columns& c = columns_;
     std::vector<Line> lines = cut(row.text, TextStyle::Body, c.textLeft, c.textWidth);
     Line& first = lines.front();
@@ -169,9 +169,9 @@ class BlockMaker {
 
   // The choice rows, the row of those who left the question unanswered, and the line of its base, with the
   // note under a several-choice question that its shares may add up to more than 100 %.
-  std::vector<Group> rows(const tally::QuestionSummary& question) const {
+  std::vector<Group> rows(const tally::QuestionFigures& question) const {
     std::vector<Group> groups;
-    for (const tally::ChoiceRowSummary& r : question.rows) groups.push_back(row(r));
+    for (const tally::ChoiceRow& r : question.rows) groups.push_back(row(r));
     groups.push_back(row(tally::UnansweredRow(question)));
     Group base = this->base(question);
     if (tally::IsSeveralChoices(question)) {
@@ -184,7 +184,7 @@ class BlockMaker {
   }
 
   // The line of the question's base: "回答 7人　無回答 1人".
-  Group base(const tally::QuestionSummary& question) const {
+  Group base(const tally::QuestionFigures& question) const {
     Group base{{TextLine(type_, FromCp932(tally::AnsweredText(question)), TextStyle::Body, columns_.textLeft)}};
     base.lines.front().spaceAbove = type_.mm(kItemSpace);
     return base;
@@ -197,7 +197,7 @@ class BlockMaker {
 
   // The answers counted, most frequent first: each entry after a mark and wrapped beside it, one longer than
   // a page cut at its foot, with its count at the right margin on its last line.
-  std::vector<Group> answers(const tally::QuestionSummary& question) const {
+  std::vector<Group> answers(const tally::QuestionFigures& question) const {
     std::vector<Group> groups;
     const qreal left = type_.mm(kIndent);
     const std::vector<tally::AnswerCount>& counts = question.counted.entries();
@@ -232,7 +232,7 @@ class BlockMaker {
     return groups;
   }
 
-  const tally::TallySummary& summary_;
+  const tally::ResultFigures& summary_;
   const Typography& type_;
   qreal width_;
   Columns columns_;
@@ -241,12 +241,12 @@ class BlockMaker {
 
 }  // namespace
 
-std::vector<Block> LayOutBlocks(const tally::TallySummary& summary, const QDateTime& talliedAt, const Typography& type,
+std::vector<Block> LayOutBlocks(const tally::ResultFigures& summary, const QDateTime& talliedAt, const Typography& type,
                                 qreal width, qreal pageHeight) {
   const BlockMaker maker(summary, type, width, pageHeight);
   std::vector<Block> blocks;
   blocks.push_back(maker.head(talliedAt));
-  for (const tally::QuestionSummary& question : summary.questions) blocks.push_back(maker.question(question));
+  for (const tally::QuestionFigures& question : summary.questions) blocks.push_back(maker.question(question));
   return blocks;
 }
 

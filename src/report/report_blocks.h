@@ -10,11 +10,11 @@
 
 #include "report/report_lines.h"
 #include "report/typography.h"
-#include "tally/tally_summary.h"
+#include "tally/result_figures.h"
 
 namespace report {
 
-std::vector<Block> LayOutBlocks(const tally::TallySummary& summary, const QDateTime& talliedAt, const Typography& type,
+std::vector<Block> LayOutBlocks(const tally::ResultFigures& summary, const QDateTime& talliedAt, const Typography& type,
                                 qreal width, qreal pageHeight);
 
 }  // namespace report

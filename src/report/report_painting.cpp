@@ -4,12 +4,15 @@
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
+#include <functional>
+#include <vector>
 
 #include "qt_text/cp932_text.h"
 #include "qt_text/sentence_text.h"
 #include "report/comparison_blocks.h"
 #include "report/cross_table_blocks.h"
 #include "report/report_blocks.h"
+#include "report/report_lines.h"
 #include "report/report_pages.h"
 #include "report/report_texts.h"
 #include "report/typography.h"
@@ -39,6 +42,29 @@ void PaintPageNumber(QPainter& painter, const Typography& type, qreal top, qreal
                    number);
 }
 
+// The blocks of a report laid out for a page body of `width` and `pageHeight`.
+using ReportLayout = std::function<std::vector<Block>(const Typography& type, qreal width, qreal pageHeight)>;
+
+// Lays the report out for the device's page and resolution, then paints it a page at a time.
+bool PaintLaidOutReport(const ReportLayout& layOut, QPagedPaintDevice& device) {
+  const Typography type(device);
+  const qreal width = device.width();
+  const qreal footer = type.lineHeight(TextStyle::Small) + type.mm(3);
+  const qreal bodyHeight = device.height() - footer;
+  const std::vector<Block> blocks = layOut(type, width, bodyHeight);
+  const std::vector<Page> pages = PlaceOnPages(blocks, bodyHeight);
+
+  QPainter painter;
+  if (!painter.begin(&device)) return false;
+  painter.setPen(Qt::black);
+  for (std::size_t i = 0; i < pages.size(); ++i) {
+    if (i > 0) device.newPage();
+    for (const PlacedLine& placed : pages[i]) PaintLine(painter, type, *placed.line, placed.top);
+    PaintPageNumber(painter, type, device.height() - type.lineHeight(TextStyle::Small), width, i + 1, pages.size());
+  }
+  return painter.end();
+}
+
 }  // namespace
 
 QDateTime TalliedAt(std::chrono::system_clock::time_point ended) {
@@ -57,32 +83,13 @@ bool PaintReport(const tally::ResultDocument& document, QPagedPaintDevice& devic
         std::vector<Block> blocks;
         if (!document.crossesOnly) {
           blocks = document.isTotal() ? LayOutCombinedBlocks(document, talliedAt, type, width, pageHeight)
-                                      : LayOutBlocks(document.summary, talliedAt, type, width, pageHeight);
+                                      : LayOutBlocks(document.figures, talliedAt, type, width, pageHeight);
         }
-        for (Block& block : LayOutCrossTables(document.summary, document.crosses, type, width, pageHeight))
+        for (Block& block : LayOutCrossTables(document.figures, document.crosses, type, width, pageHeight))
           blocks.push_back(std::move(block));
         return blocks;
       },
       device);
-}
-
-bool PaintLaidOutReport(const ReportLayout& layOut, QPagedPaintDevice& device) {
-  const Typography type(device);
-  const qreal width = device.width();
-  const qreal footer = type.lineHeight(TextStyle::Small) + type.mm(3);
-  const qreal bodyHeight = device.height() - footer;
-  const std::vector<Block> blocks = layOut(type, width, bodyHeight);
-  const std::vector<Page> pages = PlaceOnPages(blocks, bodyHeight);
-
-  QPainter painter;
-  if (!painter.begin(&device)) return false;
-  painter.setPen(Qt::black);
-  for (std::size_t i = 0; i < pages.size(); ++i) {
-    if (i > 0) device.newPage();
-    for (const PlacedLine& placed : pages[i]) PaintLine(painter, type, *placed.line, placed.top);
-    PaintPageNumber(painter, type, device.height() - type.lineHeight(TextStyle::Small), width, i + 1, pages.size());
-  }
-  return painter.end();
 }
 
 }  // namespace report

@@ -5,11 +5,7 @@
 #include <QDateTime>
 #include <QPagedPaintDevice>
 #include <chrono>
-#include <functional>
-#include <vector>
 
-#include "report/report_lines.h"
-#include "report/typography.h"
 #include "tally/result_document.h"
 
 namespace report {
@@ -25,11 +21,5 @@ void SetReportPage(QPagedPaintDevice& device);
 // cross tables alone. Returns false when the device would not start painting (a printer that cannot be
 // opened); true when every page is painted. Needs a QGuiApplication, on any platform (offscreen will do).
 bool PaintReport(const tally::ResultDocument& document, QPagedPaintDevice& device);
-
-// The blocks of a report laid out for a page body of `width` and `pageHeight`.
-using ReportLayout = std::function<std::vector<Block>(const Typography& type, qreal width, qreal pageHeight)>;
-
-// Paints the blocks the layout gives on the device's pages, as PaintReport does.
-bool PaintLaidOutReport(const ReportLayout& layOut, QPagedPaintDevice& device);
 
 }  // namespace report

@@ -16,7 +16,7 @@ QByteArray ReportPdf(const tally::ResultDocument& document) {
   buffer.open(QIODevice::WriteOnly);
   {
     QPdfWriter writer(&buffer);
-    writer.setTitle(qt_text::FromCp932(document.summary.title));
+    writer.setTitle(qt_text::FromCp932(document.figures.title));
     SetReportPage(writer);
     PaintReport(document, writer);
   }  // the writer finishes the document as it goes

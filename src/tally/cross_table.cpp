@@ -15,9 +15,9 @@ struct Line {
 
 // The question's rows, those that show for a count without a text too, then its unanswered line: a line's
 // respondents are then the row's count.
-std::vector<Line> LinesOf(const QuestionSummary& question) {
+std::vector<Line> LinesOf(const QuestionFigures& question) {
   std::vector<Line> lines;
-  for (const ChoiceRowSummary& row : question.rows) lines.push_back({row.row, row.text});
+  for (const ChoiceRow& row : question.rows) lines.push_back({row.row, row.text});
   lines.push_back({kUnansweredLine, {}});
   return lines;
 }
@@ -26,7 +26,7 @@ bool OnLine(ChoiceBits bits, int line) { return line == kUnansweredLine ? bits =
 
 }  // namespace
 
-CrossTable CrossTabulate(const TallySummary& summary, int rowQuestion, int columnQuestion) {
+CrossTable CrossTabulate(const ResultFigures& summary, int rowQuestion, int columnQuestion) {
   const std::vector<Line> rowLines = LinesOf(*FindQuestion(summary, rowQuestion));
   const std::vector<Line> columnLines = LinesOf(*FindQuestion(summary, columnQuestion));
 

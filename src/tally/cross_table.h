@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "base/bytes.h"
-#include "tally/tally_summary.h"
+#include "tally/result_figures.h"
 
 namespace tally {
 
@@ -35,6 +35,6 @@ struct CrossTable {
 
 // The table of two choice questions of the summary (see IsChoiceQuestion; the caller checks): the lines are
 // the questions' rows, as their panels show them.
-CrossTable CrossTabulate(const TallySummary& summary, int rowQuestion, int columnQuestion);
+CrossTable CrossTabulate(const ResultFigures& summary, int rowQuestion, int columnQuestion);
 
 }  // namespace tally

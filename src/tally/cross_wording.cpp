@@ -10,8 +10,8 @@ base::Bytes CrossHeadingText(const CrossTable& table) {
                     {QuestionNumberText(table.rowQuestion), QuestionNumberText(table.columnQuestion)});
 }
 
-base::Bytes CrossQuestionText(const TallySummary& summary, int number) {
-  const QuestionSummary* question = FindQuestion(summary, number);
+base::Bytes CrossQuestionText(const ResultFigures& summary, int number) {
+  const QuestionFigures* question = FindQuestion(summary, number);
   return QuestionNumberText(number) + " " + (question != nullptr ? question->wording : base::Bytes());
 }
 

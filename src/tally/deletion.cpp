@@ -10,7 +10,7 @@
 namespace tally {
 
 DeletionOutcome DeleteTalliedFiles(const base::Folder& start, const base::Folder& data,
-                                   std::span<const base::DiskName> names, const TalliedFiles& tallied) {
+                                   std::span<const base::DiskName> names, const ReadLedger& tallied) {
   DeletionOutcome outcome;
   // Another folder at the data folder's name: none of its files is in the results file.
   const bool tallyFolder = tallied.readFrom(data);

@@ -9,7 +9,7 @@
 #include "base/bytes.h"
 #include "base/disk_name.h"
 #include "base/folder.h"
-#include "tally/tallied_files.h"
+#include "tally/read_ledger.h"
 
 namespace tally {
 
@@ -30,6 +30,6 @@ struct DeletionOutcome {
 // and moved by its name in `data`, whatever the working directory or the folder's path is now, and a
 // symbolic link is never followed. A file gone meanwhile is no failure: nothing of it stays.
 DeletionOutcome DeleteTalliedFiles(const base::Folder& start, const base::Folder& data,
-                                   std::span<const base::DiskName> names, const TalliedFiles& tallied);
+                                   std::span<const base::DiskName> names, const ReadLedger& tallied);
 
 }  // namespace tally

@@ -8,7 +8,7 @@
 #include "tally/answer_files.h"
 #include "tally/answer_walk.h"
 #include "tally/results_file.h"
-#include "tally/tally_run.h"
+#include "tally/running_totals.h"
 
 namespace tally {
 
@@ -41,17 +41,17 @@ struct ForTotal {
 
 // One tally, the survey given or (when `given` is none) read once the data folder is open. Only the step
 // is kept as the tally goes: the name of the file in hand is made when it stops, not once a file.
-FolderTally Tally(const survey::SurveyFolder& folder, const survey::Survey* given, RespondentRows& rows,
-                  TallyObserver& observer, ForTotal total = {}) {
+TallyOutcome Tally(const survey::SurveyFolder& folder, const survey::Survey* given, RespondentRows& rows,
+                   TallyObserver& observer, ForTotal total = {}) {
   Step step = Step::DataFolder;
   std::vector<base::DiskName> names;
   std::optional<survey::Survey> read;
   const survey::Survey* definition = given;
-  std::optional<TallyRun> run;
+  std::optional<RunningTotals> run;
   std::size_t walked = 0;
   std::size_t tallied = 0;  // the files walked into the run: all but those left out
   try {
-    FolderTally tally;
+    TallyOutcome tally;
     // The data folder first: a folder without one is told as such, not as a definition that is missing.
     const std::shared_ptr<const base::Folder> data = folder.openData();
     if (definition == nullptr) {
@@ -83,8 +83,8 @@ FolderTally Tally(const survey::SurveyFolder& folder, const survey::Survey* give
       ++tallied;
     }
     step = Step::DataFolder;
-    tally.summary = SummarizeTally(*definition, *run, tallied);
-    observer.walked(tally.summary);
+    tally.figures = SummarizeTally(*definition, *run, tallied);
+    observer.walked(tally.figures);
     if (total.leaveOut != nullptr) return tally;
 
     step = Step::ResultsFile;
@@ -94,7 +94,7 @@ FolderTally Tally(const survey::SurveyFolder& folder, const survey::Survey* give
     return tally;
   } catch (...) {
     // What the run gathered so far, by the survey in hand; nothing before the answer files.
-    const TallySummary soFar = run ? SummarizeTally(*definition, *run, tallied) : TallySummary();
+    const ResultFigures soFar = run ? SummarizeTally(*definition, *run, tallied) : ResultFigures();
     observer.stopped(soFar, StopAt(step, names, walked));
     throw;
   }
@@ -104,7 +104,7 @@ FolderTally Tally(const survey::SurveyFolder& folder, const survey::Survey* give
 class StopRecorder final : public TallyObserver {
  public:
   explicit StopRecorder(base::Bytes* failedFile) : failedFile_(failedFile) {}
-  void stopped(const TallySummary&, const TallyStop& where) override {
+  void stopped(const ResultFigures&, const TallyStop& where) override {
     if (failedFile_ != nullptr) *failedFile_ = where.file;
   }
 
@@ -118,26 +118,26 @@ std::vector<base::DiskName> AnswerFileNames(const base::Folder& data) {
   return base::ListPlainFiles(data, kAnswerFileMask);
 }
 
-FolderTally TallyFolder(const survey::SurveyFolder& folder, const survey::Survey& survey, RespondentRows& rows,
-                        TallyObserver& observer) {
+TallyOutcome TallyFolder(const survey::SurveyFolder& folder, const survey::Survey& survey, RespondentRows& rows,
+                         TallyObserver& observer) {
   return Tally(folder, &survey, rows, observer);
 }
 
-FolderTally TallyFolder(const survey::SurveyFolder& folder, base::Bytes* failedFile) {
+TallyOutcome TallyFolder(const survey::SurveyFolder& folder, base::Bytes* failedFile) {
   RespondentRows rows;  // the summary's answers keep what they need of them
   return TallyFolder(folder, rows, failedFile);
 }
 
-FolderTally TallyFolder(const survey::SurveyFolder& folder, RespondentRows& rows, base::Bytes* failedFile,
-                        FilesRead* read) {
+TallyOutcome TallyFolder(const survey::SurveyFolder& folder, RespondentRows& rows, base::Bytes* failedFile,
+                         FilesRead* read) {
   StopRecorder recorder(failedFile);
   return Tally(folder, nullptr, rows, recorder, {read, nullptr});
 }
 
-TallySummary TallyUncounted(const survey::SurveyFolder& folder, const CountedInTotal& counted, RespondentRows& rows,
-                            FilesRead& read, base::Bytes* failedFile) {
+ResultFigures TallyUncounted(const survey::SurveyFolder& folder, const CountedInTotal& counted, RespondentRows& rows,
+                             FilesRead& read, base::Bytes* failedFile) {
   StopRecorder recorder(failedFile);
-  return Tally(folder, nullptr, rows, recorder, {&read, &counted}).summary;
+  return Tally(folder, nullptr, rows, recorder, {&read, &counted}).figures;
 }
 
 }  // namespace tally

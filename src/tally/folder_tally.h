@@ -17,7 +17,7 @@
 #include "survey/survey_folder.h"
 #include "tally/counted_in_total.h"
 #include "tally/respondent_rows.h"
-#include "tally/tally_summary.h"
+#include "tally/result_figures.h"
 #include "tally/utf8_files.h"
 
 namespace tally {
@@ -50,15 +50,15 @@ class TallyObserver {
   // File `index` was read, as `stamp` tells of it, and is walked next.
   virtual void read(std::size_t /*index*/, const base::FileStamp& /*stamp*/) {}
   // Every file walked: the result, before the results file is written.
-  virtual void walked(const TallySummary& /*result*/) {}
+  virtual void walked(const ResultFigures& /*result*/) {}
   // The tally stops on an error, raised again once this returns. After an answer file, `soFar` holds what
   // the files before it gave (each panel's totals as of its last complete section, the answers before the
   // error), after the results file the whole result; before the answer files it is empty.
-  virtual void stopped(const TallySummary& /*soFar*/, const TallyStop& /*where*/) {}
+  virtual void stopped(const ResultFigures& /*soFar*/, const TallyStop& /*where*/) {}
 };
 
-struct FolderTally {
-  TallySummary summary;
+struct TallyOutcome {
+  ResultFigures figures;
   bool definitionSavedAsUtf8 = false;
   // The results file as the tally left it: its stamp, and whether it is the previous one, kept (no answer
   // files, and a results file was there already).
@@ -71,22 +71,22 @@ struct FolderTally {
 // the results file into the start folder. The first error ends it before the results file is written (a
 // bad value, a file that cannot be read, no data folder); a results file that cannot be written leaves the
 // previous one as it was. The working directory plays no part.
-FolderTally TallyFolder(const survey::SurveyFolder& folder, const survey::Survey& survey, RespondentRows& rows,
-                        TallyObserver& observer);
+TallyOutcome TallyFolder(const survey::SurveyFolder& folder, const survey::Survey& survey, RespondentRows& rows,
+                         TallyObserver& observer);
 
 // The same with the survey read from the folder once its data folder is open: for a script, which reads
 // the definition anew with every tally. When it raises, `failedFile` (when given) holds the file that failed
 // (see TallyStop).
-FolderTally TallyFolder(const survey::SurveyFolder& folder, base::Bytes* failedFile = nullptr);
+TallyOutcome TallyFolder(const survey::SurveyFolder& folder, base::Bytes* failedFile = nullptr);
 // The same, the respondent rows kept in `rows` (cleared first) for an output that lists them, and what was
 // read kept in `read` when given.
-FolderTally TallyFolder(const survey::SurveyFolder& folder, RespondentRows& rows, base::Bytes* failedFile = nullptr,
-                        FilesRead* read = nullptr);
+TallyOutcome TallyFolder(const survey::SurveyFolder& folder, RespondentRows& rows, base::Bytes* failedFile = nullptr,
+                         FilesRead* read = nullptr);
 
 // The folder's answer files that a total has not counted yet (`counted` does not hold them), tallied for the
 // total: read as TallyFolder reads them, those left out not walked, the rows of the others into `rows` and
 // they into `read`. No results file is written: the folder's own tally wrote it.
-TallySummary TallyUncounted(const survey::SurveyFolder& folder, const CountedInTotal& counted, RespondentRows& rows,
-                            FilesRead& read, base::Bytes* failedFile = nullptr);
+ResultFigures TallyUncounted(const survey::SurveyFolder& folder, const CountedInTotal& counted, RespondentRows& rows,
+                             FilesRead& read, base::Bytes* failedFile = nullptr);
 
 }  // namespace tally

@@ -3,9 +3,9 @@
 namespace tally {
 
 ResultDocument TotalDocument(std::vector<ResultDocument> folderTallies, std::vector<std::string> names) {
-  std::vector<TallySummary> summaries;
-  for (const ResultDocument& folder : folderTallies) summaries.push_back(folder.summary);
-  CombinedTally combined = CombineTallies(summaries);
+  std::vector<ResultFigures> summaries;
+  for (const ResultDocument& folder : folderTallies) summaries.push_back(folder.figures);
+  SummedFolders combined = SumFolders(summaries);
   ResultDocument total{std::move(combined.total), folderTallies.back().talliedAt};
   total.folderCount = combined.folders;
   total.folders = std::move(names);

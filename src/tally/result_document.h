@@ -8,14 +8,14 @@
 #include <string>
 #include <vector>
 
-#include "tally/combined_tally.h"
 #include "tally/cross_table.h"
-#include "tally/tally_summary.h"
+#include "tally/result_figures.h"
+#include "tally/summed_folders.h"
 
 namespace tally {
 
 struct ResultDocument {
-  TallySummary summary;  // the folder's figures, or the total's
+  ResultFigures figures;  // the folder's figures, or the total's
   std::chrono::system_clock::time_point talliedAt;
   // Cross tables, each on a page of its own after the report; or, with crossesOnly, in its place.
   std::vector<CrossTable> crosses = {};

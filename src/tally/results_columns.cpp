@@ -18,15 +18,15 @@ std::vector<ResultsColumn> ResultsColumns(const survey::QuestionTable& questions
   return columns;
 }
 
-std::vector<ResultsColumn> ResultsColumns(const TallySummary& summary) {
+std::vector<ResultsColumn> ResultsColumns(const ResultFigures& summary) {
   // A summary keeps every choice with a text among its rows, so the definition's columns follow from them.
   survey::QuestionTable questions;
-  for (const QuestionSummary& shown : summary.questions) {
+  for (const QuestionFigures& shown : summary.questions) {
     if (shown.number < 1 || shown.number > survey::kQuestions) continue;
     survey::Question& question = questions[shown.number];
     question.kind = shown.kind;
     question.text = shown.wording;
-    for (const ChoiceRowSummary& row : shown.rows) {
+    for (const ChoiceRow& row : shown.rows) {
       if (row.row >= 1 && row.row <= survey::kChoices) question.choices[row.row - 1] = row.text;
     }
   }

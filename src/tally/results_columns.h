@@ -6,7 +6,7 @@
 
 #include "base/bytes.h"
 #include "survey/survey.h"
-#include "tally/tally_summary.h"
+#include "tally/result_figures.h"
 
 namespace tally {
 
@@ -21,6 +21,6 @@ struct ResultsColumn {
 
 std::vector<ResultsColumn> ResultsColumns(const survey::QuestionTable& questions);
 // The same of the questions a summary holds: their wordings and the texts of their rows.
-std::vector<ResultsColumn> ResultsColumns(const TallySummary& summary);
+std::vector<ResultsColumn> ResultsColumns(const ResultFigures& summary);
 
 }  // namespace tally

@@ -6,18 +6,18 @@
 
 namespace tally {
 
-bool IsSeveralChoices(const QuestionSummary& question) { return question.kind == survey::QuestionKind::SeveralChoices; }
+bool IsSeveralChoices(const QuestionFigures& question) { return question.kind == survey::QuestionKind::SeveralChoices; }
 
-base::Bytes HeadingWording(const QuestionSummary& question) {
+base::Bytes HeadingWording(const QuestionFigures& question) {
   if (!IsSeveralChoices(question)) return question.wording;
   return base::Fill(texts::kSeveralChoicesWording, {question.wording});
 }
 
-ChoiceRowSummary UnansweredRow(const QuestionSummary& question) {
+ChoiceRow UnansweredRow(const QuestionFigures& question) {
   return {kUnansweredLine, base::Bytes(texts::kUnansweredRowText), question.unanswered, question.unansweredShareTenths};
 }
 
-base::Bytes AnsweredText(const QuestionSummary& question) {
+base::Bytes AnsweredText(const QuestionFigures& question) {
   return base::Fill(texts::kAnsweredAndNot, {CountText(question.answered), CountText(question.unanswered)});
 }
 

@@ -4,22 +4,22 @@
 // the mark after its wording and the note that its shares may add up to more than 100 %. The report and the text output
 // write them alike. CP932 bytes.
 #include "base/bytes.h"
-#include "tally/tally_summary.h"
+#include "tally/result_figures.h"
 
 namespace tally {
 
 // Whether the question is one of several choices, whose shares may add up to more than 100 %.
-bool IsSeveralChoices(const QuestionSummary& question);
+bool IsSeveralChoices(const QuestionFigures& question);
 
 // The question's wording as a full tally heads it: "（複数回答）" after a several-choice question's.
-base::Bytes HeadingWording(const QuestionSummary& question);
+base::Bytes HeadingWording(const QuestionFigures& question);
 
 // A choice question's row of respondents who left it unanswered: row kUnansweredLine (tally/cross_table.h),
 // "無回答", their count and share.
-ChoiceRowSummary UnansweredRow(const QuestionSummary& question);
+ChoiceRow UnansweredRow(const QuestionFigures& question);
 
 // "回答 7人　無回答 1人".
-base::Bytes AnsweredText(const QuestionSummary& question);
+base::Bytes AnsweredText(const QuestionFigures& question);
 
 // "※複数回答のため、割合の合計が100%を超えることがあります。"
 base::Bytes SeveralChoicesNote();

@@ -2,7 +2,7 @@
 
 namespace tally {
 
-std::optional<TotalPart> TakeIntoTotal(CountedInTotal& counted, const survey::SurveyFolder& folder, TallySummary own,
+std::optional<TotalPart> TakeIntoTotal(CountedInTotal& counted, const survey::SurveyFolder& folder, ResultFigures own,
                                        std::unique_ptr<const RespondentRows> ownRows, const FilesRead& read,
                                        base::Bytes* failedFile) {
   if (counted.holdsFolder(read.dataFolder)) return std::nullopt;

@@ -9,12 +9,12 @@
 #include "tally/counted_in_total.h"
 #include "tally/folder_tally.h"
 #include "tally/respondent_rows.h"
-#include "tally/tally_summary.h"
+#include "tally/result_figures.h"
 
 namespace tally {
 
 struct TotalPart {
-  TallySummary summary;
+  ResultFigures figures;
   std::unique_ptr<const RespondentRows> rows;  // given only where the folder's own were
 };
 
@@ -23,7 +23,7 @@ struct TotalPart {
 // folder's own tally when none of its answer files is one the total counted; otherwise a tally of its other
 // answer files (see TallyUncounted), which raises what a tally raises, `failedFile` naming the file. What
 // is taken is added to `counted`.
-std::optional<TotalPart> TakeIntoTotal(CountedInTotal& counted, const survey::SurveyFolder& folder, TallySummary own,
+std::optional<TotalPart> TakeIntoTotal(CountedInTotal& counted, const survey::SurveyFolder& folder, ResultFigures own,
                                        std::unique_ptr<const RespondentRows> ownRows, const FilesRead& read,
                                        base::Bytes* failedFile = nullptr);
 

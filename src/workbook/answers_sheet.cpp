@@ -29,7 +29,7 @@ class AnswerSheets {
       : sheets_(document, Utf8FromCp932(texts::kAnswersSheetName)), sheet_(&sheets_.start()) {}
 
   // The question's heading and header row, on a sheet of its own when fewer than three rows are left.
-  void startQuestion(const tally::QuestionSummary& question) {
+  void startQuestion(const tally::QuestionFigures& question) {
     question_ = &question;
     if (row_ + 2 > Sheet::kLastRow) nextSheet();
     writeHeading();
@@ -68,14 +68,14 @@ class AnswerSheets {
   ContinuedSheets sheets_;
   Sheet* sheet_;
   std::uint32_t row_ = 0;
-  const tally::QuestionSummary* question_ = nullptr;
+  const tally::QuestionFigures* question_ = nullptr;
 };
 
 }  // namespace
 
-std::vector<std::string> WriteAnswersSheet(XlsxDocument& document, const tally::TallySummary& summary) {
+std::vector<std::string> WriteAnswersSheet(XlsxDocument& document, const tally::ResultFigures& summary) {
   AnswerSheets sheets(document);
-  for (const tally::QuestionSummary& question : summary.questions) {
+  for (const tally::QuestionFigures& question : summary.questions) {
     if (question.kind != survey::QuestionKind::FreeText) continue;
     sheets.startQuestion(question);
     const std::vector<tally::AnswerCount>& counted = question.counted.entries();

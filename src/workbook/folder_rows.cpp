@@ -33,13 +33,13 @@ std::uint32_t WriteFolderRespondentRows(Sheet& sheet, const FolderColumns& folde
   for (std::size_t f = 0; f < folders.folders.size(); ++f) {
     ++row;
     sheet.text(row, kNameColumn, folders.names[f]);
-    sheet.number(row, kFirstFigureColumn, static_cast<double>(folders.folders[f].summary.respondents));
+    sheet.number(row, kFirstFigureColumn, static_cast<double>(folders.folders[f].figures.respondents));
   }
   return row + 1;
 }
 
 std::uint32_t WriteFolderChoiceRows(Sheet& sheet, const FolderColumns& folders, std::size_t index, std::uint32_t row) {
-  const tally::QuestionSummary& question = folders.total.summary.questions[index];
+  const tally::QuestionFigures& question = folders.total.figures.questions[index];
   const std::size_t choices = question.rows.size();
   // Over each pair of columns the row's text, running on over its share's cell; "回答" has a count alone.
   WriteNameHeader(sheet, row);
@@ -55,7 +55,7 @@ std::uint32_t WriteFolderChoiceRows(Sheet& sheet, const FolderColumns& folders, 
   sheet.text(row, CountColumn(choices + 1), Utf8FromCp932(texts::kCountHeader), Style::Bold);
   for (std::size_t f = 0; f < folders.folders.size(); ++f) {
     ++row;
-    const tally::QuestionSummary& ours = folders.folders[f].summary.questions[index];
+    const tally::QuestionFigures& ours = folders.folders[f].figures.questions[index];
     sheet.text(row, kNameColumn, folders.names[f]);
     for (std::size_t r = 0; r < choices; ++r) {
       const tally::RowFigures& figures = folders.total.byFolder[index][r][f];
@@ -74,11 +74,11 @@ std::uint32_t WriteFolderAnswerRows(Sheet& sheet, const FolderColumns& folders, 
   const std::uint16_t unansweredColumn = kFirstFigureColumn + 1;
   WriteNameHeader(sheet, row);
   sheet.text(row, kFirstFigureColumn, Utf8FromCp932(texts::kAnsweredRow), Style::Bold);
-  sheet.text(row, unansweredColumn, Utf8FromCp932(tally::UnansweredRow(folders.total.summary.questions[index]).text),
+  sheet.text(row, unansweredColumn, Utf8FromCp932(tally::UnansweredRow(folders.total.figures.questions[index]).text),
              Style::Bold, false);
   for (std::size_t f = 0; f < folders.folders.size(); ++f) {
     ++row;
-    const tally::QuestionSummary& ours = folders.folders[f].summary.questions[index];
+    const tally::QuestionFigures& ours = folders.folders[f].figures.questions[index];
     sheet.text(row, kNameColumn, folders.names[f]);
     sheet.number(row, kFirstFigureColumn, static_cast<double>(ours.answered));
     sheet.number(row, unansweredColumn, static_cast<double>(ours.unanswered));

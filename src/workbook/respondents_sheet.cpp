@@ -63,7 +63,7 @@ void FinishSheet(Sheet& sheet, std::size_t respondents, std::uint16_t firstQuest
 
 }  // namespace
 
-std::vector<std::string> WriteRespondentsSheet(XlsxDocument& document, const tally::TallySummary& summary,
+std::vector<std::string> WriteRespondentsSheet(XlsxDocument& document, const tally::ResultFigures& summary,
                                                std::span<const RespondentsOf> parts, bool folderColumn) {
   ContinuedSheets sheets(document, Utf8FromCp932(texts::kRespondentsSheetName));
   const std::vector<Column> columns = tally::ResultsColumns(summary);

@@ -9,7 +9,7 @@
 
 #include "tally/respondent_rows.h"
 #include "tally/result_document.h"
-#include "tally/tally_summary.h"
+#include "tally/result_figures.h"
 #include "workbook/workbook.h"
 #include "workbook/xlsx_document.h"
 
@@ -34,7 +34,7 @@ std::uint32_t WriteFolderAnswerRows(Sheet& sheet, const FolderColumns& folders, 
 // tally, then each question's figures, with a bar chart of each choice question's counts beside them. With
 // `folders`, the summary is their total and each folder's figures stand beside its own; when they would
 // reach past the sheet's last column, the folders are listed one row each under the total's figures.
-void WriteSummarySheet(XlsxDocument& document, const tally::TallySummary& summary,
+void WriteSummarySheet(XlsxDocument& document, const tally::ResultFigures& summary,
                        std::chrono::system_clock::time_point talliedAt, std::string_view sheetName,
                        const FolderColumns* folders = nullptr);
 
@@ -47,11 +47,11 @@ struct RespondentsOf {
 // "回答者": one row per respondent, the columns of the results file of `summary`'s survey; in a workbook of
 // several folders, each folder's after the one before, a first column naming it. Respondents beyond a sheet's
 // rows go on on "回答者 (2)" and so on; returns the names of the sheets written, in order.
-std::vector<std::string> WriteRespondentsSheet(XlsxDocument& document, const tally::TallySummary& summary,
+std::vector<std::string> WriteRespondentsSheet(XlsxDocument& document, const tally::ResultFigures& summary,
                                                std::span<const RespondentsOf> parts, bool folderColumn);
 
 // "自由記述": each free-text question's answers, equal ones counted together, and the whole list; beyond a
 // sheet's rows on "自由記述 (2)" and so on. Returns the names of the sheets written, in order.
-std::vector<std::string> WriteAnswersSheet(XlsxDocument& document, const tally::TallySummary& summary);
+std::vector<std::string> WriteAnswersSheet(XlsxDocument& document, const tally::ResultFigures& summary);
 
 }  // namespace workbook

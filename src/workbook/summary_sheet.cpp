@@ -7,9 +7,9 @@
 #include "base/cp932.h"
 #include "base/errors.h"
 #include "tally/bar_colors.h"
-#include "tally/combined_tally.h"
 #include "tally/figures.h"
 #include "tally/share_base.h"
+#include "tally/summed_folders.h"
 #include "workbook/sheets.h"
 #include "workbook/workbook_texts.h"
 
@@ -50,7 +50,7 @@ std::uint16_t ChartColumn(const FolderColumns* folders) {
 
 // A bar for each choice row from `first` to `last`, row 1 on top, each in its bar's colour.
 void AddChart(XlsxDocument& document, Sheet& sheet, const std::string& sheetName,
-              const tally::QuestionSummary& question, std::uint32_t first, std::uint32_t last, std::uint32_t rows,
+              const tally::QuestionFigures& question, std::uint32_t first, std::uint32_t last, std::uint32_t rows,
               std::uint16_t column) {
   lxw_chart* chart = workbook_add_chart(document.workbook(), LXW_CHART_BAR);
   if (chart == nullptr) base::ThrowErrno(ENOMEM);
@@ -99,9 +99,9 @@ void WriteFigures(Sheet& sheet, std::uint32_t row, std::uint16_t countColumn, st
 
 // Question `index` of the summary, its rows from `row`; returns the row after its block.
 std::uint32_t WriteChoiceQuestion(XlsxDocument& document, Sheet& sheet, const std::string& sheetName,
-                                  const tally::TallySummary& summary, std::size_t index, std::uint32_t row,
+                                  const tally::ResultFigures& summary, std::size_t index, std::uint32_t row,
                                   const FolderColumns* folders) {
-  const tally::QuestionSummary& question = summary.questions[index];
+  const tally::QuestionFigures& question = summary.questions[index];
   const std::size_t folderCount = folders == nullptr ? 0 : folders->folders.size();
   for (std::size_t f = 0; f <= folderCount; ++f) {
     const std::uint16_t column = f == 0 ? kCountColumn : FolderCountColumn(f - 1);
@@ -110,7 +110,7 @@ std::uint32_t WriteChoiceQuestion(XlsxDocument& document, Sheet& sheet, const st
   }
   const std::uint32_t firstChoice = row + 1;
   for (std::size_t r = 0; r < question.rows.size(); ++r) {
-    const tally::ChoiceRowSummary& choice = question.rows[r];
+    const tally::ChoiceRow& choice = question.rows[r];
     ++row;
     sheet.text(row, kTextColumn, Utf8FromCp932(choice.text));
     WriteFigures(sheet, row, kCountColumn, choice.count, choice.shareTenths);
@@ -121,18 +121,18 @@ std::uint32_t WriteChoiceQuestion(XlsxDocument& document, Sheet& sheet, const st
   }
   const std::uint32_t lastChoice = row;
   ++row;
-  const tally::ChoiceRowSummary unanswered = tally::UnansweredRow(question);
+  const tally::ChoiceRow unanswered = tally::UnansweredRow(question);
   sheet.text(row, kTextColumn, Utf8FromCp932(unanswered.text));
   WriteFigures(sheet, row, kCountColumn, unanswered.count, unanswered.shareTenths);
   for (std::size_t f = 0; f < folderCount; ++f) {
-    const tally::QuestionSummary& ours = folders->folders[f].summary.questions[index];
+    const tally::QuestionFigures& ours = folders->folders[f].figures.questions[index];
     WriteFigures(sheet, row, FolderCountColumn(f), ours.unanswered, ours.unansweredShareTenths);
   }
   ++row;
   sheet.text(row, kTextColumn, Utf8FromCp932(texts::kAnsweredRow));
   sheet.number(row, kCountColumn, static_cast<double>(question.answered));
   for (std::size_t f = 0; f < folderCount; ++f) {
-    const tally::QuestionSummary& ours = folders->folders[f].summary.questions[index];
+    const tally::QuestionFigures& ours = folders->folders[f].figures.questions[index];
     sheet.number(row, FolderCountColumn(f), static_cast<double>(ours.answered));
   }
 
@@ -152,7 +152,7 @@ void WriteFolderHeadings(Sheet& sheet, const FolderColumns& folders, bool beside
 
 }  // namespace
 
-void WriteSummarySheet(XlsxDocument& document, const tally::TallySummary& summary,
+void WriteSummarySheet(XlsxDocument& document, const tally::ResultFigures& summary,
                        std::chrono::system_clock::time_point talliedAt, std::string_view sheetName,
                        const FolderColumns* folders) {
   // The folders' figures stand beside the total's where they and the charts fit in the sheet's columns;
@@ -169,7 +169,7 @@ void WriteSummarySheet(XlsxDocument& document, const tally::TallySummary& summar
   sheet.number(2, kCountColumn, static_cast<double>(summary.respondents));
   // Rows go out in order: each folder's respondents beside the total's now.
   for (std::size_t f = 0; columns != nullptr && f < columns->folders.size(); ++f)
-    sheet.number(2, FolderCountColumn(f), static_cast<double>(columns->folders[f].summary.respondents));
+    sheet.number(2, FolderCountColumn(f), static_cast<double>(columns->folders[f].figures.respondents));
   sheet.text(3, kTextColumn, Utf8FromCp932(texts::kTalliedAtLabel), Style::Bold);
   sheet.time(3, kCountColumn, talliedAt);
   if (folders != nullptr) WriteFolderHeadings(sheet, *folders, beside);
@@ -177,7 +177,7 @@ void WriteSummarySheet(XlsxDocument& document, const tally::TallySummary& summar
   std::uint32_t row = kFirstQuestionRow;
   if (rows != nullptr) row = WriteFolderRespondentRows(sheet, *rows, row) + 1;
   for (std::size_t index = 0; index < summary.questions.size(); ++index) {
-    const tally::QuestionSummary& question = summary.questions[index];
+    const tally::QuestionFigures& question = summary.questions[index];
     sheet.text(row, kTextColumn, Utf8FromCp932(tally::QuestionNumberText(question.number)), Style::Bold);
     sheet.text(row, kCountColumn, Utf8FromCp932(question.wording), Style::Bold, false);
     ++row;
@@ -186,15 +186,15 @@ void WriteSummarySheet(XlsxDocument& document, const tally::TallySummary& summar
       sheet.text(row, kTextColumn, Utf8FromCp932(texts::kAnsweredRow));
       sheet.number(row, kCountColumn, static_cast<double>(question.answered));
       for (std::size_t f = 0; columns != nullptr && f < columns->folders.size(); ++f) {
-        const tally::QuestionSummary& ours = columns->folders[f].summary.questions[index];
+        const tally::QuestionFigures& ours = columns->folders[f].figures.questions[index];
         sheet.number(row, FolderCountColumn(f), static_cast<double>(ours.answered));
       }
       ++row;
-      const tally::ChoiceRowSummary unanswered = tally::UnansweredRow(question);
+      const tally::ChoiceRow unanswered = tally::UnansweredRow(question);
       sheet.text(row, kTextColumn, Utf8FromCp932(unanswered.text));
       WriteFigures(sheet, row, kCountColumn, unanswered.count, unanswered.shareTenths);
       for (std::size_t f = 0; columns != nullptr && f < columns->folders.size(); ++f) {
-        const tally::QuestionSummary& ours = columns->folders[f].summary.questions[index];
+        const tally::QuestionFigures& ours = columns->folders[f].figures.questions[index];
         WriteFigures(sheet, row, FolderCountColumn(f), ours.unanswered, ours.unansweredShareTenths);
       }
       ++row;

@@ -24,10 +24,10 @@ namespace {
 
 base::Bytes FolderWorkbook(const tally::ResultDocument& tally, const tally::RespondentRows& rows) {
   XlsxDocument document;
-  WriteSummarySheet(document, tally.summary, tally.talliedAt, base::Utf8FromCp932(texts::kSummarySheetName));
-  const RespondentsOf respondents{{}, rows, tally.summary.respondents};
-  WriteRespondentsSheet(document, tally.summary, std::span(&respondents, 1), false);
-  WriteAnswersSheet(document, tally.summary);
+  WriteSummarySheet(document, tally.figures, tally.talliedAt, base::Utf8FromCp932(texts::kSummarySheetName));
+  const RespondentsOf respondents{{}, rows, tally.figures.respondents};
+  WriteRespondentsSheet(document, tally.figures, std::span(&respondents, 1), false);
+  WriteAnswersSheet(document, tally.figures);
   return document.finish();
 }
 
@@ -39,17 +39,17 @@ base::Bytes TotalWorkbook(const tally::ResultDocument& total, std::span<const ta
   XlsxDocument document;
   std::vector<std::string> totalSheets = {base::Utf8FromCp932(texts::kSummarySheetName)};
   const FolderColumns columns{total, folders, names};
-  WriteSummarySheet(document, total.summary, total.talliedAt, totalSheets[0], &columns);
+  WriteSummarySheet(document, total.figures, total.talliedAt, totalSheets[0], &columns);
   std::vector<RespondentsOf> respondents;
   for (std::size_t f = 0; f < folders.size(); ++f)
-    respondents.push_back({names[f], *rows[f], folders[f].summary.respondents});
+    respondents.push_back({names[f], *rows[f], folders[f].figures.respondents});
   // The folders' sheets take no name of the total's, however many sheets its respondents and answers took.
-  for (std::string& name : WriteRespondentsSheet(document, total.summary, respondents, true))
+  for (std::string& name : WriteRespondentsSheet(document, total.figures, respondents, true))
     totalSheets.push_back(std::move(name));
-  for (std::string& name : WriteAnswersSheet(document, total.summary)) totalSheets.push_back(std::move(name));
+  for (std::string& name : WriteAnswersSheet(document, total.figures)) totalSheets.push_back(std::move(name));
   const std::vector<std::string> sheetNames = FolderSheetNames(names, totalSheets);
   for (std::size_t f = 0; f < folders.size(); ++f)
-    WriteSummarySheet(document, folders[f].summary, folders[f].talliedAt, sheetNames[f]);
+    WriteSummarySheet(document, folders[f].figures, folders[f].talliedAt, sheetNames[f]);
   return document.finish();
 }
 

@@ -27,9 +27,9 @@ const std::chrono::system_clock::time_point kTalliedAt{
     std::chrono::milliseconds(QDateTime(QDate(2026, 12, 18), QTime(15, 30)).toMSecsSinceEpoch())};
 
 // The total of the folders' tallies, each tallied at kTalliedAt.
-tally::ResultDocument Total(const std::vector<tally::TallySummary>& folders, std::vector<std::string> names) {
+tally::ResultDocument Total(const std::vector<tally::ResultFigures>& folders, std::vector<std::string> names) {
   std::vector<tally::ResultDocument> tallies;
-  for (const tally::TallySummary& folder : folders) tallies.push_back({folder, kTalliedAt});
+  for (const tally::ResultFigures& folder : folders) tallies.push_back({folder, kTalliedAt});
   return tally::TotalDocument(std::move(tallies), std::move(names));
 }
 
@@ -43,8 +43,8 @@ const testing_support::SurveyValues kSurvey = {
 const RespondentValues kYes = {{{1, {1, 0}}}, {{2, "元気"}}, "PC", "甲"};
 const RespondentValues kNo = {{{1, {0, 1}}}, {{2, ""}}, "PC", "乙"};
 
-tally::TallySummary Tallied(const std::vector<RespondentValues>& respondents) {
-  return testing_support::DocumentOfValues(kSurvey, respondents).summary;
+tally::ResultFigures Tallied(const std::vector<RespondentValues>& respondents) {
+  return testing_support::DocumentOfValues(kSurvey, respondents).figures;
 }
 
 // Every line of every page, without white space.
@@ -71,7 +71,7 @@ bool InOrder(const std::vector<std::string>& lines, const std::vector<std::strin
 }
 
 TEST(CombinedReport, GivesTheTotalThenTheFoldersSideBySide) {
-  const std::vector<tally::TallySummary> folders = {Tallied({kYes, kYes, kNo}), Tallied({kYes, kNo})};
+  const std::vector<tally::ResultFigures> folders = {Tallied({kYes, kYes, kNo}), Tallied({kYes, kNo})};
   testing_support::ScratchFolder scratch;
   const std::filesystem::path pdf = scratch.path() / "total.pdf";
   report::WriteReportPdf(pdf.string(), Total(folders, {"一組", "二組"}));
@@ -86,7 +86,7 @@ TEST(CombinedReport, GivesTheTotalThenTheFoldersSideBySide) {
 }
 
 TEST(CombinedReport, FoldersBeyondThePagesWidthGoOnInAFurtherTable) {
-  std::vector<tally::TallySummary> folders;
+  std::vector<tally::ResultFigures> folders;
   std::vector<std::string> names;
   for (int i = 1; i <= 14; ++i) {
     folders.push_back(Tallied({kYes}));
@@ -116,14 +116,14 @@ TEST(CombinedReport, TheTotalsCrossTablesFollowTheComparisonEachOnAPage) {
                                                     {{QuestionKind::OneChoice, "朝ごはんは？", {"はい", "いいえ"}},
                                                      {QuestionKind::OneChoice, "眠い？", {"眠い", "眠くない"}}}};
   const auto tallied = [&](const std::vector<RespondentValues>& respondents) {
-    return testing_support::DocumentOfValues(twoChoices, respondents).summary;
+    return testing_support::DocumentOfValues(twoChoices, respondents).figures;
   };
   const RespondentValues yesSleepy = {{{1, {1, 0}}, {2, {1, 0}}}, {}, "PC", "甲"};
   const RespondentValues noAwake = {{{1, {0, 1}}, {2, {0, 1}}}, {}, "PC", "乙"};
-  const std::vector<tally::TallySummary> folders = {tallied({yesSleepy, yesSleepy, noAwake}),
-                                                    tallied({yesSleepy, noAwake})};
+  const std::vector<tally::ResultFigures> folders = {tallied({yesSleepy, yesSleepy, noAwake}),
+                                                     tallied({yesSleepy, noAwake})};
   tally::ResultDocument total = Total(folders, {"一組", "二組"});
-  total.crosses = {tally::CrossTabulate(total.summary, 1, 2), tally::CrossTabulate(total.summary, 2, 1)};
+  total.crosses = {tally::CrossTabulate(total.figures, 1, 2), tally::CrossTabulate(total.figures, 2, 1)};
   testing_support::ScratchFolder scratch;
   const std::filesystem::path pdf = scratch.path() / "total.pdf";
   report::WriteReportPdf(pdf.string(), total);
@@ -146,7 +146,7 @@ TEST(CombinedReport, TheTotalsCrossTablesFollowTheComparisonEachOnAPage) {
 }
 
 TEST(CombinedReport, HasNoCrossTablePageWithoutCrossTables) {
-  const std::vector<tally::TallySummary> folders = {Tallied({kYes}), Tallied({kNo})};
+  const std::vector<tally::ResultFigures> folders = {Tallied({kYes}), Tallied({kNo})};
   testing_support::ScratchFolder scratch;
   const std::filesystem::path pdf = scratch.path() / "total.pdf";
   report::WriteReportPdf(pdf.string(), Total(folders, {"一組", "二組"}));

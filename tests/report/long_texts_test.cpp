@@ -19,8 +19,8 @@
 #include "support/document_of_values.h"
 #include "support/scratch_folder.h"
 #include "support/sjis.h"
-#include "tally/combined_tally.h"
 #include "tally/cross_table.h"
+#include "tally/summed_folders.h"
 
 namespace {
 
@@ -41,8 +41,8 @@ std::string Huge() {
 
 const testing_support::RespondentValues kAnswers = {{{1, {1, 0}}, {2, {0, 1}}}, {}, "PC", "甲"};
 
-tally::TallySummary Summary(const testing_support::SurveyValues& survey) {
-  return testing_support::DocumentOfValues(survey, {kAnswers}).summary;
+tally::ResultFigures Summary(const testing_support::SurveyValues& survey) {
+  return testing_support::DocumentOfValues(survey, {kAnswers}).figures;
 }
 
 // The definition with `huge` in one place.
@@ -62,15 +62,15 @@ struct LongTextCase {
 };
 
 // The total of the folders' tallies, each tallied at kTalliedAt.
-tally::ResultDocument Total(const std::vector<tally::TallySummary>& folders, std::vector<std::string> names) {
+tally::ResultDocument Total(const std::vector<tally::ResultFigures>& folders, std::vector<std::string> names) {
   std::vector<tally::ResultDocument> tallies;
-  for (const tally::TallySummary& folder : folders) tallies.push_back({folder, kTalliedAt});
+  for (const tally::ResultFigures& folder : folders) tallies.push_back({folder, kTalliedAt});
   return tally::TotalDocument(std::move(tallies), std::move(names));
 }
 
 void WriteFolderReport(const std::filesystem::path& pdf, const testing_support::SurveyValues& definition,
                        bool crossTableOnly) {
-  const tally::TallySummary summary = Summary(definition);
+  const tally::ResultFigures summary = Summary(definition);
   tally::ResultDocument document{summary, kTalliedAt};
   if (crossTableOnly) {
     document.crosses = {tally::CrossTabulate(summary, 1, 2)};
@@ -80,7 +80,7 @@ void WriteFolderReport(const std::filesystem::path& pdf, const testing_support::
 }
 
 void WriteTotalReport(const std::filesystem::path& pdf, const std::string& folderName) {
-  const tally::TallySummary one = Summary(Definition("題", "", "一問目", "はい"));
+  const tally::ResultFigures one = Summary(Definition("題", "", "一問目", "はい"));
   report::WriteReportPdf(pdf.string(), Total({one, one}, {folderName, "二組"}));
 }
 
@@ -99,7 +99,7 @@ TEST(ReportLongTexts, ATextLongerThanAPageIsCutWithANoteOfWhatWasLeftOut) {
       {"folder's name in a total", [&](const auto& pdf) { WriteTotalReport(pdf, huge); }},
       {"wording in a total's comparison",
        [&](const auto& pdf) {
-         const tally::TallySummary one = Summary(Definition("題", "", huge, "はい"));
+         const tally::ResultFigures one = Summary(Definition("題", "", huge, "はい"));
          report::WriteReportPdf(pdf.string(), Total({one, one}, {"一組", "二組"}));
        }},
   };

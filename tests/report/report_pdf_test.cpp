@@ -35,8 +35,8 @@ using testing_support::Sjis;
 using testing_support::WithoutSpaces;
 
 // The lunch survey's summary over the respondents, tallied from values.
-tally::TallySummary LunchSummary(const std::vector<testing_support::RespondentValues>& respondents) {
-  return testing_support::DocumentOfValues(testing_support::LunchSurveyValues(), respondents).summary;
+tally::ResultFigures LunchSummary(const std::vector<testing_support::RespondentValues>& respondents) {
+  return testing_support::DocumentOfValues(testing_support::LunchSurveyValues(), respondents).figures;
 }
 
 // The time of the tally the reports print: 2026-12-18 15:30 local time.
@@ -48,7 +48,7 @@ constexpr double kMillimetre = 72 / 25.4;
 
 class ReportPdf : public ::testing::Test {
  protected:
-  std::filesystem::path write(const tally::TallySummary& summary) {
+  std::filesystem::path write(const tally::ResultFigures& summary) {
     const std::filesystem::path pdf = folder.path() / "report.pdf";
     report::WriteReportPdf(pdf.string(), {summary, kTalliedAt});
     return pdf;
@@ -147,7 +147,7 @@ TEST_F(ReportPdf, TellsEachQuestionsBaseAndCountsAnswersThatReadAlike) {
 }
 
 TEST_F(ReportPdf, AFileThereIsReplacedWholeOrLeftAsItWas) {
-  const tally::TallySummary summary = LunchSummary({});
+  const tally::ResultFigures summary = LunchSummary({});
   folder.write("report.pdf", "earlier");
   {
     // The disk fills part way through the new document.
@@ -189,7 +189,7 @@ TEST_F(ReportPdf, ABlankAnswerIsNoEntryAndLeavesItsRespondentUnanswered) {
 // them (the wave dash for the fullwidth tilde, the half-width ¢ £ ¬ for the fullwidth ones), and a control
 // character is a space.
 TEST_F(ReportPdf, TextsAreDecodedAsWindowsDecodesThem) {
-  const tally::TallySummary summary = testing_support::WindowsCp932Summary();
+  const tally::ResultFigures summary = testing_support::WindowsCp932Summary();
   QPdfWriter writer((folder.path() / "layout.pdf").string().c_str());
   report::SetReportPage(writer);
   const report::Typography type(writer);
@@ -248,10 +248,10 @@ TEST_F(ReportPdf, AnAnswerLongerThanAPageIsCutWithANoteOfWhatWasLeftOut) {
   constexpr std::size_t kChars = 1000000;
   std::string huge;
   for (std::size_t i = 0; i < kChars; ++i) huge += "あ";
-  const tally::TallySummary summary =
+  const tally::ResultFigures summary =
       testing_support::DocumentOfValues({"題", "", {{survey::QuestionKind::FreeText, "感想"}}},
                                         {{{}, {{1, huge}}, "PC", "1"}, {{}, {{1, "あとの回答"}}, "PC", "2"}})
-          .summary;
+          .figures;
   const std::vector<std::string> pages = testing_support::PdfPageTexts(write(summary));
   const std::string note = "（以下";
   // The answer, cut, stands on one page: its start and its note.
@@ -319,7 +319,7 @@ TEST_F(ReportPdf, ALongSurveyGoesOnOverNumberedPagesWithNoLineCut) {
       }
     }
   }
-  const tally::TallySummary summary = testing_support::DocumentOfValues(LongSurvey(), respondents).summary;
+  const tally::ResultFigures summary = testing_support::DocumentOfValues(LongSurvey(), respondents).figures;
   const std::filesystem::path pdf = write(summary);
 
   const std::vector<std::string> pages = testing_support::PdfPageTexts(pdf);
@@ -345,7 +345,7 @@ TEST_F(ReportPdf, ALongSurveyGoesOnOverNumberedPagesWithNoLineCut) {
   EXPECT_GT(continuations, 0);
   // Every wording and every answer, whole and in order.
   std::size_t at = 0;
-  for (const tally::QuestionSummary& question : summary.questions) {
+  for (const tally::QuestionFigures& question : summary.questions) {
     at = text.find(WithoutSpaces(testing_support::Utf8FromSjis(question.wording)), at);
     ASSERT_NE(at, std::string::npos) << "question " << question.number;
     if (question.kind != survey::QuestionKind::FreeText) continue;

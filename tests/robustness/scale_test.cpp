@@ -24,12 +24,6 @@ using robustness::Summary;
 using testing_support::PeakMemory;
 using testing_support::ResetPeakMemory;
 
-// A folder in memory where there is one: 100,000 files are made and removed much faster there.
-fs::path FastFolder() {
-  const fs::path shm = "/dev/shm";
-  return ::access(shm.c_str(), W_OK) == 0 ? shm : fs::temp_directory_path();
-}
-
 // A well-formed head, then `size` bytes in all: the rest is filler that the walk must skip.
 constexpr std::string_view kHead = "PC\nN\n[Q1R]\n1\n0\n[Q2T]\nanswer\n[END]\n";
 
@@ -93,7 +87,7 @@ INSTANTIATE_TEST_SUITE_P(Fillers, HugeAnswerFile,
 
 TEST(ManyAnswerFiles, AHundredThousand) {
   constexpr int kFiles = robustness::kSlowBuild ? 20000 : 100000;
-  testing_support::ScratchFolder folder(FastFolder());
+  testing_support::ScratchFolder folder(testing_support::FastScratchBase());
   ProgramInFolder program(folder.path());
   const fs::path data = program.data();
   for (int i = 0; i < kFiles; ++i) {
@@ -124,7 +118,7 @@ TEST(ManyAnswerFiles, AfterAHugeFirstOne) {
   // One long answer first: the results file takes no measure of the other lines from it.
   constexpr int kSmallFiles = 2000;
   const std::string answer(16u << 20, 'x');
-  testing_support::ScratchFolder folder(FastFolder());
+  testing_support::ScratchFolder folder(testing_support::FastScratchBase());
   ProgramInFolder program(folder.path());
   program.answer("0000.ans", "PC0\nN\n[Q1R]\n1\n[Q2T]\n" + answer + "\n");
   for (int i = 1; i <= kSmallFiles; ++i)

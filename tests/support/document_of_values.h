@@ -47,6 +47,12 @@ survey::Survey SurveyOf(const SurveyValues& values);
 tally::ResultDocument DocumentOfValues(const SurveyValues& survey, const std::vector<RespondentValues>& respondents,
                                        std::chrono::system_clock::time_point talliedAt = kValuesTalliedAt);
 
+// The same with every text given as the CP932 bytes an answer file or the definition holds, taken as they
+// are: for bytes that no UTF-8 text becomes (a pair CP932 leaves unassigned, a lone lead byte).
+tally::ResultDocument DocumentOfCp932Values(const SurveyValues& survey,
+                                            const std::vector<RespondentValues>& respondents,
+                                            std::chrono::system_clock::time_point talliedAt = kValuesTalliedAt);
+
 // The total of the folders' documents, named as the user sees them (UTF-8), in order.
 tally::ResultDocument TotalOfValues(std::vector<std::pair<std::string, tally::ResultDocument>> folders);
 

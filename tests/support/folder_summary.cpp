@@ -10,12 +10,12 @@
 
 namespace testing_support {
 
-tally::TallySummary SummarizeFolder(const std::filesystem::path& startFolder) {
+tally::ResultFigures SummarizeFolder(const std::filesystem::path& startFolder) {
   const survey::SurveyFolder folder(std::make_shared<const base::Folder>(startFolder.string()));
-  return tally::TallyFolder(folder).summary;
+  return tally::TallyFolder(folder).figures;
 }
 
-tally::TallySummary SummarizeAnswers(std::string definition, const std::vector<std::string>& files) {
+tally::ResultFigures SummarizeAnswers(std::string definition, const std::vector<std::string>& files) {
   // A survey folder of its own, its answer files named so that they sort in the order given.
   const ScratchFolder scratch;
   scratch.write("data/data0.txt", definition);

@@ -6,14 +6,14 @@
 #include <string>
 #include <vector>
 
-#include "tally/tally_summary.h"
+#include "tally/result_figures.h"
 
 namespace testing_support {
 
 // The summary of the start folder's survey and answer files; raises what the tally raises.
-tally::TallySummary SummarizeFolder(const std::filesystem::path& startFolder);
+tally::ResultFigures SummarizeFolder(const std::filesystem::path& startFolder);
 
 // The summary of the definition's survey (CP932 bytes) over the answer files' contents, in the order given.
-tally::TallySummary SummarizeAnswers(std::string definition, const std::vector<std::string>& files);
+tally::ResultFigures SummarizeAnswers(std::string definition, const std::vector<std::string>& files);
 
 }  // namespace testing_support

@@ -1,6 +1,7 @@
 #include "support/scratch_folder.h"
 
 #include <stdlib.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <stdexcept>
@@ -8,6 +9,11 @@
 #include "support/file_bytes.h"
 
 namespace testing_support {
+
+std::filesystem::path FastScratchBase() {
+  const std::filesystem::path shm = "/dev/shm";
+  return ::access(shm.c_str(), W_OK) == 0 ? shm : std::filesystem::temp_directory_path();
+}
 
 ScratchFolder::ScratchFolder() : ScratchFolder(std::filesystem::temp_directory_path()) {}
 

@@ -28,6 +28,10 @@ class ScratchFolder {
   std::filesystem::path path_;
 };
 
+// A folder in memory where there is one (/dev/shm), else the system's temporary folder: many files, or
+// files flushed to the disk one by one, are made much faster there.
+std::filesystem::path FastScratchBase();
+
 // The names of a folder's entries, sorted.
 std::vector<std::string> SortedEntries(const std::filesystem::path& folder);
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "tally/tally_summary.h"
+#include "tally/result_figures.h"
 
 namespace testing_support {
 
@@ -39,11 +39,11 @@ inline std::string Framed(std::string_view text) { return std::string("a").appen
 
 // A survey's summary whose one free-text question holds each case's bytes, framed, as an answer. Made as a
 // value, not read from files: a Ctrl-Z in a file ends its line.
-inline tally::TallySummary WindowsCp932Summary() {
-  tally::TallySummary summary;
+inline tally::ResultFigures WindowsCp932Summary() {
+  tally::ResultFigures summary;
   summary.title = "Title";
   summary.respondents = 1;
-  tally::QuestionSummary question;
+  tally::QuestionFigures question;
   question.number = 1;
   question.kind = survey::QuestionKind::FreeText;
   question.wording = "Answers";

@@ -124,7 +124,7 @@ TEST(DefinitionLoader, TableOfDefinitionFiles) {
     EXPECT_EQ(form.Label2->text(), Sjis(c.description));
 
     for (int q = 1; q <= 12; ++q) {
-      const survey::Question& row = fixture.state.QuestionTable[q];
+      const survey::Question& row = fixture.state.survey.questions[q];
       const bool defined = static_cast<std::size_t>(q) <= c.questions.size();
       if (q <= 10) {
         EXPECT_EQ(form.panel(q).box->visible(), defined) << "panel " << q;
@@ -160,8 +160,8 @@ TEST(DefinitionLoader, GrowsWithTheFileBeyondAHundredLines) {
   lines.push_back("はい");
   FormFixture fixture;
   fixture.start(Sjis(Lines(lines)));
-  EXPECT_EQ(fixture.state.QuestionTable[1].text, Sjis("最後の質問"));
-  EXPECT_EQ(fixture.state.QuestionTable[1].choices[0], Sjis("はい"));
+  EXPECT_EQ(fixture.state.survey.questions[1].text, Sjis("最後の質問"));
+  EXPECT_EQ(fixture.state.survey.questions[1].choices[0], Sjis("はい"));
 }
 
 }  // namespace

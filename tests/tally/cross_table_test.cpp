@@ -7,13 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "support/folder_summary.h"
+#include "support/document_of_values.h"
 #include "support/sjis.h"
 #include "tally/figures.h"
 
 namespace {
 
-using testing_support::Sjis;
 using testing_support::Utf8FromSjis;
 
 // "row text respondents: column count share, ..." per row, 無回答 as "-".
@@ -36,18 +35,27 @@ std::vector<std::string> Lines(const tally::CrossTable& table) {
 }
 
 // Question 1 several of three choices, 2 several of two, 3 free text, 4 one of two.
-constexpr const char* kSurvey =
-    "題名\n説明\n\n[C]好きなもの\nカレー\nうどん\nパン\n\n[C]ほしいもの\n大盛り\nデザート\n\n"
-    "[T]ひとこと\n[R]また食べたい\nはい\nいいえ\n\n";
-const std::vector<std::string> kFiles = {
-    "PC1\n甲\n[Q1C]\n1\n1\n0\n[Q2C]\n1\n0\n[Q3T]\nおいしい\n[Q4R]\n1\n0\n[END]\n",
-    "PC2\n乙\n[Q1C]\n0\n1\n0\n[Q2C]\n1\n1\n[END]\n",
-    "PC3\n丙\n[Q1C]\n0\n0\n0\n[Q2C]\n0\n1\n[END]\n",  // all zeros: did not answer question 1
-    "PC4\n丁\n[Q1C]\n0\n0\n1\n[END]\n",               // no section for question 2
-};
+testing_support::SurveyValues Survey() {
+  using survey::QuestionKind;
+  return {"題名",
+          "説明",
+          {{QuestionKind::SeveralChoices, "好きなもの", {"カレー", "うどん", "パン"}},
+           {QuestionKind::SeveralChoices, "ほしいもの", {"大盛り", "デザート"}},
+           {QuestionKind::FreeText, "ひとこと"},
+           {QuestionKind::OneChoice, "また食べたい", {"はい", "いいえ"}}}};
+}
+
+// The third picked nothing of question 1 (did not answer it), the fourth has no section for question 2.
+tally::ResultFigures Tallied() {
+  return testing_support::DocumentOfValues(Survey(), {{{{1, {1, 1, 0}}, {2, {1, 0}}, {4, {1, 0}}}, {{3, "おいしい"}}},
+                                                      {{{1, {0, 1, 0}}, {2, {1, 1}}}},
+                                                      {{{1, {0, 0, 0}}, {2, {0, 1}}}},
+                                                      {{{1, {0, 0, 1}}}}})
+      .figures;
+}
 
 TEST(CrossTable, CountsEveryPairOfPickedChoicesAndTheUnanswered) {
-  const tally::TallySummary summary = testing_support::SummarizeAnswers(Sjis(kSurvey), kFiles);
+  const tally::ResultFigures summary = Tallied();
   const tally::CrossTable table = tally::CrossTabulate(summary, 1, 2);
   EXPECT_EQ(table.rowQuestion, 1);
   EXPECT_EQ(table.columnQuestion, 2);
@@ -60,7 +68,7 @@ TEST(CrossTable, CountsEveryPairOfPickedChoicesAndTheUnanswered) {
 }
 
 TEST(CrossTable, ReadsTheOtherWayRound) {
-  const tally::TallySummary summary = testing_support::SummarizeAnswers(Sjis(kSurvey), kFiles);
+  const tally::ResultFigures summary = Tallied();
   EXPECT_EQ(Lines(tally::CrossTabulate(summary, 2, 1)),
             (std::vector<std::string>{
                 "大盛り 2: カレー 1 50.0 うどん 2 100.0 パン 0 0.0 - 0 0.0",
@@ -70,7 +78,7 @@ TEST(CrossTable, ReadsTheOtherWayRound) {
 }
 
 TEST(CrossTable, ChoiceQuestionsAreTheDefinedOnesWithChoices) {
-  const tally::TallySummary summary = testing_support::SummarizeAnswers(Sjis(kSurvey), kFiles);
+  const tally::ResultFigures summary = Tallied();
   EXPECT_TRUE(tally::IsChoiceQuestion(summary, 1));
   EXPECT_TRUE(tally::IsChoiceQuestion(summary, 4));
   EXPECT_FALSE(tally::IsChoiceQuestion(summary, 3));  // free text
@@ -81,12 +89,11 @@ TEST(CrossTable, ChoiceQuestionsAreTheDefinedOnesWithChoices) {
 // A choice the files count that the survey gives no text (question 4's third) is a line of its own, so that
 // every line's respondents are its row's count, the unanswered line's the question's unanswered.
 TEST(CrossTable, HasEveryRowThatItsQuestionShows) {
-  const std::vector<std::string> files = {
-      "PC1\n甲\n[Q1C]\n1\n0\n0\n[Q2C]\n1\n0\n[Q3T]\n\n[Q4R]\n0\n0\n1\n[END]\n",
-      "PC2\n乙\n[Q1C]\n0\n1\n0\n[Q2C]\n0\n1\n[Q3T]\n\n[Q4R]\n1\n0\n[END]\n",
-      "PC3\n丙\n[Q1C]\n0\n0\n0\n[END]\n",
-  };
-  const tally::TallySummary summary = testing_support::SummarizeAnswers(Sjis(kSurvey), files);
+  const tally::ResultFigures summary =
+      testing_support::DocumentOfValues(Survey(), {{{{1, {1, 0, 0}}, {2, {1, 0}}, {4, {0, 0, 1}}}, {{3, ""}}},
+                                                   {{{1, {0, 1, 0}}, {2, {0, 1}}, {4, {1, 0}}}, {{3, ""}}},
+                                                   {{{1, {0, 0, 0}}}}})
+          .figures;
   const tally::CrossTable table = tally::CrossTabulate(summary, 4, 1);
   EXPECT_EQ(Lines(table), (std::vector<std::string>{
                               "はい 1: カレー 0 0.0 うどん 1 100.0 パン 0 0.0 - 0 0.0",
@@ -94,7 +101,7 @@ TEST(CrossTable, HasEveryRowThatItsQuestionShows) {
                               " 1: カレー 1 100.0 うどん 0 0.0 パン 0 0.0 - 0 0.0",
                               "- 1: カレー 0 0.0 うどん 0 0.0 パン 0 0.0 - 1 100.0",
                           }));
-  const tally::QuestionSummary& question = *tally::FindQuestion(summary, 4);
+  const tally::QuestionFigures& question = *tally::FindQuestion(summary, 4);
   ASSERT_EQ(table.rows.size(), question.rows.size() + 1);
   for (std::size_t r = 0; r < question.rows.size(); ++r) {
     EXPECT_EQ(table.rows[r].row, question.rows[r].row);

@@ -30,7 +30,7 @@ using Names = std::vector<std::string>;
 const std::string kResults = "集計結果.csv";
 
 // The results file of a tally in the start folder `start`, as the tally left it.
-void WriteResults(const base::Folder& start, tally::TalliedFiles& tallied) {
+void WriteResults(const base::Folder& start, tally::ReadLedger& tallied) {
   tallied.setResultsFile(base::ReplaceFile(start, kResults, "results\r\n"));
 }
 
@@ -51,7 +51,7 @@ TEST(DeleteTalliedFiles, GoesByTheFolderAndDeletesOnlyWhatTheTallyRead) {
 
     const base::Folder start(scratch.path().string());
     const base::Folder data((scratch.path() / "data").string());
-    tally::TalliedFiles tallied(data.identity());
+    tally::ReadLedger tallied(data.identity());
     WriteResults(start, tallied);
     for (const char* name : {"changed.ans", "gone.ans", "same.ans"}) {
       tallied.add(base::DiskName(name), *base::StampOfPlainFile(data, name));
@@ -106,7 +106,7 @@ TEST(DeleteTalliedFiles, NothingOfAnotherFolderIsTouched) {
   const base::Folder start(scratch.path().string());
   const base::Folder read((scratch.path() / "tallied").string());
   const base::Folder data((scratch.path() / "data").string());
-  tally::TalliedFiles tallied(read.identity());
+  tally::ReadLedger tallied(read.identity());
   WriteResults(start, tallied);
   const std::vector<base::DiskName> listed{base::DiskName("1.ans"), base::DiskName("2.ans")};
   for (const base::DiskName& name : listed) tallied.add(name, *base::StampOfPlainFile(data, name.bytes()));
@@ -126,7 +126,7 @@ TEST(DeleteTalliedFiles, ARenamedDataFolderIsStillTheOneTallied) {
   scratch.write("data/1.ans", "PC\n");
   const base::Folder start(scratch.path().string());
   const base::Folder data((scratch.path() / "data").string());
-  tally::TalliedFiles tallied(data.identity());
+  tally::ReadLedger tallied(data.identity());
   WriteResults(start, tallied);
   tallied.add(base::DiskName("1.ans"), *base::StampOfPlainFile(data, "1.ans"));
   fs::rename(scratch.path() / "data", scratch.path() / "renamed");
@@ -164,7 +164,7 @@ TEST(DeleteTalliedFiles, StopsTheMomentTheResultsFileIsNoLongerTheTallys) {
       for (const std::string& name : all) scratch.write("data/" + name, "PC\n");
       const base::Folder start(scratch.path().string());
       const base::Folder data((scratch.path() / "data").string());
-      tally::TalliedFiles tallied(data.identity());
+      tally::ReadLedger tallied(data.identity());
       std::vector<base::DiskName> listed;
       for (const std::string& name : all) {
         listed.emplace_back(name);

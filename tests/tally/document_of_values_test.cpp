@@ -15,14 +15,14 @@ namespace {
 using testing_support::Sjis;
 
 // Everything an output reads of a summary, readable, one line per figure.
-std::vector<std::string> Figures(const tally::TallySummary& summary) {
+std::vector<std::string> Figures(const tally::ResultFigures& summary) {
   std::vector<std::string> lines = {summary.title, summary.description, std::to_string(summary.respondents)};
-  for (const tally::QuestionSummary& question : summary.questions) {
+  for (const tally::QuestionFigures& question : summary.questions) {
     const std::string q = "Q" + std::to_string(question.number) + " ";
     lines.push_back(q + std::string(survey::KindLetter(question.kind)) + " " + question.wording + " " +
                     std::to_string(question.answered) + " " + std::to_string(question.unanswered) + " " +
                     std::to_string(question.unansweredShareTenths));
-    for (const tally::ChoiceRowSummary& row : question.rows) {
+    for (const tally::ChoiceRow& row : question.rows) {
       lines.push_back(q + std::to_string(row.row) + " " + row.text + " " + std::to_string(row.count) + " " +
                       std::to_string(row.shareTenths));
     }
@@ -66,7 +66,7 @@ TEST(DocumentOfValues, GivesTheFiguresTheSameAnswerFilesGive) {
     SCOPED_TRACE(c.name);
     const tally::ResultDocument document =
         testing_support::DocumentOfValues(testing_support::LunchSurveyValues(), c.respondents);
-    EXPECT_EQ(Figures(document.summary),
+    EXPECT_EQ(Figures(document.figures),
               Figures(testing_support::SummarizeAnswers(testing_support::LunchSurvey(), c.files)));
     EXPECT_EQ(document.talliedAt, testing_support::kValuesTalliedAt);
     EXPECT_FALSE(document.isTotal());
@@ -81,12 +81,12 @@ TEST(DocumentOfValues, TotalIsOfTheFoldersInTheOrderGiven) {
                                                   testing_support::FiveLunchRespondentsWithGaps())}});
   ASSERT_TRUE(total.isTotal());
   EXPECT_EQ(total.folders, (std::vector<std::string>{"一組", "二組"}));
-  EXPECT_EQ(total.summary.respondents, 6u);
+  EXPECT_EQ(total.figures.respondents, 6u);
   ASSERT_EQ(total.folderTallies.size(), 2u);
-  EXPECT_EQ(total.folderTallies[1].summary.respondents, 5u);
+  EXPECT_EQ(total.folderTallies[1].figures.respondents, 5u);
   // Question 1's first choice: once in the first folder, once in the second.
-  EXPECT_EQ(total.summary.questions[0].rows[0].count, 2);
-  EXPECT_EQ(total.summary.title, Sjis("給食アンケート"));
+  EXPECT_EQ(total.figures.questions[0].rows[0].count, 2);
+  EXPECT_EQ(total.figures.title, Sjis("給食アンケート"));
 }
 
 }  // namespace

@@ -48,22 +48,22 @@ survey::SurveyFolder SurveyFolderAt(const fs::path& start) {
 }
 
 // What the folder tally ended with: the error box's text, or empty.
-std::string TallyOrError(const fs::path& start, tally::FolderTally& outcome) {
+std::string TallyOrError(const fs::path& start, tally::TallyOutcome& outcome) {
   const auto message = base::ErrorMessageOf([&] { outcome = tally::TallyFolder(SurveyFolderAt(start)); });
   return message ? base::ErrorBoxText(*message) : std::string();
 }
 
 // The summary's counts and answers are those the window's panels show: a choice question's counts, a free-text
 // question's answers.
-void ExpectShownByTheWindow(const tally::TallySummary& summary, ProgramInFolder& window) {
-  for (const tally::QuestionSummary& question : summary.questions) {
+void ExpectShownByTheWindow(const tally::ResultFigures& summary, ProgramInFolder& window) {
+  for (const tally::QuestionFigures& question : summary.questions) {
     SCOPED_TRACE("question " + std::to_string(question.number));
     if (question.kind == survey::QuestionKind::FreeText) {
       EXPECT_EQ(question.answers.toVector(), window.form().panel(question.number).answers->items());
       continue;
     }
     std::vector<std::string> counts(survey::kChoices);
-    for (const tally::ChoiceRowSummary& row : question.rows) {
+    for (const tally::ChoiceRow& row : question.rows) {
       if (row.count > 0) counts[static_cast<std::size_t>(row.row - 1)] = tally::CountText(row.count);
     }
     for (int j = 1; j <= survey::kChoices; ++j) {
@@ -92,7 +92,7 @@ TEST_P(ScriptTallyMatchesTheWindow, SameResultsFileCountsAndErrors) {
     fs::remove(window.resultsPath());
   }
   fs::current_path(fs::temp_directory_path());  // the working directory plays no part
-  tally::FolderTally outcome;
+  tally::TallyOutcome outcome;
   EXPECT_EQ(TallyOrError(folder.path(), outcome), windowError);
   EXPECT_EQ(fs::exists(window.resultsPath()), hadResults);
   if (hadResults) {
@@ -101,8 +101,8 @@ TEST_P(ScriptTallyMatchesTheWindow, SameResultsFileCountsAndErrors) {
   if (!windowError.empty()) return;
 
   EXPECT_EQ(outcome.resultsKept, windowKept);
-  EXPECT_EQ(outcome.summary.respondents, window.form().FileListBox1->count());
-  ExpectShownByTheWindow(outcome.summary, window);
+  EXPECT_EQ(outcome.figures.respondents, window.form().FileListBox1->count());
+  ExpectShownByTheWindow(outcome.figures, window);
 }
 
 const std::string kLunch = testing_support::LunchSurvey();
@@ -168,7 +168,7 @@ TEST(ScriptTally, MissingDataFolderFailsAsTheWindowDoes) {
   fs::remove_all(window.data());
   const std::string windowError = window.tally();
   ASSERT_FALSE(windowError.empty());
-  tally::FolderTally outcome;
+  tally::TallyOutcome outcome;
   EXPECT_EQ(TallyOrError(folder.path(), outcome), windowError);
   EXPECT_FALSE(fs::exists(window.resultsPath()));
 }
@@ -183,7 +183,7 @@ TEST(ScriptTally, FilesSavedAsUtf8AreNotedAsTheWindowTellsOfThem) {
   window.tally();
   ASSERT_EQ(window.dialogs().informations.size(), 1u);
 
-  tally::FolderTally outcome;
+  tally::TallyOutcome outcome;
   ASSERT_EQ(TallyOrError(folder.path(), outcome), "");
   EXPECT_TRUE(outcome.definitionSavedAsUtf8);
   EXPECT_EQ(outcome.answersSavedAsUtf8.count(), 2u);
@@ -195,7 +195,7 @@ class StepLog final : public tally::TallyObserver {
  public:
   explicit StepLog(fs::path results) : results_(std::move(results)) {}
   std::vector<std::string> steps;
-  tally::TallySummary last;
+  tally::ResultFigures last;
 
   void listed(const std::shared_ptr<const base::Folder>&, const std::vector<base::DiskName>& names) override {
     std::string step = "listed";
@@ -204,12 +204,12 @@ class StepLog final : public tally::TallyObserver {
   }
   void reading(std::size_t index) override { steps.push_back("reading " + std::to_string(index)); }
   void read(std::size_t index, const base::FileStamp&) override { steps.push_back("read " + std::to_string(index)); }
-  void walked(const tally::TallySummary& result) override {
+  void walked(const tally::ResultFigures& result) override {
     // The results file comes after this step, so that a window can show the panels first.
     steps.push_back(std::string("walked") + (fs::exists(results_) ? " after the results file" : ""));
     last = result;
   }
-  void stopped(const tally::TallySummary& soFar, const tally::TallyStop& where) override {
+  void stopped(const tally::ResultFigures& soFar, const tally::TallyStop& where) override {
     steps.push_back("stopped at " + where.file + " (" + std::to_string(where.answerFile) + ")");
     last = soFar;
   }
@@ -220,7 +220,7 @@ class StepLog final : public tally::TallyObserver {
 
 struct ObservedTally {
   std::vector<std::string> steps;
-  tally::TallySummary last;
+  tally::ResultFigures last;
   std::string error;
 };
 
@@ -273,7 +273,7 @@ TEST(TallyObserver, IsToldWhereItStoppedWithWhatTheFilesBeforeGave) {
 // the previous results file as it was, and nothing beside it.
 TEST(TallyObserver, AFailureWhileTheResultIsShownKeepsThePreviousResultsFile) {
   struct FailingToShow final : tally::TallyObserver {
-    void walked(const tally::TallySummary&) override { throw std::runtime_error("cannot show"); }
+    void walked(const tally::ResultFigures&) override { throw std::runtime_error("cannot show"); }
   };
   testing_support::ScratchFolder folder;
   ProgramInFolder window(folder.path(), kLunch);

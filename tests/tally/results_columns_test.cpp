@@ -40,11 +40,11 @@ survey::QuestionTable TableOf(const std::vector<Defined>& defined) {
 
 // The summary the tally makes of the definition: every choice with a text is a row, and a counted choice
 // without one (row 4 here, where there is room) is a row too.
-tally::TallySummary SummaryOf(const std::vector<Defined>& defined) {
-  tally::TallySummary summary;
+tally::ResultFigures SummaryOf(const std::vector<Defined>& defined) {
+  tally::ResultFigures summary;
   for (const Defined& d : defined) {
     if (testing_support::KindOfLetter(d.kind) == survey::QuestionKind::None) continue;
-    tally::QuestionSummary& question = summary.questions.emplace_back();
+    tally::QuestionFigures& question = summary.questions.emplace_back();
     question.number = d.number;
     question.kind = testing_support::KindOfLetter(d.kind);
     question.wording = d.wording;

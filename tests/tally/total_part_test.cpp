@@ -49,13 +49,13 @@ std::vector<Taken> TakeAll(const std::vector<std::string>& folders) {
     const survey::SurveyFolder folder = survey::OpenStartFolder(name);
     auto rows = std::make_unique<tally::RespondentRows>();
     tally::FilesRead read;
-    tally::FolderTally own = tally::TallyFolder(folder, *rows, nullptr, &read);
+    tally::TallyOutcome own = tally::TallyFolder(folder, *rows, nullptr, &read);
     const std::optional<tally::TotalPart> part =
-        tally::TakeIntoTotal(counted, folder, std::move(own.summary), std::move(rows), read);
+        tally::TakeIntoTotal(counted, folder, std::move(own.figures), std::move(rows), read);
     Taken shown;
     if (part) {
-      shown = {true, part->summary.respondents, part->summary.questions[1].answers.toVector()};
-      EXPECT_EQ(part->rows->rowCount(), part->summary.respondents);
+      shown = {true, part->figures.respondents, part->figures.questions[1].answers.toVector()};
+      EXPECT_EQ(part->rows->rowCount(), part->figures.respondents);
     }
     taken.push_back(shown);
   }

@@ -25,7 +25,7 @@ TEST(TotalWorkbook, IsWrittenWhateverTheSoftLimitOfOpenFiles) {
     rlim_t softLimitAfter;  // 0: at least a file per folder
   };
   const std::vector<Case> cases = {
-      {"more folders than the limit", 64, 300, 0},
+      {"more folders than the limit", 64, 100, 0},
       {"a limit above what the folders need is kept", 4096, 10, 4096},
   };
   for (const Case& c : cases) {

@@ -21,10 +21,10 @@ constexpr std::string_view kZipSignature = "PK\x03\x04";
 
 TEST(WorkbookFile, AFileThereIsReplacedWholeOrLeftAsItWas) {
   testing_support::ScratchFolder folder;
-  const tally::TallySummary summary =
+  const tally::ResultFigures summary =
       testing_support::DocumentOfValues(testing_support::LunchSurveyValues(),
                                         {testing_support::LunchRespondent(1, "おかわりしたい")})
-          .summary;
+          .figures;
   const tally::RespondentRows rows;
   const tally::ResultDocument document{summary, std::chrono::system_clock::now()};
   const tally::RespondentRows* folderRows = &rows;
@@ -53,7 +53,7 @@ TEST(WorkbookFile, AFileThereIsReplacedWholeOrLeftAsItWas) {
 // A folder's document takes its respondents, and a total's those of each folder: none, too many or a
 // missing one is refused.
 TEST(WorkbookFile, HasTheRespondentsOfEachFolder) {
-  const tally::ResultDocument folder{tally::TallySummary(), {}};
+  const tally::ResultDocument folder{tally::ResultFigures(), {}};
   const tally::ResultDocument total = tally::TotalDocument({folder, folder}, {"a", "b"});
   const tally::RespondentRows rows;
   const std::vector<const tally::RespondentRows*> one = {&rows}, two = {&rows, &rows}, missing = {&rows, nullptr};

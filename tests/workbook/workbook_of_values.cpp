@@ -19,8 +19,9 @@
 #include <string_view>
 #include <vector>
 
+#include "support/document_of_values.h"
 #include "tally/respondent_rows.h"
-#include "tally/tally_summary.h"
+#include "tally/result_figures.h"
 #include "workbook/plain_tallies.h"
 #include "workbook/workbook.h"
 
@@ -36,7 +37,7 @@ constexpr std::size_t kPastOneSheet = 1'048'577;
 // The most folders whose figures and charts stand beside the total's within a sheet's columns.
 constexpr std::size_t kFoldersBeside = 8'186;
 
-base::Bytes OneTally(const tally::TallySummary& summary, const tally::RespondentRows& rows) {
+base::Bytes OneTally(const tally::ResultFigures& summary, const tally::RespondentRows& rows) {
   const tally::RespondentRows* folderRows = &rows;
   return workbook::WorkbookBytes({summary, kTalliedAt}, std::span(&folderRows, 1));
 }
@@ -44,7 +45,7 @@ base::Bytes OneTally(const tally::TallySummary& summary, const tally::Respondent
 // Respondent r (from 1) is "pc<r>", named "n<r>", answered question 1 with "a<r>", picked choice 1 of question
 // 2 when r is odd, 2 otherwise, and answered question 3 with "z" when r is the first or the last.
 base::Bytes PastASheet() {
-  tally::TallySummary summary;
+  tally::ResultFigures summary;
   summary.title = "many";
   summary.respondents = kPastOneSheet;
   std::vector<std::string> firstAnswers;
@@ -68,15 +69,26 @@ base::Bytes PastASheet() {
   return OneTally(summary, rows);
 }
 
+// Respondent 1 answered "x", picked "yes" and answered "z"; respondents 2 and 3 answered "y" and "x", picked
+// "no" and left question 3 blank.
 base::Bytes TwoFreeTexts() {
-  tally::TallySummary summary;
-  summary.title = "two";
-  summary.respondents = 3;
-  summary.questions.push_back(FreeText(1, "first", {"x", "y", "x"}));
-  summary.questions.push_back(TwoChoices(2, 1, 3));
-  summary.questions.push_back(FreeText(3, "second", {"z"}));
+  using survey::QuestionKind;
+  const testing_support::SurveyValues survey{"two",
+                                             "",
+                                             {{QuestionKind::FreeText, "first"},
+                                              {QuestionKind::OneChoice, "Q2", {"yes", "no"}},
+                                              {QuestionKind::FreeText, "second"}}};
+  std::vector<testing_support::RespondentValues> respondents(3);
+  const char* first[] = {"x", "y", "x"};
+  for (std::size_t r = 0; r < respondents.size(); ++r) {
+    respondents[r].answers[1] = first[r];
+    respondents[r].choices[2] = r == 0 ? std::vector<int>{1, 0} : std::vector<int>{0, 1};
+    respondents[r].answers[3] = r == 0 ? "z" : "";
+  }
   const tally::RespondentRows rows;
-  return OneTally(summary, rows);
+  const tally::RespondentRows* folderRows = &rows;
+  return workbook::WorkbookBytes(testing_support::DocumentOfValues(survey, respondents, kTalliedAt),
+                                 std::span(&folderRows, 1));
 }
 
 }  // namespace

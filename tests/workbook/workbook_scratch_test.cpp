@@ -52,10 +52,10 @@ std::string TemporaryFolderMessage(const std::string& folder, const char* reason
 
 TEST(WorkbookScratch, AFolderThatCannotTakeItIsNamed) {
   testing_support::ScratchFolder folder;
-  const tally::TallySummary summary =
+  const tally::ResultFigures summary =
       testing_support::DocumentOfValues(testing_support::LunchSurveyValues(),
                                         {testing_support::LunchRespondent(1, std::string(5000, 'x'))})
-          .summary;
+          .figures;
   const tally::RespondentRows rows;
   const tally::ResultDocument document{summary, std::chrono::system_clock::now()};
   const tally::RespondentRows* folderRows = &rows;

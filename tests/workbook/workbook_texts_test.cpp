@@ -2,17 +2,17 @@
 // every control byte, the folders' names as sheets and headings, as the program wrote them.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cstdlib>
 #include <fstream>
 #include <string>
 #include <vector>
 
 #include "base/cp932.h"
+#include "support/document_of_values.h"
 #include "support/scratch_folder.h"
 #include "support/sjis.h"
-#include "tally/combined_tally.h"
 #include "tally/respondent_rows.h"
+#include "tally/summed_folders.h"
 #include "workbook/workbook.h"
 
 namespace {
@@ -72,38 +72,24 @@ class WorkbookReadBack : public testing::Test {
   // Writes the workbook of four folders' total, the first holding every answer, and what the readers must
   // find in it; returns the reader's exit code.
   int readBack(const char* option) {
-    tally::TallySummary hostile;
-    hostile.title = testing_support::Sjis("題") + "\x01" + testing_support::Sjis("名");
-    hostile.description = std::string("Yamada\0Taro", 11);
-    tally::QuestionSummary question;
-    question.number = 1;
-    question.kind = survey::QuestionKind::FreeText;
-    question.wording = "wording";
-    base::TextList hostileAnswers;
-    for (const std::string& answer : HostileAnswers()) hostileAnswers.push_back(answer);
-    tally::SetFreeTextAnswers(question, hostileAnswers, hostileAnswers.size());
-    hostile.questions.push_back(question);
-    // A choice question, so that each sheet has a chart that reads its own cells by the sheet's name.
-    tally::QuestionSummary choice;
-    choice.number = 2;
-    choice.kind = survey::QuestionKind::OneChoice;
-    choice.wording = "choice";
-    choice.rows = {{1, std::string("yes\x01", 4), 1, 1000}};
-    choice.answered = 1;
-    hostile.questions.push_back(choice);
-    hostile.respondents = question.answers.size();
-    tally::TallySummary quiet = hostile;
-    tally::SetFreeTextAnswers(quiet.questions.front(), {}, quiet.respondents);
-    quiet.questions.back().rows.front().count = 0;
-    quiet.questions.back().answered = 0;
-    quiet.respondents = 0;
+    // The first folder: every hostile answer a respondent of its own, the first of them picking the one
+    // choice; the other three: the same survey, no respondent.
+    using survey::QuestionKind;
+    const testing_support::SurveyValues survey{
+        testing_support::Sjis("題") + "\x01" + testing_support::Sjis("名"),
+        std::string("Yamada\0Taro", 11),
+        // A choice question, so that each sheet has a chart that reads its own cells by the sheet's name.
+        {{QuestionKind::FreeText, "wording"}, {QuestionKind::OneChoice, "choice", {std::string("yes\x01", 4)}}}};
+    std::vector<testing_support::RespondentValues> respondents;
+    for (const std::string& answer : HostileAnswers()) respondents.push_back({{}, {{1, answer}}});
+    respondents.front().choices[2] = {1};
 
     const tally::RespondentRows rows;
-    const auto now = std::chrono::system_clock::now();
     std::vector<tally::ResultDocument> folders;
     std::vector<const tally::RespondentRows*> folderRows;
-    for (const tally::TallySummary& summary : {hostile, quiet, quiet, quiet}) {
-      folders.push_back({summary, now});
+    for (std::size_t f = 0; f < 4; ++f) {
+      folders.push_back(testing_support::DocumentOfCp932Values(
+          survey, f == 0 ? respondents : std::vector<testing_support::RespondentValues>{}));
       folderRows.push_back(&rows);
     }
     const std::vector<std::string> names = {

@@ -10,9 +10,9 @@
 #include "base/errors.h"
 #include "base/file_name_text.h"
 #include "base/folder.h"
-#include "tally/combined_tally.h"
 #include "tally/counted_in_total.h"
 #include "tally/folder_tally.h"
+#include "tally/summed_folders.h"
 #include "tally/total_part.h"
 #include "window/app/report_saving.h"
 #include "window/app/window_texts.h"
@@ -47,9 +47,9 @@ base::DiskName FolderName(const survey::SurveyFolder& folder, const std::string&
 }
 
 // A folder of the total: its name and what its tally found.
-struct TalliedFolder {
+struct PickedFolder {
   base::DiskName name;
-  tally::TallySummary summary;
+  tally::ResultFigures figures;
   survey::SurveyFolder folder;
 };
 
@@ -64,7 +64,7 @@ std::optional<base::FolderIdentity> DataFolderIdentity(const survey::SurveyFolde
 // (the window's own, or one picked twice, by any name or link), which the total takes once: counted twice,
 // its respondents would be. Nothing of such a folder is written again. Its answer files that are hard links
 // to those of a folder before count once too (see tally::TakeIntoTotal).
-std::optional<TalliedFolder> TallyPicked(const std::string& picked, tally::CountedInTotal& counted) {
+std::optional<PickedFolder> TallyPicked(const std::string& picked, tally::CountedInTotal& counted) {
   std::optional<survey::SurveyFolder> folder;
   if (const auto failed = base::ErrorMessageOf([&] { folder = survey::OpenStartFolder(picked); })) {
     throw base::AppError(base::Fill(texts::kCombineNotOpened, {base::FileNameForWindow(LastPart(picked))}) + '\r' +
@@ -77,27 +77,27 @@ std::optional<TalliedFolder> TallyPicked(const std::string& picked, tally::Count
   if (const auto failed = base::ErrorMessageOf([&] {
         tally::RespondentRows rows;  // the summary's answers keep what they need of them
         tally::FilesRead read;
-        tally::FolderTally tallied = tally::TallyFolder(*folder, rows, &failedFile, &read);
-        part = tally::TakeIntoTotal(counted, *folder, std::move(tallied.summary), nullptr, read, &failedFile);
+        tally::TallyOutcome tallied = tally::TallyFolder(*folder, rows, &failedFile, &read);
+        part = tally::TakeIntoTotal(counted, *folder, std::move(tallied.figures), nullptr, read, &failedFile);
       })) {
     throw base::AppError(base::Fill(texts::kCombineStopped, {base::FileNameForWindow(name),
                                                              base::FileNameForWindow(base::DiskName(failedFile))}) +
                          '\r' + *failed);
   }
   if (!part) return std::nullopt;
-  return TalliedFolder{name, std::move(part->summary), std::move(*folder)};
+  return PickedFolder{name, std::move(part->figures), std::move(*folder)};
 }
 
 }  // namespace
 
 void CombineWithOtherFolders(const tally::ResultDocument& own, const survey::SurveyFolder& ownFolder,
-                             const tally::TalliedFiles* ownFiles, Outputs& outputs, toolkit::Dialogs& dialogs,
+                             const tally::ReadLedger* ownFiles, Outputs& outputs, toolkit::Dialogs& dialogs,
                              const base::Bytes& proposedPath) {
   const std::vector<std::string> picked = dialogs.chooseFolders(ParentFolder(ownFolder));
   if (picked.empty()) return;
 
   std::vector<base::DiskName> names{FolderName(ownFolder, ".")};
-  std::vector<tally::TallySummary> summaries{own.summary};
+  std::vector<tally::ResultFigures> summaries{own.figures};
   TalliedFolders folders{ownFolder};  // whose files the total's report must not replace
   tally::CountedInTotal counted;
   if (ownFiles != nullptr) {
@@ -106,10 +106,10 @@ void CombineWithOtherFolders(const tally::ResultDocument& own, const survey::Sur
     counted.add({*data, {}});
   }
   for (const std::string& folder : picked) {
-    std::optional<TalliedFolder> tallied = TallyPicked(folder, counted);
+    std::optional<PickedFolder> tallied = TallyPicked(folder, counted);
     if (!tallied) continue;
     names.push_back(std::move(tallied->name));
-    summaries.push_back(std::move(tallied->summary));
+    summaries.push_back(std::move(tallied->figures));
     folders.push_back(std::move(tallied->folder));
   }
   const std::chrono::system_clock::time_point talliedAt = std::chrono::system_clock::now();
@@ -120,7 +120,7 @@ void CombineWithOtherFolders(const tally::ResultDocument& own, const survey::Sur
   std::vector<std::string> shownNames;
   for (const base::DiskName& name : names) shownNames.push_back(base::Utf8FromFileName(name.bytes()));
   std::vector<tally::ResultDocument> tallies;
-  for (tally::TallySummary& summary : summaries) tallies.push_back({std::move(summary), talliedAt});
+  for (tally::ResultFigures& summary : summaries) tallies.push_back({std::move(summary), talliedAt});
   const tally::ResultDocument report = tally::TotalDocument(std::move(tallies), shownNames);
 
   enum Answer : std::size_t { kPrint, kSavePdf, kCancel };

@@ -6,7 +6,7 @@
 // tallied or holds another survey raises the error the error box shows, naming it, and nothing leaves.
 #include "base/bytes.h"
 #include "survey/survey_folder.h"
-#include "tally/tallied_files.h"
+#include "tally/read_ledger.h"
 #include "toolkit/dialogs.h"
 #include "window/app/outputs.h"
 
@@ -16,7 +16,7 @@ namespace window {
 // folder as it is now stands for them). `proposedPath`: the file printing to a file and saving propose.
 // Each data folder and answer file counts once in the total (see tally::TakeIntoTotal).
 void CombineWithOtherFolders(const tally::ResultDocument& own, const survey::SurveyFolder& ownFolder,
-                             const tally::TalliedFiles* ownFiles, Outputs& outputs, toolkit::Dialogs& dialogs,
+                             const tally::ReadLedger* ownFiles, Outputs& outputs, toolkit::Dialogs& dialogs,
                              const base::Bytes& proposedPath);
 
 }  // namespace window

@@ -15,10 +15,10 @@ CrossTableDialog::CrossTableDialog(const tally::ResultDocument& report, Outputs&
       application_(application),
       tallied_(std::move(tallied)),
       proposedPath_(std::move(proposedPath)) {
-  for (const tally::QuestionSummary& question : report.summary.questions) {
-    if (!tally::IsChoiceQuestion(report.summary, question.number)) continue;
+  for (const tally::QuestionFigures& question : report.figures.questions) {
+    if (!tally::IsChoiceQuestion(report.figures, question.number)) continue;
     numbers_.push_back(question.number);
-    questions_.push_back(tally::CrossQuestionText(report.summary, question.number));
+    questions_.push_back(tally::CrossQuestionText(report.figures, question.number));
   }
   columnsPick_ = numbers_.size() > 1 ? 1 : 0;
   tabulate();
@@ -38,7 +38,7 @@ void CrossTableDialog::pickColumns(std::size_t item) {
 
 void CrossTableDialog::tabulate() {
   if (numbers_.empty()) return;
-  table_ = tally::CrossTabulate(report_.summary, numbers_[rowsPick_], numbers_[columnsPick_]);
+  table_ = tally::CrossTabulate(report_.figures, numbers_[rowsPick_], numbers_[columnsPick_]);
 }
 
 std::vector<base::Bytes> CrossTableDialog::heads() const {

@@ -8,8 +8,9 @@
 // maintainers' notes name it: the window class TForm1 of module Syuukei, its handlers <control><Event>
 // (FormCreate, Button1Click to Button6Click), its controls by family and digits (Label1, LblSum, Lbl11,
 // Lbln11, Lblg11, LblQ01, GroupBox1, ListBox1, Button1, FileListBox1) and the state tables in PascalCase
-// (QuestionTable, RespondentTable, StartDir, CurrentQuestion). Everything else follows the code's own
-// style: camelCase members (lastTally, lastResultsUnsaved) and functions in PascalCase outside classes.
+// (RespondentTable, StartDir, CurrentQuestion; the QuestionTable is the kept survey's questions). Everything
+// else follows the code's own style: camelCase members (survey, lastTally, lastResultsUnsaved) and functions
+// in PascalCase outside classes.
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -19,7 +20,7 @@
 
 #include "base/numbered.h"
 #include "survey/survey.h"
-#include "tally/tally_summary.h"
+#include "tally/result_figures.h"
 #include "toolkit/application.h"
 #include "toolkit/controls.h"
 #include "toolkit/menu.h"

@@ -30,9 +30,7 @@ void TForm1::FormCreate() {
   panel(1).box->hide();
   // Read whole before anything changes: a definition that cannot be read leaves the window as it is.
   const survey::Survey survey = survey::ReadSurvey(*state.StartDir);
-  state.QuestionTable = survey.questions;
-  state.SurveyTitle = survey.title;
-  state.SurveyDescription = survey.description;
+  state.survey = survey;
   showSurvey(survey);
   if (survey.savedAsUtf8) definitionNotice_.add(base::DiskName(std::string(survey::kDefinitionName)));
 }

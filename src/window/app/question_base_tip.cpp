@@ -19,7 +19,7 @@ int QuestionOf(const TForm1& form, const ControlRole& role) {
 
 Bytes QuestionBaseTip(const TForm1& form, const ControlRole& role) {
   if (!form.lastDocument() || role.panel == nullptr) return {};
-  const tally::QuestionSummary* question = tally::FindQuestion(form.lastDocument()->summary, QuestionOf(form, role));
+  const tally::QuestionFigures* question = tally::FindQuestion(form.lastDocument()->figures, QuestionOf(form, role));
   if (question == nullptr || !tally::IsChoiceQuestion(*question)) return {};
   return tally::AnsweredText(*question);
 }

@@ -8,7 +8,7 @@
 #include "tally/figures.h"
 #include "tally/folder_tally.h"
 #include "tally/notice_texts.h"
-#include "tally/tallied_files.h"
+#include "tally/read_ledger.h"
 #include "window/app/answer_listing.h"
 #include "window/app/form1.h"
 #include "window/app/stopped_summary.h"
@@ -27,7 +27,7 @@ class TallyOnWindow final : public tally::TallyObserver {
 
   // The answer files read, each as the read saw it: once the results file holds them, the ones that may be
   // deleted.
-  std::optional<tally::TalliedFiles> tallied;
+  std::optional<tally::ReadLedger> tallied;
 
   void listed(const std::shared_ptr<const base::Folder>& data, const std::vector<base::DiskName>& names) override {
     ShowAnswerFiles(*form_.FileListBox1, data, names);
@@ -38,11 +38,11 @@ class TallyOnWindow final : public tally::TallyObserver {
   void read(std::size_t index, const base::FileStamp& stamp) override {
     tallied->add(form_.FileListBox1->item(index), stamp);
   }
-  void walked(const tally::TallySummary& result) override {
+  void walked(const tally::ResultFigures& result) override {
     display_.show(result);
     base::EnterFolder(folder_.start());  // as the window always has; the results file goes by the open folder
   }
-  void stopped(const tally::TallySummary& soFar, const tally::TallyStop& where) override {
+  void stopped(const tally::ResultFigures& soFar, const tally::TallyStop& where) override {
     using Step = tally::TallyStop::Step;
     if (where.step == Step::AnswerFile) {
       // A run stopped by a bad value or an unreadable file still shows what it gathered. The summary no
@@ -71,9 +71,8 @@ void TForm1::Button1Click() {
   TallyDisplay display(*this);  // widths, earlier counts, bars and answers cleared, count labels shown
   keepDocument(std::nullopt);   // the earlier tally's document no longer matches what the window shows
 
-  const survey::Survey surveyShown{state.SurveyTitle, state.SurveyDescription, state.QuestionTable};
   TallyOnWindow onWindow(*this, display, folder);
-  tally::FolderTally tallied = tally::TallyFolder(folder, surveyShown, state.RespondentTable, onWindow);
+  tally::TallyOutcome tallied = tally::TallyFolder(folder, state.survey, state.RespondentTable, onWindow);
 
   onWindow.tallied->setResultsFile(tallied.resultsFile);
   state.lastTally = std::move(onWindow.tallied);
@@ -81,7 +80,7 @@ void TForm1::Button1Click() {
   if (enlargedViewShowing()) Button6Click();
   // Only a run that ends without an error box leaves every view with whole totals: one stopped early leaves
   // partial ones, and one stopped at the results file an enlarged panel not yet redrawn.
-  keepDocument(tally::ResultDocument{std::move(tallied.summary), std::chrono::system_clock::now()});
+  keepDocument(tally::ResultDocument{std::move(tallied.figures), std::chrono::system_clock::now()});
   if (tallied.resultsKept)
     application.dialogs().showInformation(application.title(), Bytes(tally::texts::kResultsKept));
   Utf8Notice(std::move(tallied.answersSavedAsUtf8)).show(application);

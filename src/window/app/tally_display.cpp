@@ -40,7 +40,7 @@ TallyDisplay::TallyDisplay(TForm1& form) : form_(form) {
   }
 }
 
-void TallyDisplay::show(const tally::TallySummary& result) {
+void TallyDisplay::show(const tally::ResultFigures& result) {
   for (int q = 1; q <= survey::kQuestions; ++q) {
     const tally::PanelFigures& figures = base::Numbered(result.panels, q);
     QuestionPanel& panel = form_.panel(q);

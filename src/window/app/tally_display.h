@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "base/bytes.h"
-#include "tally/tally_summary.h"
+#include "tally/result_figures.h"
 
 namespace window {
 
@@ -30,7 +30,7 @@ class TallyDisplay {
   // Shows a tally's result: on each panel that had a choice section, a row that shows a count shows its
   // count and bar, another hides both and empties their texts (the panel keeps each row's figures); each
   // answer list gets its question's answers (shared with the respondent rows, not copied).
-  void show(const tally::TallySummary& result);
+  void show(const tally::ResultFigures& result);
 
  private:
   TForm1& form_;

@@ -53,7 +53,7 @@ Bytes ChoiceRowText(const TForm1& form, const QuestionPanel& panel, int row, Row
   const tally::RowFigures& shown = base::Numbered(panel.shownRows, row);
   if (!shown.shows) return text;
   Bytes figures = tally::CountText(shown.count);
-  const std::size_t respondents = form.lastDocument() ? form.lastDocument()->summary.respondents : 0;
+  const std::size_t respondents = form.lastDocument() ? form.lastDocument()->figures.respondents : 0;
   if (telling == RowTelling::Name) return text.empty() ? figures : text + " " + figures;
   if (respondents > 0) {
     figures = base::Fill(texts::kTipCountOutOf, {figures, tally::CountText(static_cast<std::int64_t>(respondents)),

@@ -13,8 +13,8 @@ void TForm1::Button6Click() {
 
   if (q >= 1 && q <= survey::kQuestions) {
     const QuestionPanel& source = panel(q);
-    enlarged.question->setText(state.QuestionTable[q].text);
-    if (state.QuestionTable[q].isFreeText()) {
+    enlarged.question->setText(state.survey.questions[q].text);
+    if (state.survey.questions[q].isFreeText()) {
       // The rows stay as they are underneath the list, which covers them.
       enlarged.answers->show();
       enlarged.answers->setItems(source.answers->texts());

@@ -9,7 +9,7 @@ void TForm1::Button5Click() {
   ++current;
   if (current > survey::kQuestions) current = survey::kQuestions;
   // The defined questions fill rows 1 to N without gaps, so one step back from an empty row lands on N.
-  if (!state.QuestionTable[current].defined()) --current;
+  if (!state.survey.questions[current].defined()) --current;
   Button6Click();
 }
 

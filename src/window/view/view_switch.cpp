@@ -19,7 +19,7 @@ void TForm1::Button3Click() {
   Button3->setText(Bytes(texts::kOverviewCaption));
   GroupBox11->hide();
   for (int q = 1; q <= survey::kQuestions; ++q) {
-    if (state.QuestionTable[q].defined()) panel(q).box->show();
+    if (state.survey.questions[q].defined()) panel(q).box->show();
   }
   Button4->hide();
   Button5->hide();

@@ -85,9 +85,9 @@ TEST(CombineFolders, PrintsTheTotalOfTheWindowsTallyAndThePickedFolders) {
   const tally::ResultDocument& report = f.outputs.printed[0];
   EXPECT_EQ(report.folders, (std::vector<std::string>{f.ownName(), "2組", "3組"}));
   EXPECT_EQ(report.folderCount, 3u);
-  EXPECT_EQ(report.summary.respondents, 13u);
+  EXPECT_EQ(report.figures.respondents, 13u);
   // Question 1's "とてもおいしい": 3 of the window's, 1 of 2組's, 1 of 3組's; "おいしくない" 3組's two.
-  const auto& rows = report.summary.questions.at(0).rows;
+  const auto& rows = report.figures.questions.at(0).rows;
   EXPECT_EQ(rows.at(0).count, 5);
   EXPECT_EQ(rows.at(3).count, 2);
   const tally::RowByFolder& veryTasty = report.byFolder.at(0).at(0);
@@ -104,7 +104,7 @@ TEST(CombineFolders, PrintsTheTotalOfTheWindowsTallyAndThePickedFolders) {
   EXPECT_EQ(f.form.FileListBox1->count(), 8u);
   EXPECT_EQ(f.fixture.state.RespondentTable.rowCount(), 8u);
   ASSERT_TRUE(f.form.lastDocument());
-  EXPECT_EQ(f.form.lastDocument()->summary.respondents, 8u);
+  EXPECT_EQ(f.form.lastDocument()->figures.respondents, 8u);
 }
 
 // The window's own folder picked, and a class picked twice (once by its data folder): each is counted once.
@@ -115,7 +115,7 @@ TEST(CombineFolders, AFolderPickedAgainIsCountedOnce) {
   ASSERT_EQ(f.outputs.printed.size(), 1u);
   const tally::ResultDocument& report = f.outputs.printed[0];
   EXPECT_EQ(report.folders, (std::vector<std::string>{f.ownName(), "2組"}));
-  EXPECT_EQ(report.summary.respondents, 10u);
+  EXPECT_EQ(report.figures.respondents, 10u);
 }
 
 // Folders that lead to answer files counted already: a folder whose data folder is a link to 2組's or the
@@ -137,7 +137,7 @@ TEST(CombineFolders, AFolderOrAnswerFileReachedAgainIsCountedOnce) {
   ASSERT_EQ(f.outputs.printed.size(), 1u);
   const tally::ResultDocument& report = f.outputs.printed[0];
   EXPECT_EQ(report.folders, (std::vector<std::string>{f.ownName(), "2組", "copy"}));
-  EXPECT_EQ(report.summary.respondents, 11u);
+  EXPECT_EQ(report.figures.respondents, 11u);
   // Question 1's "おいしい": the window's five and the copy's own answer.
   const tally::RowByFolder& tasty = report.byFolder.at(0).at(1);
   ASSERT_EQ(tasty.size(), 3u);
@@ -158,7 +158,7 @@ TEST(CombineFolders, SavesTheTotalWhereTheUserChoseAndSaysSo) {
   EXPECT_EQ(f.outputs.proposed[0], (fs::current_path() / "合計レポート.pdf").string());
   ASSERT_EQ(f.outputs.written.size(), 1u);
   EXPECT_EQ(f.outputs.written[0].path, f.path("合計.pdf"));
-  EXPECT_EQ(f.outputs.written[0].report.summary.respondents, 10u);
+  EXPECT_EQ(f.outputs.written[0].report.figures.respondents, 10u);
   EXPECT_EQ(f.outputs.written[0].report.folders, (std::vector<std::string>{f.ownName(), "2組"}));
   ASSERT_EQ(f.dialogs.done.size(), 1u);
   EXPECT_EQ(Utf8FromSjis(f.dialogs.done[0]), "合計レポートを「合計.pdf」に保存しました。");

@@ -114,7 +114,7 @@ TEST(CrossTableDialog, PrintsAndSavesTheTableAloneBesideTheResultsFile) {
   ASSERT_EQ(printed.crosses.size(), 1u);
   EXPECT_EQ(printed.crosses[0].rowQuestion, 3);
   EXPECT_EQ(printed.crosses[0].columnQuestion, 3);
-  EXPECT_EQ(printed.summary.respondents, 8u);
+  EXPECT_EQ(printed.figures.respondents, 8u);
 
   EXPECT_EQ(f.outputs.proposed, (std::vector<std::string>{proposed, proposed}));
   EXPECT_EQ(f.fixture.dialogs.errors.size(), 1u);

@@ -57,7 +57,7 @@ TEST(StartUp, MissingDefinitionShowsOneErrorBoxThenTheWindowAsFarAsItGot) {
   EXPECT_EQ(form.panel(9).box->text(), "GroupBox1");
   EXPECT_EQ(form.panel(1).choice[0]->text(), "Lbl11");
   EXPECT_EQ(form.panel(1).bar[0]->text(), "123456789012345678901234567890123456789012");
-  for (int q = 1; q <= 12; ++q) EXPECT_FALSE(fixture.state.QuestionTable[q].defined());
+  for (int q = 1; q <= 12; ++q) EXPECT_FALSE(fixture.state.survey.questions[q].defined());
   EXPECT_FALSE(form.GroupBox11->visible());
 }
 

@@ -117,12 +117,12 @@ TEST(WindowMenu, TheReportIsTheLastTallysSummaryWithItsTime) {
   const auto after = std::chrono::system_clock::now();
   ASSERT_TRUE(f.form.lastDocument());
   const tally::ResultDocument& report = *f.form.lastDocument();
-  EXPECT_EQ(report.summary.title, testing_support::Sjis("給食アンケート"));
-  EXPECT_EQ(report.summary.description, testing_support::Sjis("今月の給食について"));
-  EXPECT_EQ(report.summary.respondents, 8u);
-  ASSERT_EQ(report.summary.questions.size(), 3u);
-  EXPECT_EQ(report.summary.questions[0].rows.at(1).count, 5);
-  EXPECT_EQ(report.summary.questions[1].answers.size(), 4u);
+  EXPECT_EQ(report.figures.title, testing_support::Sjis("給食アンケート"));
+  EXPECT_EQ(report.figures.description, testing_support::Sjis("今月の給食について"));
+  EXPECT_EQ(report.figures.respondents, 8u);
+  ASSERT_EQ(report.figures.questions.size(), 3u);
+  EXPECT_EQ(report.figures.questions[0].rows.at(1).count, 5);
+  EXPECT_EQ(report.figures.questions[1].answers.size(), 4u);
   EXPECT_GE(report.talliedAt, before);
   EXPECT_LE(report.talliedAt, after);
 
@@ -130,7 +130,7 @@ TEST(WindowMenu, TheReportIsTheLastTallysSummaryWithItsTime) {
   f.fixture.folder.write("data/8.ans", LunchAnswers(3, "ふつう"));
   f.form.Button1->click();
   ASSERT_TRUE(f.form.lastDocument());
-  EXPECT_EQ(f.form.lastDocument()->summary.respondents, 9u);
+  EXPECT_EQ(f.form.lastDocument()->figures.respondents, 9u);
 }
 
 TEST(WindowMenu, ItemsNotOfferedDoNothing) {
@@ -153,7 +153,7 @@ TEST(WindowMenu, PrintingHandsOverTheOfferedReport) {
   f.form.Button1->click();
   EXPECT_TRUE(f.menu.choose(TForm1::kPrintItem));
   ASSERT_EQ(f.outputs.printed.size(), 1u);
-  EXPECT_EQ(f.outputs.printed[0].summary.respondents, 8u);
+  EXPECT_EQ(f.outputs.printed[0].figures.respondents, 8u);
   EXPECT_EQ(f.outputs.printed[0].talliedAt, f.form.lastDocument()->talliedAt);
   // Printing to a file proposes what saving proposes.
   ASSERT_EQ(f.outputs.printProposed.size(), 1u);
@@ -173,7 +173,7 @@ TEST(WindowMenu, SavingProposesTheReportBesideTheResultsFileAndWritesWhereTheUse
   EXPECT_TRUE(f.menu.choose(TForm1::kSavePdfItem));
   ASSERT_EQ(f.outputs.written.size(), 1u);
   EXPECT_EQ(f.outputs.written[0].path, "/somewhere/else.pdf");
-  EXPECT_EQ(f.outputs.written[0].report.summary.respondents, 8u);
+  EXPECT_EQ(f.outputs.written[0].report.figures.respondents, 8u);
   EXPECT_TRUE(f.fixture.dialogs.errors.empty());
 }
 
@@ -243,7 +243,7 @@ TEST(WindowMenu, SavingTheWorkbookProposesItInTheSurveyFolderAndTellsWhatBecameO
   EXPECT_TRUE(f.menu.choose(TForm1::kSaveWorkbookItem));
   ASSERT_EQ(f.outputs.workbooks.size(), 1u);
   EXPECT_EQ(f.outputs.workbooks[0].path, "/somewhere/集計表.xlsx");
-  EXPECT_EQ(f.outputs.workbooks[0].report.summary.respondents, 8u);
+  EXPECT_EQ(f.outputs.workbooks[0].report.figures.respondents, 8u);
   EXPECT_EQ(f.outputs.workbooks[0].respondentRows, 8u);
   ASSERT_EQ(f.fixture.dialogs.done.size(), 1u);
   EXPECT_EQ(testing_support::Utf8FromSjis(f.fixture.dialogs.done[0]), "集計表を「集計表.xlsx」に保存しました。");

@@ -62,7 +62,7 @@ TEST_P(Navigation, StepsWithinTheDefinedQuestionsAndRedrawsEveryTime) {
     button->click();
     EXPECT_EQ(fx.state.CurrentQuestion, expected);
     EXPECT_EQ(form.GroupBox11->text(), Caption(expected));
-    EXPECT_EQ(form.Lbl110->text(), fx.state.QuestionTable[expected].text);
+    EXPECT_EQ(form.Lbl110->text(), fx.state.survey.questions[expected].text);
   };
   for (int expected : c.afterNext) step(form.Button5, expected);
   for (int expected : c.afterPrevious) step(form.Button4, expected);

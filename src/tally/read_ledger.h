@@ -15,11 +15,11 @@
 
 namespace tally {
 
-class TalliedFiles {
+class ReadLedger {
  public:
   // The files a tally of the data folder `dataFolder` read; room for the files the run listed, so that a run
   // of many files does not re-grow the table.
-  explicit TalliedFiles(const base::FolderIdentity& dataFolder, std::size_t files = 0) : dataFolder_(dataFolder) {
+  explicit ReadLedger(const base::FolderIdentity& dataFolder, std::size_t files = 0) : dataFolder_(dataFolder) {
     stamps_.reserve(files);
   }
   // Whether `folder` is the data folder the tally read: that very folder, renamed or moved or not, and not

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "base/bytes.h"
-#include "tally/tally_summary.h"
+#include "tally/result_figures.h"
 
 namespace tally {
 
@@ -18,20 +18,20 @@ namespace tally {
 // count's share of the folder's own respondents. A folder whose panel shows no count on the row has 0.
 using RowByFolder = std::vector<RowFigures>;
 
-struct CombinedTally {
+struct SummedFolders {
   std::size_t folders = 0;
   // The title and description are the first folder's.
-  TallySummary total;
+  ResultFigures total;
   // For each of total.questions, for each of its rows, the row in each folder.
   std::vector<std::vector<RowByFolder>> byFolder;
 };
 
 // The first folder (an index into `summaries`) whose survey is not the first folder's; none when they all
 // hold the first folder's survey.
-std::optional<std::size_t> FirstDifferentSurvey(std::span<const TallySummary> summaries);
+std::optional<std::size_t> FirstDifferentSurvey(std::span<const ResultFigures> summaries);
 
 // The total of folders that hold one survey (see FirstDifferentSurvey; the caller checks), at least one.
-CombinedTally CombineTallies(std::span<const TallySummary> summaries);
+SummedFolders SumFolders(std::span<const ResultFigures> summaries);
 
 // "合計（3 フォルダー）": the total's heading wherever it is shown.
 base::Bytes CombinedHeadingText(std::size_t folders);

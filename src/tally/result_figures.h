@@ -36,19 +36,19 @@ struct PanelFigures {
   base::TextList answers;
 };
 
-struct ChoiceRowSummary {
+struct ChoiceRow {
   int row = 0;                   // 1 to 5
   base::Bytes text;              // the choice's wording; empty on a row beyond the question's choices
   std::int64_t count = 0;        // the count the row shows; 0 where it shows none (a total below 1)
   std::int64_t shareTenths = 0;  // the count's share of the respondents (see ShareTenths in tally/figures.h)
 };
 
-struct QuestionSummary {
+struct QuestionFigures {
   int number = 0;  // 1 to 10
   survey::QuestionKind kind = survey::QuestionKind::None;
   base::Bytes wording;
   // A choice question's rows as its panel shows them: those with a choice text or a count, in row order.
-  std::vector<ChoiceRowSummary> rows;
+  std::vector<ChoiceRow> rows;
   // A free-text question's answers that are not empty, in file order, repeated ones as often as given.
   base::TextList answers;
   // Those answers counted, blank ones left out: what every output lists.
@@ -61,11 +61,11 @@ struct QuestionSummary {
   std::int64_t unansweredShareTenths = 0;
 };
 
-struct TallySummary {
+struct ResultFigures {
   base::Bytes title;
   base::Bytes description;
   std::size_t respondents = 0;             // the answer files tallied
-  std::vector<QuestionSummary> questions;  // the defined questions, by number
+  std::vector<QuestionFigures> questions;  // the defined questions, by number
   // Every question number's panel, 1 to 10 (see base::Numbered), defined or not.
   std::array<PanelFigures, survey::kQuestions> panels{};
   // What each respondent picked, in the order tallied: what a cross table counts. Shared by copies.
@@ -73,14 +73,14 @@ struct TallySummary {
 };
 
 // The defined question `number` of the summary; none where the survey does not define it.
-const QuestionSummary* FindQuestion(const TallySummary& summary, int number);
+const QuestionFigures* FindQuestion(const ResultFigures& summary, int number);
 
 // Whether the question is a choice question, one choice or several.
-bool IsChoiceQuestion(const QuestionSummary& question);
+bool IsChoiceQuestion(const QuestionFigures& question);
 // Whether the summary's survey defines question `number` as a choice question, one choice or several.
-bool IsChoiceQuestion(const TallySummary& summary, int number);
+bool IsChoiceQuestion(const ResultFigures& summary, int number);
 
 // Gives a free-text question its answers, counted, and its base over `respondents`.
-void SetFreeTextAnswers(QuestionSummary& question, const base::TextList& answers, std::size_t respondents);
+void SetFreeTextAnswers(QuestionFigures& question, const base::TextList& answers, std::size_t respondents);
 
 }  // namespace tally

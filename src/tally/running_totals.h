@@ -11,7 +11,7 @@
 #include "tally/answer_walk.h"
 #include "tally/choice_picks.h"
 #include "tally/respondent_rows.h"
-#include "tally/tally_summary.h"
+#include "tally/result_figures.h"
 
 namespace tally {
 
@@ -29,10 +29,10 @@ struct QuestionOutcome {
   std::vector<std::size_t> answerRows;
 };
 
-class TallyRun final : public AnswerVisitor {
+class RunningTotals final : public AnswerVisitor {
  public:
   // Adds a row to `rows` for each answer file; the caller clears them first.
-  explicit TallyRun(RespondentRows& rows) : rows_(rows) {}
+  explicit RunningTotals(RespondentRows& rows) : rows_(rows) {}
 
   // The next answer file fills the next row; a cell it does not supply stays empty.
   void startRow();
@@ -63,6 +63,6 @@ class TallyRun final : public AnswerVisitor {
 // The summary of a run that went through `respondents` answer files: all of them, or those before the one
 // that stopped it. The answers share the run's respondent rows rather than copying them, and keep them after
 // the rows are cleared.
-TallySummary SummarizeTally(const survey::Survey& survey, TallyRun& run, std::size_t respondents);
+ResultFigures SummarizeTally(const survey::Survey& survey, RunningTotals& run, std::size_t respondents);
 
 }  // namespace tally

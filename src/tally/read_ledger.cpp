@@ -1,4 +1,4 @@
-#include "tally/tallied_files.h"
+#include "tally/read_ledger.h"
 
 #include <algorithm>
 #include <numeric>
@@ -8,20 +8,20 @@
 
 namespace tally {
 
-FilesRead TalliedFiles::filesRead() const {
+FilesRead ReadLedger::filesRead() const {
   FilesRead read{dataFolder_, {}};
   read.files.reserve(stamps_.size());
   for (const base::FileStamp& stamp : stamps_) read.files.push_back(IdentityOf(stamp));
   return read;
 }
 
-void TalliedFiles::add(const base::DiskName& name, const base::FileStamp& stamp) {
+void ReadLedger::add(const base::DiskName& name, const base::FileStamp& stamp) {
   names_.push_back(name.bytes());
   stamps_.push_back(stamp);
   byName_.clear();
 }
 
-bool TalliedFiles::unchangedSince(const base::DiskName& diskName, const base::FileStamp& now) const {
+bool ReadLedger::unchangedSince(const base::DiskName& diskName, const base::FileStamp& now) const {
   const std::string_view name = diskName.bytes();
   if (byName_.size() != stamps_.size()) {
     // Sorted by name, and among equal names the later first, so that the first match is the latest add.
@@ -38,7 +38,7 @@ bool TalliedFiles::unchangedSince(const base::DiskName& diskName, const base::Fi
   return found != byName_.end() && names_[*found] == name && stamps_[*found] == now;
 }
 
-bool TalliedFiles::resultsFileUnchanged(const base::Folder& folder, const base::Bytes& name) const {
+bool ReadLedger::resultsFileUnchanged(const base::Folder& folder, const base::Bytes& name) const {
   try {
     const std::optional<base::FileStamp> now = base::StampOfPlainFile(folder, name);
     return now && *now == resultsFile_;

@@ -1,11 +1,11 @@
-#include "tally/tally_summary.h"
+#include "tally/result_figures.h"
 
 #include <algorithm>
 
 #include "base/numbered.h"
 #include "tally/answer_key.h"
 #include "tally/figures.h"
-#include "tally/tally_run.h"
+#include "tally/running_totals.h"
 
 namespace tally {
 
@@ -13,7 +13,7 @@ namespace {
 
 // A panel's figures: a row's count is its total as of the question's last complete choice section, where
 // that is at least 1. Totals of a question no answer file had a section for are 0.
-PanelFigures FiguresOf(TallyRun& run, int question, std::size_t respondents) {
+PanelFigures FiguresOf(RunningTotals& run, int question, std::size_t respondents) {
   const QuestionOutcome& outcome = run.outcome(question);
   PanelFigures panel;
   panel.counted = outcome.counted;
@@ -29,8 +29,8 @@ PanelFigures FiguresOf(TallyRun& run, int question, std::size_t respondents) {
 
 // The rows a choice question's panel shows: each row has its choice text, and its count where it shows one;
 // a row with neither shows nothing.
-std::vector<ChoiceRowSummary> ChoiceRows(const survey::Question& question, const PanelFigures& panel) {
-  std::vector<ChoiceRowSummary> rows;
+std::vector<ChoiceRow> ChoiceRows(const survey::Question& question, const PanelFigures& panel) {
+  std::vector<ChoiceRow> rows;
   for (int row = 1; row <= survey::kChoices; ++row) {
     const RowFigures& figures = base::Numbered(panel.rows, row);
     const base::Bytes& text = question.choice(row);
@@ -49,23 +49,23 @@ std::int64_t Answered(const ChoicePicks& picks, int question) {
 
 }  // namespace
 
-const QuestionSummary* FindQuestion(const TallySummary& summary, int number) {
-  for (const QuestionSummary& question : summary.questions) {
+const QuestionFigures* FindQuestion(const ResultFigures& summary, int number) {
+  for (const QuestionFigures& question : summary.questions) {
     if (question.number == number) return &question;
   }
   return nullptr;
 }
 
-bool IsChoiceQuestion(const QuestionSummary& question) {
+bool IsChoiceQuestion(const QuestionFigures& question) {
   return question.kind != survey::QuestionKind::None && question.kind != survey::QuestionKind::FreeText;
 }
 
-bool IsChoiceQuestion(const TallySummary& summary, int number) {
-  const QuestionSummary* question = FindQuestion(summary, number);
+bool IsChoiceQuestion(const ResultFigures& summary, int number) {
+  const QuestionFigures* question = FindQuestion(summary, number);
   return question != nullptr && IsChoiceQuestion(*question);
 }
 
-void SetFreeTextAnswers(QuestionSummary& question, const base::TextList& answers, std::size_t respondents) {
+void SetFreeTextAnswers(QuestionFigures& question, const base::TextList& answers, std::size_t respondents) {
   question.answers = answers;
   question.counted = CountedAnswers(answers);
   std::int64_t answered = 0;
@@ -76,8 +76,8 @@ void SetFreeTextAnswers(QuestionSummary& question, const base::TextList& answers
   question.unansweredShareTenths = ShareTenths(question.unanswered, respondents);
 }
 
-TallySummary SummarizeTally(const survey::Survey& survey, TallyRun& run, std::size_t respondents) {
-  TallySummary summary{survey.title, survey.description, respondents, {}, {}, {}};
+ResultFigures SummarizeTally(const survey::Survey& survey, RunningTotals& run, std::size_t respondents) {
+  ResultFigures summary{survey.title, survey.description, respondents, {}, {}, {}};
   const ChoicePicks& picks = run.picks();
   summary.picks = std::make_shared<const ChoicePicks>(
       picks.begin(), picks.begin() + static_cast<std::ptrdiff_t>(std::min(respondents, picks.size())));
@@ -86,7 +86,7 @@ TallySummary SummarizeTally(const survey::Survey& survey, TallyRun& run, std::si
     const survey::Question& question = survey.questions[q];
     if (!question.defined()) continue;
     const PanelFigures& panel = base::Numbered(summary.panels, q);
-    QuestionSummary& shown = summary.questions.emplace_back();
+    QuestionFigures& shown = summary.questions.emplace_back();
     shown.number = q;
     shown.kind = question.kind;
     shown.wording = question.text;

@@ -1,6 +1,6 @@
 // The summary of a finished tally: the rows and answers the window shows, each count's share of the
 // respondents, and only the questions the survey defines.
-#include "tally/tally_summary.h"
+#include "tally/result_figures.h"
 
 #include <gtest/gtest.h>
 
@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "base/numbered.h"
+#include "support/edge_survey.h"
 #include "support/folder_summary.h"
 #include "support/lunch_survey.h"
 #include "support/sjis.h"
@@ -15,42 +16,32 @@
 
 namespace {
 
+using testing_support::kEdgeFiles;
+using testing_support::kEdgeSurvey;
 using testing_support::Sjis;
 using testing_support::SummarizeAnswers;
 using testing_support::Utf8FromSjis;
 
 // Readable: "row text count share" per row, e.g. "1 とてもおいしい 3 37.5".
-std::vector<std::string> Rows(const tally::QuestionSummary& question) {
+std::vector<std::string> Rows(const tally::QuestionFigures& question) {
   std::vector<std::string> rows;
-  for (const tally::ChoiceRowSummary& row : question.rows) {
+  for (const tally::ChoiceRow& row : question.rows) {
     rows.push_back(std::to_string(row.row) + " " + Utf8FromSjis(row.text) + " " + std::to_string(row.count) + " " +
                    tally::SharePercent(row.shareTenths));
   }
   return rows;
 }
 
-std::vector<std::string> Answers(const tally::QuestionSummary& question) {
+std::vector<std::string> Answers(const tally::QuestionFigures& question) {
   std::vector<std::string> answers;
   for (const std::string& answer : question.answers.toVector()) answers.push_back(Utf8FromSjis(answer));
   return answers;
 }
 
-// Question 1 one choice of three, whose files also give values for rows 4 and 5; 2 free text; 3 several
-// choices of two, where a total of 1 - 1 shows nothing; 4 a choice question that no file has a section for;
-// 5 free text that files answer with a choice section; 6 a choice question with no choices.
-constexpr const char* kEdgeSurvey =
-    "題名\n説明\n\n[R]味は？\nよい\nふつう\nわるい\n\n[T]ひとこと\n[C]好きなものは？\nカレー\nうどん\n\n"
-    "[R]量は？\n多い\n少ない\n\n[T]ご意見\n[C]\n\n";
-const std::vector<std::string> kEdgeFiles = {
-    "PC1\n甲\n[Q1R]\n1\n0\n0\n0\n1\n[Q2T]\nおかわり\n[Q3C]\n1\n1\n[Q4R]\n[Q5C]\n1\n[END]\n",
-    "PC2\n乙\n[Q1R]\n0\n2\n0\n0\n0\n[Q2T]\n\n[Q3C]\n-1\n1\n[Q4R]\n[Q5C]\n1\n[END]\n",
-    "PC3\n丙\n[Q1R]\n0\n1\n0\n0\n0\n[Q2T]\nおかわり\n[Q3C]\n0\n0\n[END]\n",
-};
-
-TEST(TallySummary, ShowsRowsWithATextOrACountAndAnswersByTheDefinedKind) {
+TEST(ResultFigures, ShowsRowsWithATextOrACountAndAnswersByTheDefinedKind) {
   std::vector<std::string> files;
   for (const std::string& file : kEdgeFiles) files.push_back(Sjis(file));
-  const tally::TallySummary summary = SummarizeAnswers(Sjis(kEdgeSurvey), files);
+  const tally::ResultFigures summary = SummarizeAnswers(Sjis(kEdgeSurvey), files);
   ASSERT_EQ(summary.questions.size(), 6u);
   EXPECT_EQ(Rows(summary.questions[0]),
             (std::vector<std::string>{"1 よい 1 33.3", "2 ふつう 3 100.0", "3 わるい 0 0.0", "5  1 33.3"}));
@@ -60,12 +51,12 @@ TEST(TallySummary, ShowsRowsWithATextOrACountAndAnswersByTheDefinedKind) {
   EXPECT_EQ(Rows(summary.questions[5]), std::vector<std::string>{});
 }
 
-TEST(TallySummary, NamesTheSurveyAndEachDefinedQuestion) {
-  const tally::TallySummary summary = SummarizeAnswers(Sjis(kEdgeSurvey), {});
+TEST(ResultFigures, NamesTheSurveyAndEachDefinedQuestion) {
+  const tally::ResultFigures summary = SummarizeAnswers(Sjis(kEdgeSurvey), {});
   EXPECT_EQ(Utf8FromSjis(summary.title), "題名");
   EXPECT_EQ(Utf8FromSjis(summary.description), "説明");
   std::vector<std::string> questions;
-  for (const tally::QuestionSummary& question : summary.questions) {
+  for (const tally::QuestionFigures& question : summary.questions) {
     questions.push_back(std::to_string(question.number) + std::string(survey::KindLetter(question.kind)) +
                         Utf8FromSjis(question.wording));
   }
@@ -73,12 +64,12 @@ TEST(TallySummary, NamesTheSurveyAndEachDefinedQuestion) {
             (std::vector<std::string>{"1R味は？", "2Tひとこと", "3C好きなものは？", "4R量は？", "5Tご意見", "6C"}));
 }
 
-TEST(TallySummary, SharesAreOfTheRespondentsAndMayAddUpBeyondAHundred) {
+TEST(ResultFigures, SharesAreOfTheRespondentsAndMayAddUpBeyondAHundred) {
   std::vector<std::string> files;
   for (int i = 0; i < 8; ++i) {
     files.push_back(testing_support::LunchAnswers(i < 3 ? 1 : 2, "", i < 5 ? "10" : "11"));
   }
-  const tally::TallySummary summary = SummarizeAnswers(testing_support::LunchSurvey(), files);
+  const tally::ResultFigures summary = SummarizeAnswers(testing_support::LunchSurvey(), files);
   EXPECT_EQ(summary.respondents, 8u);
   EXPECT_EQ(Rows(summary.questions[0]), (std::vector<std::string>{"1 とてもおいしい 3 37.5", "2 おいしい 5 62.5",
                                                                   "3 ふつう 0 0.0", "4 おいしくない 0 0.0"}));
@@ -86,31 +77,31 @@ TEST(TallySummary, SharesAreOfTheRespondentsAndMayAddUpBeyondAHundred) {
   EXPECT_EQ(Rows(summary.questions[2]), (std::vector<std::string>{"1 カレー 8 100.0", "2 うどん 3 37.5"}));
 }
 
-TEST(TallySummary, WithoutRespondentsEveryChoiceHasNoCountAndNoShare) {
-  const tally::TallySummary summary = SummarizeAnswers(testing_support::LunchSurvey(), {});
+TEST(ResultFigures, WithoutRespondentsEveryChoiceHasNoCountAndNoShare) {
+  const tally::ResultFigures summary = SummarizeAnswers(testing_support::LunchSurvey(), {});
   EXPECT_EQ(summary.respondents, 0u);
   EXPECT_EQ(Rows(summary.questions[0]), (std::vector<std::string>{"1 とてもおいしい 0 0.0", "2 おいしい 0 0.0",
                                                                   "3 ふつう 0 0.0", "4 おいしくない 0 0.0"}));
   EXPECT_TRUE(summary.questions[1].answers.empty());
 }
 
-TEST(TallySummary, FreeTextAnswersInFileOrderWithoutTheEmptyOnes) {
+TEST(ResultFigures, FreeTextAnswersInFileOrderWithoutTheEmptyOnes) {
   std::vector<std::string> files;
   for (const char* answer : {"つぎはカレー", "", "おかわり", "つぎはカレー", " "}) {
     files.push_back(testing_support::LunchAnswers(1, answer));
   }
-  const tally::TallySummary summary = SummarizeAnswers(testing_support::LunchSurvey(), files);
+  const tally::ResultFigures summary = SummarizeAnswers(testing_support::LunchSurvey(), files);
   EXPECT_EQ(Answers(summary.questions[1]), (std::vector<std::string>{"つぎはカレー", "おかわり", "つぎはカレー", " "}));
 }
 
 // Who answered a choice question: a choice section with a value that is not zero. Missing sections, all-zero
 // ones and a free-text section in a choice question's place leave the respondent unanswered.
-TEST(TallySummary, CountsTheAnsweredAndUnansweredOfEveryChoiceQuestion) {
+TEST(ResultFigures, CountsTheAnsweredAndUnansweredOfEveryChoiceQuestion) {
   const std::vector<std::string> files = {
       kEdgeFiles[0], kEdgeFiles[1], kEdgeFiles[2],
       "PC4\n丁\n[Q1T]\nよい\n[END]\n",  // a free-text section in question 1's place, then no more sections
   };
-  const tally::TallySummary summary = SummarizeAnswers(Sjis(kEdgeSurvey), files);
+  const tally::ResultFigures summary = SummarizeAnswers(Sjis(kEdgeSurvey), files);
   struct Expected {
     int number;
     std::int64_t answered, unanswered, unansweredShareTenths;
@@ -118,7 +109,7 @@ TEST(TallySummary, CountsTheAnsweredAndUnansweredOfEveryChoiceQuestion) {
   for (const Expected& expected :
        {Expected{1, 3, 1, 250}, Expected{3, 2, 2, 500}, Expected{4, 0, 4, 1000}, Expected{6, 0, 4, 1000}}) {
     SCOPED_TRACE("question " + std::to_string(expected.number));
-    const tally::QuestionSummary* question = tally::FindQuestion(summary, expected.number);
+    const tally::QuestionFigures* question = tally::FindQuestion(summary, expected.number);
     ASSERT_NE(question, nullptr);
     EXPECT_EQ(question->answered, expected.answered);
     EXPECT_EQ(question->unanswered, expected.unanswered);
@@ -131,13 +122,13 @@ TEST(TallySummary, CountsTheAnsweredAndUnansweredOfEveryChoiceQuestion) {
 
 // A free-text question's respondent answered it with an answer that is not blank: an empty line, spaces and
 // ideographic spaces leave it unanswered, and are no counted entry.
-TEST(TallySummary, CountsTheAnsweredAndUnansweredOfEveryFreeTextQuestion) {
+TEST(ResultFigures, CountsTheAnsweredAndUnansweredOfEveryFreeTextQuestion) {
   std::vector<std::string> files;
   for (const char* answer : {"つぎはカレー", "", "おかわり", "　", " \t", "つぎはカレー　"}) {
     files.push_back(testing_support::LunchAnswers(1, answer));
   }
-  const tally::TallySummary summary = SummarizeAnswers(testing_support::LunchSurvey(), files);
-  const tally::QuestionSummary& question = summary.questions[1];
+  const tally::ResultFigures summary = SummarizeAnswers(testing_support::LunchSurvey(), files);
+  const tally::QuestionFigures& question = summary.questions[1];
   EXPECT_EQ(question.answered, 3);
   EXPECT_EQ(question.unanswered, 3);
   EXPECT_EQ(question.unansweredShareTenths, 500);
@@ -146,16 +137,16 @@ TEST(TallySummary, CountsTheAnsweredAndUnansweredOfEveryFreeTextQuestion) {
     counted.push_back(Utf8FromSjis(entry.text) + " " + std::to_string(entry.count));
   EXPECT_EQ(counted, (std::vector<std::string>{"つぎはカレー 2", "おかわり 1"}));
   // A copy shares the count, and the answers its entries view.
-  const tally::QuestionSummary copy = question;
+  const tally::QuestionFigures copy = question;
   EXPECT_EQ(&copy.counted.entries(), &question.counted.entries());
 
   // Question 5 is free text that the files answer with choice sections: no one answered it.
-  const tally::TallySummary edge = SummarizeAnswers(Sjis(kEdgeSurvey), kEdgeFiles);
-  const tally::QuestionSummary* opinions = tally::FindQuestion(edge, 5);
+  const tally::ResultFigures edge = SummarizeAnswers(Sjis(kEdgeSurvey), kEdgeFiles);
+  const tally::QuestionFigures* opinions = tally::FindQuestion(edge, 5);
   ASSERT_NE(opinions, nullptr);
   EXPECT_EQ(opinions->answered, 0);
   EXPECT_EQ(opinions->unanswered, 3);
-  const tally::QuestionSummary* word = tally::FindQuestion(edge, 2);
+  const tally::QuestionFigures* word = tally::FindQuestion(edge, 2);
   EXPECT_EQ(word->answered, 2);
   EXPECT_EQ(word->unanswered, 1);
 }
@@ -165,8 +156,8 @@ TEST(TallySummary, CountsTheAnsweredAndUnansweredOfEveryFreeTextQuestion) {
 namespace {
 
 // Whether a row shows is decided once, with its figures: a total of at least 1, whatever its text.
-TEST(TallySummary, EachRowTellsWhetherItShows) {
-  const tally::TallySummary summary = SummarizeAnswers(Sjis(kEdgeSurvey), kEdgeFiles);
+TEST(ResultFigures, EachRowTellsWhetherItShows) {
+  const tally::ResultFigures summary = SummarizeAnswers(Sjis(kEdgeSurvey), kEdgeFiles);
   struct Expected {
     int question, row;
     bool shows;

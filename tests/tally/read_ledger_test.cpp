@@ -1,4 +1,4 @@
-#include "tally/tallied_files.h"
+#include "tally/read_ledger.h"
 
 #include <gtest/gtest.h>
 
@@ -11,9 +11,9 @@
 
 namespace {
 
-TEST(TalliedFiles, KnowsEachNameWithItsLatestStamp) {
+TEST(ReadLedger, KnowsEachNameWithItsLatestStamp) {
   const base::FileStamp first{10, 1, 2}, second{11, 1, 2}, other{10, 1, 3};
-  tally::TalliedFiles files(base::FolderIdentity{});
+  tally::ReadLedger files(base::FolderIdentity{});
   files.add(base::DiskName("b.ans"), first);
   files.add(base::DiskName("a.ans"), first);
   files.add(base::DiskName("B.ans"), other);
@@ -28,11 +28,11 @@ TEST(TalliedFiles, KnowsEachNameWithItsLatestStamp) {
 }
 
 // The results file counts as long as the very file the tally left is at its name.
-TEST(TalliedFiles, KnowWhetherTheResultsFileIsStillTheirs) {
+TEST(ReadLedger, KnowWhetherTheResultsFileIsStillTheirs) {
   testing_support::ScratchFolder folder;
   const base::Folder start(folder.path().string());
   const base::Bytes name = "results.csv";
-  tally::TalliedFiles files(start.identity());
+  tally::ReadLedger files(start.identity());
   EXPECT_FALSE(files.resultsFileUnchanged(start, name));  // none yet
   files.setResultsFile(base::ReplaceFile(start, name, "results"));
   EXPECT_TRUE(files.resultsFileUnchanged(start, name));
@@ -45,11 +45,11 @@ TEST(TalliedFiles, KnowWhetherTheResultsFileIsStillTheirs) {
 
 // The data folder read is known by what it is, not by its name: renamed it is still that folder, and
 // another folder put at its name is not.
-TEST(TalliedFiles, KnowTheFolderTheyWereReadFrom) {
+TEST(ReadLedger, KnowTheFolderTheyWereReadFrom) {
   testing_support::ScratchFolder scratch;
   std::filesystem::create_directory(scratch.path() / "data");
   const base::Folder data((scratch.path() / "data").string());
-  const tally::TalliedFiles files(data.identity());
+  const tally::ReadLedger files(data.identity());
   EXPECT_TRUE(files.readFrom(data));
   std::filesystem::rename(scratch.path() / "data", scratch.path() / "renamed");
   std::filesystem::create_directory(scratch.path() / "data");

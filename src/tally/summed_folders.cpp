@@ -1,4 +1,4 @@
-#include "tally/combined_tally.h"
+#include "tally/summed_folders.h"
 
 #include <memory>
 
@@ -13,17 +13,17 @@ namespace {
 
 // Whether two folders' question is the same: number, kind, wording and the choices that have a text (a row
 // without one shows only where a file gave it a count, which differs from folder to folder).
-bool SameQuestion(const QuestionSummary& a, const QuestionSummary& b) {
+bool SameQuestion(const QuestionFigures& a, const QuestionFigures& b) {
   if (a.number != b.number || a.kind != b.kind || a.wording != b.wording) return false;
-  const auto choices = [](const QuestionSummary& question) {
-    std::vector<const ChoiceRowSummary*> rows;
-    for (const ChoiceRowSummary& row : question.rows) {
+  const auto choices = [](const QuestionFigures& question) {
+    std::vector<const ChoiceRow*> rows;
+    for (const ChoiceRow& row : question.rows) {
       if (!row.text.empty()) rows.push_back(&row);
     }
     return rows;
   };
-  const std::vector<const ChoiceRowSummary*> ours = choices(a);
-  const std::vector<const ChoiceRowSummary*> theirs = choices(b);
+  const std::vector<const ChoiceRow*> ours = choices(a);
+  const std::vector<const ChoiceRow*> theirs = choices(b);
   if (ours.size() != theirs.size()) return false;
   for (std::size_t i = 0; i < ours.size(); ++i) {
     if (ours[i]->row != theirs[i]->row || ours[i]->text != theirs[i]->text) return false;
@@ -31,7 +31,7 @@ bool SameQuestion(const QuestionSummary& a, const QuestionSummary& b) {
   return true;
 }
 
-bool SameSurvey(const TallySummary& a, const TallySummary& b) {
+bool SameSurvey(const ResultFigures& a, const ResultFigures& b) {
   if (a.questions.size() != b.questions.size()) return false;
   for (std::size_t i = 0; i < a.questions.size(); ++i) {
     if (!SameQuestion(a.questions[i], b.questions[i])) return false;
@@ -50,14 +50,14 @@ void AppendLent(base::TextList& list, const base::TextList& more) {
   for (std::size_t i = 0; i < kept->size(); ++i) list.push_back((*kept)[i], kept);
 }
 
-const ChoiceRowSummary* RowNumbered(const QuestionSummary& question, int row) {
-  for (const ChoiceRowSummary& shown : question.rows) {
+const ChoiceRow* RowNumbered(const QuestionFigures& question, int row) {
+  for (const ChoiceRow& shown : question.rows) {
     if (shown.row == row) return &shown;
   }
   return nullptr;
 }
 
-void AddPanels(TallySummary& total, const TallySummary& folder) {
+void AddPanels(ResultFigures& total, const ResultFigures& folder) {
   for (int q = 1; q <= survey::kQuestions; ++q) {
     PanelFigures& sum = base::Numbered(total.panels, q);
     const PanelFigures& more = base::Numbered(folder.panels, q);
@@ -70,14 +70,14 @@ void AddPanels(TallySummary& total, const TallySummary& folder) {
 
 // The total's rows of question `index`: every row that any folder shows, in row order, with the folders'
 // counts summed, and each folder's figures of it.
-void CombineRows(std::span<const TallySummary> summaries, std::size_t index, QuestionSummary& total,
+void CombineRows(std::span<const ResultFigures> summaries, std::size_t index, QuestionFigures& total,
                  std::vector<RowByFolder>& byFolder) {
   for (int row = 1; row <= survey::kChoices; ++row) {
     RowByFolder figures;
-    const ChoiceRowSummary* shown = nullptr;
+    const ChoiceRow* shown = nullptr;
     std::int64_t count = 0;
-    for (const TallySummary& summary : summaries) {
-      const ChoiceRowSummary* ours = RowNumbered(summary.questions[index], row);
+    for (const ResultFigures& summary : summaries) {
+      const ChoiceRow* ours = RowNumbered(summary.questions[index], row);
       if (ours == nullptr) {
         figures.push_back({});
         continue;
@@ -94,27 +94,27 @@ void CombineRows(std::span<const TallySummary> summaries, std::size_t index, Que
 
 }  // namespace
 
-std::optional<std::size_t> FirstDifferentSurvey(std::span<const TallySummary> summaries) {
+std::optional<std::size_t> FirstDifferentSurvey(std::span<const ResultFigures> summaries) {
   for (std::size_t i = 1; i < summaries.size(); ++i) {
     if (!SameSurvey(summaries.front(), summaries[i])) return i;
   }
   return std::nullopt;
 }
 
-CombinedTally CombineTallies(std::span<const TallySummary> summaries) {
-  CombinedTally combined;
+SummedFolders SumFolders(std::span<const ResultFigures> summaries) {
+  SummedFolders combined;
   combined.folders = summaries.size();
-  TallySummary& total = combined.total;
-  const TallySummary& first = summaries.front();
+  ResultFigures& total = combined.total;
+  const ResultFigures& first = summaries.front();
   total.title = first.title;
   total.description = first.description;
 
   auto picks = std::make_shared<ChoicePicks>();
   std::size_t respondents = 0;
-  for (const TallySummary& summary : summaries) respondents += summary.picks->size();
+  for (const ResultFigures& summary : summaries) respondents += summary.picks->size();
   picks->reserve(respondents);
   respondents = 0;
-  for (const TallySummary& summary : summaries) {
+  for (const ResultFigures& summary : summaries) {
     respondents += summary.respondents;
     picks->insert(picks->end(), summary.picks->begin(), summary.picks->end());
     AddPanels(total, summary);
@@ -129,16 +129,16 @@ CombinedTally CombineTallies(std::span<const TallySummary> summaries) {
   }
 
   for (std::size_t i = 0; i < first.questions.size(); ++i) {
-    QuestionSummary& question = total.questions.emplace_back();
+    QuestionFigures& question = total.questions.emplace_back();
     question.number = first.questions[i].number;
     question.kind = first.questions[i].kind;
     question.wording = first.questions[i].wording;
     std::vector<RowByFolder>& byFolder = combined.byFolder.emplace_back();
     CombineRows(summaries, i, question, byFolder);
-    for (ChoiceRowSummary& row : question.rows) row.shareTenths = ShareTenths(row.count, respondents);
+    for (ChoiceRow& row : question.rows) row.shareTenths = ShareTenths(row.count, respondents);
     base::TextList answers;
-    for (const TallySummary& summary : summaries) {
-      const QuestionSummary& ours = summary.questions[i];
+    for (const ResultFigures& summary : summaries) {
+      const QuestionFigures& ours = summary.questions[i];
       AppendLent(answers, ours.answers);
       question.answered += ours.answered;
       question.unanswered += ours.unanswered;

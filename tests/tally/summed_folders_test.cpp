@@ -1,6 +1,6 @@
 // Several folders of one survey as one: the total reads as the tally of all their answer files together,
 // each row keeps its figures per folder, and a folder of another survey is found.
-#include "tally/combined_tally.h"
+#include "tally/summed_folders.h"
 
 #include <gtest/gtest.h>
 
@@ -37,7 +37,7 @@ const std::vector<std::string> kThirdFolder = {
 };
 
 // The answer files as the program reads them, in CP932.
-tally::TallySummary Tallied(const std::string& survey, const std::vector<std::string>& files) {
+tally::ResultFigures Tallied(const std::string& survey, const std::vector<std::string>& files) {
   std::vector<std::string> cp932;
   for (const std::string& file : files) cp932.push_back(Sjis(file));
   return SummarizeAnswers(Sjis(survey), cp932);
@@ -51,9 +51,9 @@ std::vector<std::string> Concatenated(std::initializer_list<const std::vector<st
 
 // "row text count share" per row, then "answered/unanswered share", then the answers and "= text count" per
 // counted entry.
-std::vector<std::string> Readable(const tally::QuestionSummary& question) {
+std::vector<std::string> Readable(const tally::QuestionFigures& question) {
   std::vector<std::string> lines;
-  for (const tally::ChoiceRowSummary& row : question.rows) {
+  for (const tally::ChoiceRow& row : question.rows) {
     lines.push_back(std::to_string(row.row) + " " + Utf8FromSjis(row.text) + " " + std::to_string(row.count) + " " +
                     tally::SharePercent(row.shareTenths));
   }
@@ -74,11 +74,11 @@ std::vector<std::string> Readable(const tally::RowByFolder& row) {
   return figures;
 }
 
-TEST(CombinedTally, TotalReadsAsTheTallyOfAllTheFoldersFilesTogether) {
-  const std::vector<tally::TallySummary> folders = {Tallied(kSurvey, kFirstFolder), Tallied(kSurvey, kSecondFolder),
-                                                    Tallied(kSurvey, kThirdFolder)};
-  const tally::TallySummary together = Tallied(kSurvey, Concatenated({&kFirstFolder, &kSecondFolder, &kThirdFolder}));
-  const tally::CombinedTally combined = tally::CombineTallies(folders);
+TEST(SummedFolders, TotalReadsAsTheTallyOfAllTheFoldersFilesTogether) {
+  const std::vector<tally::ResultFigures> folders = {Tallied(kSurvey, kFirstFolder), Tallied(kSurvey, kSecondFolder),
+                                                     Tallied(kSurvey, kThirdFolder)};
+  const tally::ResultFigures together = Tallied(kSurvey, Concatenated({&kFirstFolder, &kSecondFolder, &kThirdFolder}));
+  const tally::SummedFolders combined = tally::SumFolders(folders);
 
   EXPECT_EQ(combined.folders, 3u);
   EXPECT_EQ(combined.total.title, together.title);
@@ -108,10 +108,10 @@ TEST(CombinedTally, TotalReadsAsTheTallyOfAllTheFoldersFilesTogether) {
   }
 }
 
-TEST(CombinedTally, EachRowKeepsItsCountAndShareInEveryFolder) {
-  const std::vector<tally::TallySummary> folders = {Tallied(kSurvey, kFirstFolder), Tallied(kSurvey, kSecondFolder),
-                                                    Tallied(kSurvey, kThirdFolder)};
-  const tally::CombinedTally combined = tally::CombineTallies(folders);
+TEST(SummedFolders, EachRowKeepsItsCountAndShareInEveryFolder) {
+  const std::vector<tally::ResultFigures> folders = {Tallied(kSurvey, kFirstFolder), Tallied(kSurvey, kSecondFolder),
+                                                     Tallied(kSurvey, kThirdFolder)};
+  const tally::SummedFolders combined = tally::SumFolders(folders);
   ASSERT_EQ(combined.byFolder.size(), 3u);
   // Question 1: よい, ふつう, わるい and row 4, which only the third folder shows.
   ASSERT_EQ(combined.byFolder[0].size(), 4u);
@@ -126,16 +126,16 @@ TEST(CombinedTally, EachRowKeepsItsCountAndShareInEveryFolder) {
   EXPECT_TRUE(combined.byFolder[2].empty());
 }
 
-TEST(CombinedTally, OneFolderIsItsOwnTotal) {
-  const std::vector<tally::TallySummary> folders = {Tallied(kSurvey, kFirstFolder)};
-  const tally::CombinedTally combined = tally::CombineTallies(folders);
+TEST(SummedFolders, OneFolderIsItsOwnTotal) {
+  const std::vector<tally::ResultFigures> folders = {Tallied(kSurvey, kFirstFolder)};
+  const tally::SummedFolders combined = tally::SumFolders(folders);
   for (std::size_t i = 0; i < folders[0].questions.size(); ++i) {
     EXPECT_EQ(Readable(combined.total.questions[i]), Readable(folders[0].questions[i]));
   }
   EXPECT_EQ(tally::FirstDifferentSurvey(folders), std::nullopt);
 }
 
-TEST(CombinedTally, FindsTheFirstFolderWhoseSurveyDiffersFromTheFirstFolders) {
+TEST(SummedFolders, FindsTheFirstFolderWhoseSurveyDiffersFromTheFirstFolders) {
   struct Case {
     const char* what;
     const char* other;  // the survey of the second and third folder; the fourth holds another still
@@ -153,12 +153,12 @@ TEST(CombinedTally, FindsTheFirstFolderWhoseSurveyDiffersFromTheFirstFolders) {
   };
   const std::string otherStill = "題名\n説明\n\n[T]ひとこと\n";
   for (const Case& c : cases) {
-    const std::vector<tally::TallySummary> folders = {Tallied(kSurvey, kFirstFolder), Tallied(kSurvey, kSecondFolder),
-                                                      Tallied(c.other, {}), Tallied(otherStill, {})};
+    const std::vector<tally::ResultFigures> folders = {Tallied(kSurvey, kFirstFolder), Tallied(kSurvey, kSecondFolder),
+                                                       Tallied(c.other, {}), Tallied(otherStill, {})};
     EXPECT_EQ(tally::FirstDifferentSurvey(folders), std::optional<std::size_t>(2)) << c.what;
   }
   // Another title and description is the same survey.
-  const std::vector<tally::TallySummary> retitled = {
+  const std::vector<tally::ResultFigures> retitled = {
       Tallied(kSurvey, kFirstFolder),
       Tallied(std::string("別の題名\n別の説明\n\n[R]味は？\nよい\nふつう\nわるい\n\n[C]好きなもの\nカレー\nうどん\n\n"
                           "[T]ひとこと\n"),
@@ -166,7 +166,7 @@ TEST(CombinedTally, FindsTheFirstFolderWhoseSurveyDiffersFromTheFirstFolders) {
   EXPECT_EQ(tally::FirstDifferentSurvey(retitled), std::nullopt);
 }
 
-TEST(CombinedTally, HeadingCountsTheFolders) {
+TEST(SummedFolders, HeadingCountsTheFolders) {
   EXPECT_EQ(Utf8FromSjis(tally::CombinedHeadingText(3)), "合計（3 フォルダー）");
   EXPECT_EQ(Utf8FromSjis(tally::CombinedHeadingText(12)), "合計（12 フォルダー）");
 }
