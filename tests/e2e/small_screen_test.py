@@ -45,45 +45,49 @@ def long_bar_whole(shot):
     return False
 
 
-def at_100_percent(binary, scratch):
-    set_dpi(96)
-    program = start(binary, scratch, scaled=False)
+def as_always(program, main, scratch):
+    size = e2e.window_geometry(main)[2:]
+    e2e.check(size == (994, 697), f"at 100 % the window is {size}, not 994x697")
+    print("at 100 % the window is as always")
+
+
+def fits_and_scrolls(program, main, scratch):
+    left, top, width, height = e2e.window_geometry(main)
+    e2e.check(left >= 0 and top >= 0 and left + width <= SCREEN[0] and top + height <= SCREEN[1],
+              f"at 125 % the window ({left},{top} {width}x{height}) does not fit the screen {SCREEN}")
+    e2e.wait_until("the question panels", lambda: e2e.Shot(main).at(round((e2e.PANELS[1][0] + 1) * 1.25),
+                                                                  round((e2e.PANELS[1][1] + 30) * 1.25)) ==
+                   (255, 255, 255))
+    button = (round(e2e.BUTTON1[0] * 1.25), round(e2e.BUTTON1[1] * 1.25))
+    e2e.click(main, button)
+    e2e.wait_until("the results file", lambda: os.path.exists(os.path.join(scratch, e2e.RESULTS)))
+    e2e.check(not long_bar_whole(e2e.Shot("root")), "the last row of panels was in view before scrolling")
+    # The wheel over the panels scrolls the client area down to its foot.
+    e2e.run("xdotool", "mousemove", "--window", str(main), str(width // 2), str(height // 2))
+    e2e.wait_until("the last row of panels in view", lambda: (
+        e2e.run("xdotool", "click", "--repeat", "5", "5") and long_bar_whole(e2e.Shot("root"))))
+    print("at 125 % the window fits the screen and its last row of panels can be reached")
+    # The window's keys and its brief sign, over the window as it stands on the screen.
+    e2e.run("xdotool", "windowfocus", "--sync", str(main))
+    e2e.run("xdotool", "key", "ctrl+shift+c")
+    e2e.check_sign(main, "画面をコピー")
+    e2e.check(program.poll() is None, "the program ended by itself")
+
+
+# Each scale: its name, the resources' Xft.dpi, whether Qt scales by it, and what the window must do there.
+SCALES = (
+    ("at 100 %", 96, False, as_always),
+    ("at 125 %", 120, True, fits_and_scrolls),
+)
+
+
+def at_scale(binary, scratch, dpi, scaled, check):
+    set_dpi(dpi)
+    program = start(binary, scratch, scaled=scaled)
     try:
         main = e2e.wait_until("the main window", lambda: program.poll() is None and
                               e2e.window_named(program.pid, e2e.WINDOW_NAME))
-        size = e2e.window_geometry(main)[2:]
-        e2e.check(size == (994, 697), f"at 100 % the window is {size}, not 994x697")
-        print("at 100 % the window is as always")
-    finally:
-        e2e.stop(program)
-
-
-def at_125_percent(binary, scratch):
-    set_dpi(120)
-    program = start(binary, scratch, scaled=True)
-    try:
-        main = e2e.wait_until("the main window", lambda: program.poll() is None and
-                              e2e.window_named(program.pid, e2e.WINDOW_NAME))
-        left, top, width, height = e2e.window_geometry(main)
-        e2e.check(left >= 0 and top >= 0 and left + width <= SCREEN[0] and top + height <= SCREEN[1],
-                  f"at 125 % the window ({left},{top} {width}x{height}) does not fit the screen {SCREEN}")
-        e2e.wait_until("the question panels", lambda: e2e.Shot(main).at(round((e2e.PANELS[1][0] + 1) * 1.25),
-                                                                      round((e2e.PANELS[1][1] + 30) * 1.25)) ==
-                       (255, 255, 255))
-        button = (round(e2e.BUTTON1[0] * 1.25), round(e2e.BUTTON1[1] * 1.25))
-        e2e.click(main, button)
-        e2e.wait_until("the results file", lambda: os.path.exists(os.path.join(scratch, e2e.RESULTS)))
-        e2e.check(not long_bar_whole(e2e.Shot("root")), "the last row of panels was in view before scrolling")
-        # The wheel over the panels scrolls the client area down to its foot.
-        e2e.run("xdotool", "mousemove", "--window", str(main), str(width // 2), str(height // 2))
-        e2e.wait_until("the last row of panels in view", lambda: (
-            e2e.run("xdotool", "click", "--repeat", "5", "5") and long_bar_whole(e2e.Shot("root"))))
-        print("at 125 % the window fits the screen and its last row of panels can be reached")
-        # The window's keys and its brief sign, over the window as it stands on the screen.
-        e2e.run("xdotool", "windowfocus", "--sync", str(main))
-        e2e.run("xdotool", "key", "ctrl+shift+c")
-        e2e.check_sign(main, "画面をコピー")
-        e2e.check(program.poll() is None, "the program ended by itself")
+        check(program, main, scratch)
     finally:
         e2e.stop(program)
 
@@ -106,10 +110,10 @@ def main():
                    sys.executable, os.path.abspath(__file__), binary]
         return subprocess.run(command, env=env).returncode
 
-    for what, scenario in (("at 100 %", at_100_percent), ("at 125 %", at_125_percent)):
-        def on_a_copy(binary, scratch, scenario=scenario):
+    for what, dpi, scaled, check in SCALES:
+        def on_a_copy(binary, scratch, dpi=dpi, scaled=scaled, check=check):
             shutil.copytree(e2e.FIXTURE, scratch, dirs_exist_ok=True, symlinks=True)
-            scenario(binary, scratch)
+            at_scale(binary, scratch, dpi, scaled, check)
 
         failed = e2e.run_in_scratch(f"small screen's test {what}", on_a_copy, binary)
         if failed:

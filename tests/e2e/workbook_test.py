@@ -18,14 +18,7 @@ import sys
 import tempfile
 import zipfile
 
-SYSTEM_PYTHON = "/usr/bin/python3"  # Debian's python3-openpyxl lives in the system interpreter's path
-try:
-    import openpyxl
-except ImportError:
-    if os.path.exists(SYSTEM_PYTHON) and os.path.realpath(sys.executable) != os.path.realpath(SYSTEM_PYTHON):
-        os.execv(SYSTEM_PYTHON, [SYSTEM_PYTHON] + sys.argv)
-    print("skipped: python3-openpyxl is not installed")
-    sys.exit(77)
+from openpyxl_or_skip import openpyxl  # may run this test again under the system python, or skip it
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 FIXTURE = os.path.join(HERE, "fixture")
@@ -50,8 +43,8 @@ def run(binary, *arguments, cwd, lang="C.UTF-8", tmpdir=None):
     return subprocess.run([binary, *arguments], cwd=cwd, env=env, capture_output=True, timeout=60)
 
 
-def rows_of(sheet):
-    return [list(row) for row in sheet.iter_rows(values_only=True)]
+def rows_of(sheet, **limits):
+    return [list(row) for row in sheet.iter_rows(values_only=True, **limits)]
 
 
 def check_summary_sheet(sheet, tally):

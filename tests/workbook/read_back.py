@@ -20,14 +20,8 @@ import tempfile
 import zipfile
 import xml.dom.minidom
 
-SYSTEM_PYTHON = "/usr/bin/python3"
-try:
-    import openpyxl
-except ImportError:
-    if os.path.exists(SYSTEM_PYTHON) and os.path.realpath(sys.executable) != os.path.realpath(SYSTEM_PYTHON):
-        os.execv(SYSTEM_PYTHON, [SYSTEM_PYTHON] + sys.argv)
-    print("skipped: python3-openpyxl is not installed")
-    sys.exit(77)
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
+from openpyxl_or_skip import openpyxl  # noqa: E402
 
 
 ESCAPE = re.compile("_x([0-9A-Fa-f]{4})_")

@@ -23,20 +23,16 @@ RESPONDENTS_ON_FIRST = LAST_ROW - 2  # below the two header rows
 ANSWERS_ON_FIRST = LAST_ROW - 2  # below the first question's heading and header
 
 
-def sheet_rows(book, name, **limits):
-    return [list(row) for row in book[name].iter_rows(values_only=True, **limits)]
-
-
 def past_a_sheet(book, path):
     check(book.sheetnames == ["集計", "回答者", "回答者 (2)", "自由記述", "自由記述 (2)"], f"sheets {book.sheetnames}")
-    summary = sheet_rows(book, "集計", max_row=3)
+    summary = rows_of(book["集計"], max_row=3)
     check(summary[2][:2] == ["回答者数", PAST_ONE_SHEET], f"respondents: {summary[2]}")
     for name in ("回答者", "自由記述"):
         check(book[name].max_row == LAST_ROW, f"{name} ends at row {book[name].max_row}")
 
     # The continuation repeats the header rows, then the respondents after the first sheet's last one.
-    header = sheet_rows(book, "回答者", max_row=2)
-    respondents = sheet_rows(book, "回答者 (2)")
+    header = rows_of(book["回答者"], max_row=2)
+    respondents = rows_of(book["回答者 (2)"])
     check(respondents[:2] == header, f"header rows {respondents[:2]} against {header}")
     expected = []
     for r in range(RESPONDENTS_ON_FIRST + 1, PAST_ONE_SHEET + 1):
@@ -48,7 +44,7 @@ def past_a_sheet(book, path):
     check('topLeftCell="C3"' in continued and '<autoFilter ref="A2:F5"/>' in continued, f"sheet 3: {continued[:600]}")
 
     # The first question's answers go on under its heading again; the second question follows them.
-    answers = sheet_rows(book, "自由記述 (2)")
+    answers = rows_of(book["自由記述 (2)"])
     check(answers[:2] == [["第1問目", "first", None, None], ["回答", "人数", None, "回答一覧"]], f"heading {answers[:2]}")
     lines = [[f"a{r}", 1, None, f"a{r}"] for r in range(ANSWERS_ON_FIRST + 1, PAST_ONE_SHEET + 1)]
     check(answers[2:2 + len(lines)] == lines, f"continued answers {answers[2:2 + len(lines)]}")
@@ -106,7 +102,7 @@ def total_beside(book, path):
 def total_past_the_columns(book, path):
     folders = FOLDERS_BESIDE + 1
     check_total_sheets(book, path, folders)
-    rows = [row[:8] for row in sheet_rows(book, "集計")]
+    rows = [row[:8] for row in rows_of(book["集計"])]
     check(book["集計"].max_column <= 8, f"the total's figures reach column {book['集計'].max_column}")
     respondents = [f % 3 for f in range(1, folders + 1)]
     check(rows[2][:2] == ["回答者数", sum(respondents)] and rows[4][1] == f"合計（{folders} フォルダー）",
