@@ -2,8 +2,10 @@
 // the check cannot tell about, is left to Qt. Displays of the test's own: sockets that listen, or none.
 #include "cli/display_check.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <netinet/in.h>
+#include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
@@ -56,6 +58,23 @@ class Listener {
   int fd_;
 };
 
+// The machine's X display numbers, held while a case uses one: cases run at once (ctest --parallel) would
+// otherwise pick the same free number, and one's listening server would be the other's missing display.
+class DisplayNumbersHeld {
+ public:
+  DisplayNumbersHeld() : fd_(::open("/tmp/torivo-display-check.lock", O_RDONLY | O_CREAT | O_CLOEXEC, 0666)) {
+    if (fd_ >= 0) ::flock(fd_, LOCK_EX);
+  }
+  ~DisplayNumbersHeld() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  DisplayNumbersHeld(const DisplayNumbersHeld&) = delete;
+  DisplayNumbersHeld& operator=(const DisplayNumbersHeld&) = delete;
+
+ private:
+  int fd_;
+};
+
 // An X display number with nothing behind it (no socket of either kind, no TCP port), found by taking its
 // addresses for a moment.
 int FreeX11Display() {
@@ -73,6 +92,7 @@ Displays Unreachable(const char* display, const char* wayland, const char* runti
 }
 
 TEST(DisplayCheck, AnX11DisplayWithNoServerIsToldAndOneThatListensIsLeftToQt) {
+  const DisplayNumbersHeld held;
   const int number = FreeX11Display();
   ASSERT_GE(number, 0);
   const std::string local = std::string(":").append(std::to_string(number));
@@ -101,6 +121,7 @@ TEST(DisplayCheck, AnX11DisplayWithNoServerIsToldAndOneThatListensIsLeftToQt) {
 }
 
 TEST(DisplayCheck, AWaylandDisplayIsItsSocketInTheRuntimeFolder) {
+  const DisplayNumbersHeld held;
   testing_support::ScratchFolder runtime;
   const std::string dir = runtime.path().string();
   EXPECT_EQ(Unreachable(nullptr, "wayland-7", dir.c_str()), Displays{"wayland-7"});
