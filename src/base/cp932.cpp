@@ -4,8 +4,10 @@
 
 #include <array>
 #include <string>
+#include <utility>
 
 #include "base/text.h"
+#include "base/utf8.h"
 
 namespace base {
 
@@ -37,6 +39,9 @@ class Cp932Table {
     }
     ::iconv_close(cd);
   }
+
+  // The character of the pair `lead`, `trail`; U+FFFD where it names none.
+  char16_t pair(unsigned lead, unsigned trail) const { return pairs_[PairIndex(lead, trail)]; }
 
   // Hands each character's UTF-16 unit to `emit`; `ascii` takes a byte below 0x80, which is itself.
   template <typename Ascii, typename Emit>
@@ -84,6 +89,49 @@ const Cp932Table& Table() {
   return table;
 }
 
+// The decoder's table read backwards, made on the first text encoded: for each UTF-16 unit its code, one
+// byte (below 0x100) or a pair (lead << 8 | trail); 0 where it has none.
+class Cp932Codes {
+ public:
+  Cp932Codes() {
+    codes_.fill(0);
+    const Cp932Table& table = Table();
+    for (unsigned b = 0; b < 0x100; ++b) {
+      if (b < 0x80 || (b >= 0xA1 && b <= 0xDF)) codes_[b < 0x80 ? b : 0xFF61 + (b - 0xA1)] = static_cast<char16_t>(b);
+    }
+    for (unsigned lead = 0x81; lead <= 0xFC; ++lead) {
+      if (!IsLeadByte(static_cast<unsigned char>(lead))) continue;
+      for (unsigned trail = 0x40; trail <= 0xFC; ++trail) {
+        if (!IsTrailByte(static_cast<unsigned char>(trail))) continue;
+        const char16_t c = table.pair(lead, trail);
+        if (c == kReplacement || (c >= 0xE000 && c <= 0xF8FF)) continue;
+        const auto code = static_cast<char16_t>(lead << 8 | trail);
+        if (codes_[c] == 0 || Preferred(code, codes_[c])) codes_[c] = code;
+      }
+    }
+    // Unix's Shift_JIS characters where Windows has its own, typed by Japanese input on Linux.
+    constexpr std::pair<char16_t, char16_t> kUnixTwins[] = {{0x301C, 0xFF5E}, {0x2016, 0x2225}, {0x2212, 0xFF0D},
+                                                            {0x2014, 0x2015}, {0x00A2, 0xFFE0}, {0x00A3, 0xFFE1},
+                                                            {0x00AC, 0xFFE2}};
+    for (const auto& [unix, windows] : kUnixTwins) {
+      if (codes_[unix] == 0) codes_[unix] = codes_[windows];
+    }
+  }
+
+  char16_t code(char32_t c) const { return c < codes_.size() ? codes_[c] : 0; }
+
+ private:
+  // Of two codes for one character, the one Windows writes: the lower, but IBM's extension (FA-FC) before
+  // NEC's copy of it (ED-EE).
+  static bool Preferred(char16_t code, char16_t other) {
+    const auto ibmCopy = [](char16_t c) { return c >= 0xED00 && c < 0xEF00; };
+    if (ibmCopy(code) != ibmCopy(other)) return ibmCopy(other);
+    return code < other;
+  }
+
+  std::array<char16_t, 0x10000> codes_;
+};
+
 void AppendUtf8(Bytes& out, char16_t c) {
   if (c < 0x800) {
     out += static_cast<char>(0xC0 | c >> 6);
@@ -114,6 +162,26 @@ std::size_t Utf16FromCp932(std::string_view cp932, char16_t* out) {
   Table().decode(
       cp932, [&to](unsigned char b) { *to++ = b; }, [&to](char16_t c) { *to++ = c; });
   return static_cast<std::size_t>(to - out);
+}
+
+Cp932Encoded Cp932FromUtf8(std::string_view utf8) {
+  static const Cp932Codes codes;
+  Cp932Encoded out;
+  out.bytes.reserve(utf8.size());
+  for (std::size_t at = 0; at < utf8.size();) {
+    const Utf8Decoded c = DecodeUtf8(utf8, at);
+    const char16_t code = c.valid() ? codes.code(c.value) : 0;
+    if (code == 0 && !(c.valid() && c.value == 0)) {
+      out.bytes.clear();
+      out.refused = c.valid() ? c.value : U'\uFFFD';
+      out.refusedAt = at;
+      return out;
+    }
+    if (code >= 0x100) out.bytes += static_cast<char>(code >> 8);
+    out.bytes += static_cast<char>(code & 0xFF);
+    at += c.length;
+  }
+  return out;
 }
 
 bool IsWholeCp932(std::string_view bytes) {

@@ -104,6 +104,12 @@ FileError FileError::InTemporaryFolder(int err, const DiskName& folder) {
   return error;
 }
 
+FileError FileError::retold(Bytes message) const {
+  FileError error(code_, number_, std::move(message));
+  error.systemError_ = systemError_;
+  return error;
+}
+
 NameClashError::NameClashError(std::vector<DiskName> names)
     : AppError(NameClashMessage(names)), names_(std::move(names)) {}
 

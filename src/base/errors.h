@@ -45,6 +45,9 @@ class FileError : public AppError {
   // "一時フォルダー「folder」に書き込めません：" and the table's message. Code and number are err's.
   static FileError InTemporaryFolder(int err, const DiskName& folder);
 
+  // The same failure told in other words (which file it was, say): code and numbers stay.
+  FileError retold(Bytes message) const;
+
   ErrorCode code() const { return code_; }
   // The number the user sees: the table code's, or the system's number of an I/O error.
   int number() const { return number_; }

@@ -1,6 +1,7 @@
 #include "base/file_calls.h"
 
 #include <fcntl.h>
+#include <stdio.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -19,6 +20,9 @@ ssize_t FileCalls::write(int fd, const void* data, std::size_t size) { return ::
 int FileCalls::fsync(int fd) { return ::fsync(fd); }
 int FileCalls::close(int fd) { return ::close(fd); }
 int FileCalls::rename(int folder, const char* from, const char* to) { return ::renameat(folder, from, folder, to); }
+int FileCalls::renameNoReplace(int folder, const char* from, const char* to) {
+  return RenameNoReplace(folder, from, folder, to);
+}
 int FileCalls::unlink(int folder, const char* name) { return ::unlinkat(folder, name, 0); }
 int FileCalls::mayWrite(int folder, const char* name) { return ::faccessat(folder, name, W_OK, AT_EACCESS); }
 
@@ -37,6 +41,24 @@ FileCalls& Calls() {
 }
 
 }  // namespace
+
+int RenameNoReplace(int fromFolder, const char* from, int toFolder, const char* to) {
+  if (::renameat2(fromFolder, from, toFolder, to, RENAME_NOREPLACE) == 0) return 0;
+  if (errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP) return -1;
+  // A link refuses an existing target as the rename would have.
+  if (::linkat(fromFolder, from, toFolder, to, 0) == 0) {
+    ::unlinkat(fromFolder, from, 0);
+    return 0;
+  }
+  if (errno != EPERM && errno != EOPNOTSUPP) return -1;
+  struct stat info {};
+  if (::fstatat(toFolder, to, &info, AT_SYMLINK_NOFOLLOW) == 0) {
+    errno = EEXIST;
+    return -1;
+  }
+  if (errno != ENOENT) return -1;
+  return ::renameat(fromFolder, from, toFolder, to);
+}
 
 void WriteAll(FileCalls& calls, int fd, std::string_view contents) {
   while (!contents.empty()) {

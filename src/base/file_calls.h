@@ -20,10 +20,18 @@ class FileCalls {
   virtual int fsync(int fd);
   virtual int close(int fd);
   virtual int rename(int folder, const char* from, const char* to);
+  // Renames without ever replacing what is at `to` (EEXIST then); see RenameNoReplace.
+  virtual int renameNoReplace(int folder, const char* from, const char* to);
   virtual int unlink(int folder, const char* name);
   // 0 when the process may write the existing file.
   virtual int mayWrite(int folder, const char* name);
 };
+
+// Renames `from` of the folder `fromFolder` to `to` of `toFolder` without replacing whatever is at the
+// target: returns 0, or -1 with errno set (EEXIST when the target is there). On a file system that cannot
+// refuse to replace in the rename itself, the file is linked to the target and its old name removed; where
+// there are no links either, the name at least was free just before.
+int RenameNoReplace(int fromFolder, const char* from, int toFolder, const char* to);
 
 // The calls in place: the system's, or a test's. Reading threads take them too, so the switch is atomic.
 FileCalls& CurrentFileCalls();

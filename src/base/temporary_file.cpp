@@ -101,8 +101,10 @@ extern "C" void RemoveTemporaryThenRaise(int signal) {
 
 }  // namespace
 
-void RemoveStaleTemporaries(int folder, const Bytes& name) {
-  const Bytes prefix = NamePrefix(name);
+namespace {
+
+// Removes the leftovers among the folder's entries whose name `isTemporary` takes.
+void RemoveLeftOvers(int folder, const std::function<bool(std::string_view entry)>& isTemporary) {
   // A descriptor of its own: closing the listing must not close the folder.
   const int listed = ::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (listed < 0) return;  // the write that follows reports a folder it cannot use
@@ -112,8 +114,26 @@ void RemoveStaleTemporaries(int folder, const Bytes& name) {
     return;
   }
   while (const dirent* entry = ::readdir(dir.get())) {
-    if (IsTemporaryName(entry->d_name, prefix)) RemoveIfLeftOver(::dirfd(dir.get()), entry->d_name);
+    if (isTemporary(entry->d_name)) RemoveIfLeftOver(::dirfd(dir.get()), entry->d_name);
   }
+}
+
+}  // namespace
+
+void RemoveStaleTemporaries(int folder, const Bytes& name) {
+  const Bytes prefix = NamePrefix(name);
+  RemoveLeftOvers(folder, [&prefix](std::string_view entry) { return IsTemporaryName(entry, prefix); });
+}
+
+void RemoveStaleTemporariesOf(int folder, const std::function<bool(std::string_view name)>& isFile) {
+  RemoveLeftOvers(folder, [&isFile](std::string_view entry) {
+    // ".<name>.<number>.tmp": the name is what lies between the first dot and the dot before the number.
+    if (!entry.starts_with('.') || !entry.ends_with(kSuffix)) return false;
+    const std::size_t dot = entry.rfind('.', entry.size() - kSuffix.size() - 1);
+    if (dot == std::string_view::npos || dot == 0) return false;
+    const std::string_view name = entry.substr(1, dot - 1);
+    return isFile(name) && IsTemporaryName(entry, NamePrefix(name));
+  });
 }
 
 TemporaryFile CreateTemporary(FileCalls& calls, int folder, const Bytes& name) {

@@ -7,6 +7,8 @@
 // through or waited on, and a leftover is told from a live writer's file by its lock, not by a process id
 // (which another PID namespace or another machine on a shared folder may use too).
 #include <cstddef>
+#include <functional>
+#include <string_view>
 
 #include "base/bytes.h"
 #include "base/file_calls.h"
@@ -20,6 +22,10 @@ namespace base {
 // temporary name of it, except a regular file whose lock a writer holds. A link, a named pipe or the like is
 // removed itself, never opened or followed; a folder stays.
 void RemoveStaleTemporaries(int folder, const Bytes& name);
+
+// The same beside every file whose name, as its temporary names carry it (cut to kTemporaryNameBytes),
+// `isFile` takes: for a writer whose files each get a new name, whose own clean-up never meets a leftover.
+void RemoveStaleTemporariesOf(int folder, const std::function<bool(std::string_view name)>& isFile);
 
 // The most bytes of the file's name a temporary name carries.
 inline constexpr std::size_t kTemporaryNameBytes = 32;

@@ -320,17 +320,6 @@ Bytes TrashName(std::string_view name, unsigned number) {
   return Bytes(name.substr(0, room)) + suffix;
 }
 
-// Renames without replacing whatever is at the target. Returns 0 or the errno.
-int RenameNoReplace(int fromFolder, const char* from, int toFolder, const char* to) {
-  if (::renameat2(fromFolder, from, toFolder, to, RENAME_NOREPLACE) == 0) return 0;
-  if (errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP) return errno;
-  // A file system that cannot refuse to replace: the name at least was free just before.
-  struct stat info {};
-  if (::fstatat(toFolder, to, &info, AT_SYMLINK_NOFOLLOW) == 0) return EEXIST;
-  if (errno != ENOENT) return errno;
-  return ::renameat(fromFolder, from, toFolder, to) == 0 ? 0 : errno;
-}
-
 // Raises FileNotFound when the file `name` of the folder is gone: there is nothing of it to move.
 void ThrowWhenGone(int folder, const Bytes& name) {
   struct stat info {};
@@ -362,7 +351,7 @@ void MoveInto(const FolderTrash::Opened& trash, int folder, const Bytes& name) {
       throw;
     }
     int err = calls.close(fd) == 0 ? 0 : errno;
-    if (err == 0) err = RenameNoReplace(folder, name.c_str(), trash.files.get(), trashName.c_str());
+    if (err == 0 && RenameNoReplace(folder, name.c_str(), trash.files.get(), trashName.c_str()) != 0) err = errno;
     if (err == 0) return;
     ::unlinkat(trash.info.get(), infoName.c_str(), 0);
     if (err == EEXIST) continue;  // a file in the trash without a record: left alone, under its name

@@ -4,6 +4,7 @@
 // beyond U+10FFFF. Any other byte is a bad byte standing alone: stepping over it takes one byte, so that a
 // walk never stalls and never swallows a good character after it.
 #include <cstddef>
+#include <string>
 #include <string_view>
 
 namespace base {
@@ -28,6 +29,9 @@ struct Utf8Decoded {
 // The character that starts at `at` (before the end of `text`). A bad sequence is told by the first byte
 // that cannot be part of it.
 Utf8Decoded DecodeUtf8(std::string_view text, std::size_t at);
+
+// The character `value` (a code point of Unicode, no surrogate) in UTF-8.
+std::string Utf8Of(char32_t value);
 
 // Bytes of the character that starts at `at`, or 0 when no character starts there.
 std::size_t Utf8CharacterAt(std::string_view text, std::size_t at);

@@ -1,5 +1,6 @@
 // The one decoder of CP932 into Unicode: Windows' mapping, U+FFFD for what is no character, the same
-// characters in UTF-8 and UTF-16, and whether bytes are whole CP932 characters.
+// characters in UTF-8 and UTF-16, and whether bytes are whole CP932 characters; and the way back, from a
+// person's UTF-8 to the codes Windows writes.
 #include "base/cp932.h"
 
 #include <gtest/gtest.h>
@@ -104,6 +105,86 @@ TEST(IsWholeCp932, OnlyWholeCharactersThatCp932Defines) {
   };
   for (const Case& c : cases) {
     EXPECT_EQ(base::IsWholeCp932(c.bytes), c.whole) << c.what;
+  }
+}
+
+// Every pair and byte the decoder gives a character (but the user-defined area) is taken back to a code that
+// decodes to that character again; where a character has two codes, to the one Windows writes.
+TEST(Cp932FromUtf8, EveryCharacterBackToItsCodeAndRepeatsToWindowsOwn) {
+  std::size_t pairs = 0;
+  for (unsigned first = 0; first < 0x100; ++first) {
+    for (unsigned second = 0; second < 0x100; ++second) {
+      const std::string cp932 = first < 0x80 || (first >= 0xA1 && first <= 0xDF)
+                                    ? std::string{static_cast<char>(first)}
+                                    : std::string{static_cast<char>(first), static_cast<char>(second)};
+      if (cp932.size() == 1 && second > 0) continue;
+      if (!base::IsWholeCp932(cp932)) continue;
+      const std::string utf8 = base::Utf8FromCp932(cp932);
+      if (first >= 0xF0 && first <= 0xF9) {
+        EXPECT_FALSE(base::Cp932FromUtf8(utf8).ok()) << "user-defined " << std::hex << first << " " << second;
+        continue;
+      }
+      const base::Cp932Encoded back = base::Cp932FromUtf8(utf8);
+      ASSERT_TRUE(back.ok()) << std::hex << first << " " << second;
+      ASSERT_EQ(base::Utf8FromCp932(back.bytes), utf8) << std::hex << first << " " << second;
+      pairs += cp932.size() == 2;
+    }
+  }
+  EXPECT_GT(pairs, 7000u);
+  struct Case {
+    const char* what;
+    std::string utf8;
+    std::string cp932;
+  };
+  const Case cases[] = {
+      {"ASCII and control bytes", "a\\~\t\x7F", "a\\~\t\x7F"},
+      {"kana and kanji", "アンケート回答", Sjis("アンケート回答")},
+      {"half-width katakana", "ｱﾝｹｰﾄ", "\xB1\xDD\xB9\xB0\xC4"},
+      {"∵ of JIS, not of NEC's row 13 or IBM's", "∵", "\x81\xE6"},
+      {"≒ of JIS, not of NEC's row 13", "≒", "\x81\xE0"},
+      {"￢ of JIS, not of NEC's copy of IBM's or IBM's", "￢", "\x81\xCA"},
+      {"Ⅰ of NEC's row 13, not IBM's", "Ⅰ", "\x87\x54"},
+      {"№ of NEC's row 13, not IBM's", "№", "\x87\x82"},
+      {"ⅰ of IBM's, not NEC's copy", "ⅰ", "\xFA\x40"},
+      {"髙 of IBM's, not NEC's copy", "髙", "\xFB\xFC"},
+      {"WAVE DASH as ～", "\xE3\x80\x9C", "\x81\x60"},
+      {"DOUBLE VERTICAL LINE as ∥", "\xE2\x80\x96", "\x81\x61"},
+      {"MINUS SIGN as －", "\xE2\x88\x92", "\x81\x7C"},
+      {"EM DASH as ―", "\xE2\x80\x94", "\x81\x5C"},
+      {"¢ £ ¬ as ￠ ￡ ￢", "\xC2\xA2\xC2\xA3\xC2\xAC", "\x81\x91\x81\x92\x81\xCA"},
+  };
+  for (const Case& c : cases) {
+    const base::Cp932Encoded encoded = base::Cp932FromUtf8(c.utf8);
+    EXPECT_TRUE(encoded.ok()) << c.what;
+    EXPECT_EQ(encoded.bytes, c.cp932) << c.what;
+  }
+}
+
+TEST(Cp932FromUtf8, RefusesTheFirstCharacterWithoutACode) {
+  struct Case {
+    const char* what;
+    std::string utf8;
+    char32_t refused;
+    std::size_t at;
+  };
+  const Case cases[] = {
+      {"an emoji", "名前\xF0\x9F\x98\x80です", U'\U0001F600', 6},
+      {"a letter of another script", "ab\xD5\xA1", U'\u0561', 2},
+      {"a kanji CP932 lacks", "\xF0\xA0\xAE\xB7", U'\U00020BB7', 0},
+      {"private use", "\xEE\x80\x80", U'\uE000', 0},
+      {"no UTF-8",
+       "a\xFF"
+       "b",
+       U'\uFFFD', 1},
+      {"a cut character", "a\xE3\x81", U'\uFFFD', 1},
+      {"the first of two", "€\xF0\x9F\x98\x80", U'\u20AC', 0},
+  };
+  for (const Case& c : cases) {
+    const base::Cp932Encoded encoded = base::Cp932FromUtf8(c.utf8);
+    EXPECT_FALSE(encoded.ok()) << c.what;
+    EXPECT_EQ(encoded.refused.value_or(0), c.refused) << c.what;
+    EXPECT_EQ(encoded.refusedAt, c.at) << c.what;
+    EXPECT_TRUE(encoded.bytes.empty()) << c.what;
   }
 }
 

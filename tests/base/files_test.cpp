@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "base/errors.h"
+#include "base/file_calls.h"
 #include "base/folder.h"
 #include "base/text_lines.h"
 #include "support/scratch_folder.h"
@@ -178,6 +179,22 @@ struct ErrnoCase {
   int code;
   const char* message;
 };
+
+// A rename that never replaces: refused where the name is taken, both files as they were.
+TEST(Files, RenameNoReplaceLeavesATakenNameAlone) {
+  testing_support::ScratchFolder folder;
+  folder.write("mine", "mine");
+  folder.write("theirs", "theirs");
+  const base::Folder open(folder.path().string());
+  errno = 0;
+  EXPECT_EQ(base::RenameNoReplace(open.descriptor(), "mine", open.descriptor(), "theirs"), -1);
+  EXPECT_EQ(errno, EEXIST);
+  EXPECT_EQ(folder.read("mine"), "mine");
+  EXPECT_EQ(folder.read("theirs"), "theirs");
+  EXPECT_EQ(base::CurrentFileCalls().renameNoReplace(open.descriptor(), "mine", "free"), 0);
+  EXPECT_FALSE(folder.exists("mine"));
+  EXPECT_EQ(folder.read("free"), "mine");
+}
 
 TEST(Files, ErrnoMapsToTheMessageTable) {
   const ErrnoCase cases[] = {

@@ -66,6 +66,10 @@ TEST(Utf8Decode, TellsEachCharacterAndWhyABadSequenceIsNone) {
     EXPECT_EQ(base::IsUtf8(s.bytes), c.valid());
     EXPECT_EQ(base::IsUtf8("0123456789" + s.bytes + "0123456789"), c.valid());
     EXPECT_EQ(base::DecodeUtf8("ab" + s.bytes, 2).fault, s.fault);
+    // And a character is written back as the very bytes it was read from.
+    if (c.valid()) {
+      EXPECT_EQ(base::Utf8Of(c.value), s.bytes);
+    }
   }
 }
 

@@ -32,6 +32,7 @@ class FaultyFileCalls : public base::FileCalls {
   int fsyncError = 0;
   int closeError = 0;  // the file is still closed
   int renameError = 0;
+  int renameNoReplaceError = 0;
   // Bytes accepted before writes fail with writeError: a disk that fills (0: every write fails).
   std::size_t writeLimit = static_cast<std::size_t>(-1);
   int writeError = ENOSPC;
@@ -75,6 +76,9 @@ class FaultyFileCalls : public base::FileCalls {
   }
   int rename(int folder, const char* from, const char* to) override {
     return renameError != 0 ? fail(renameError) : FileCalls::rename(folder, from, to);
+  }
+  int renameNoReplace(int folder, const char* from, const char* to) override {
+    return renameNoReplaceError != 0 ? fail(renameNoReplaceError) : FileCalls::renameNoReplace(folder, from, to);
   }
   int mayWrite(int folder, const char* name) override {
     return mayWriteError != 0 ? fail(mayWriteError) : FileCalls::mayWrite(folder, name);
