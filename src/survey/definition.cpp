@@ -43,6 +43,11 @@ class DefinitionLines {
 
 }  // namespace
 
+std::string_view QuestionTagOf(std::string_view line) {
+  const KindTag* tag = KindTagOf(line);
+  return tag != nullptr ? tag->tag : std::string_view();
+}
+
 Survey ParseSurvey(std::string& contents) {
   Survey survey;
   survey.savedAsUtf8 = base::IsUtf8RatherThanCp932(contents);  // before the lines are split in place
@@ -73,10 +78,15 @@ Survey ParseSurvey(std::string& contents) {
   return survey;
 }
 
-Survey ReadSurvey(const SurveyFolder& folder) {
+std::string ReadDefinitionBytes(const SurveyFolder& folder) {
   const std::shared_ptr<const base::Folder> data = folder.openData();
   std::string contents;
   base::ReadWholeFile(*data, FindEntry(*data, kDefinitionName), contents, base::Links::Follow);
+  return contents;
+}
+
+Survey ReadSurvey(const SurveyFolder& folder) {
+  std::string contents = ReadDefinitionBytes(folder);
   return ParseSurvey(contents);
 }
 

@@ -14,8 +14,16 @@ namespace survey {
 inline constexpr std::string_view kDefinitionName = "data0.txt";
 inline constexpr std::string_view kDefinitionPath = "data/data0.txt";
 
+// The kind tag a line starts with ("[R]", "[C]" or "[T]", compared exactly), which makes it a question line
+// from line 4 on; empty for none.
+std::string_view QuestionTagOf(std::string_view line);
+
 // The survey the file's bytes define (split into lines in place: `contents` is left rewritten).
 Survey ParseSurvey(std::string& contents);
+
+// The bytes of the survey folder's definition file; raises FileError (or NameClashError) when it cannot be
+// read.
+std::string ReadDefinitionBytes(const SurveyFolder& folder);
 
 // Reads and parses the definition of the survey folder; raises FileError (or NameClashError) when it cannot
 // be read.

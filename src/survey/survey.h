@@ -42,6 +42,7 @@ struct Question {
   bool isFreeText() const { return kind == QuestionKind::FreeText; }
   // The text of choice `number` (1 to kChoices).
   const Bytes& choice(int number) const { return base::Numbered(choices, number); }
+  bool operator==(const Question&) const = default;
 };
 
 // The questions by number, as the panels are numbered. Rows 11 and 12 exist and are never filled: no
@@ -51,6 +52,7 @@ class QuestionTable {
   static constexpr int kRows = 12;
   Question& operator[](int number) { return base::Numbered(rows_, number); }
   const Question& operator[](int number) const { return base::Numbered(rows_, number); }
+  bool operator==(const QuestionTable&) const = default;
 
  private:
   std::array<Question, kRows> rows_{};
@@ -62,6 +64,7 @@ struct Survey {
   QuestionTable questions;  // rows 1 to N filled without gaps, N at most kQuestions
   // The file was saved as UTF-8 rather than Shift_JIS (base::IsUtf8RatherThanCp932): its texts show garbled.
   bool savedAsUtf8 = false;
+  bool operator==(const Survey&) const = default;
 };
 
 }  // namespace survey

@@ -1,6 +1,9 @@
 #include "survey/survey_folder.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
 #include <vector>
 
@@ -18,6 +21,12 @@ SurveyFolder::SurveyFolder(std::shared_ptr<const base::Folder> start, base::Byte
 
 std::shared_ptr<const base::Folder> SurveyFolder::openData() const {
   return std::make_shared<const base::Folder>(*start_, dataName_ ? *dataName_ : FindEntry(*start_, kDataFolderName));
+}
+
+std::shared_ptr<const base::Folder> SurveyFolder::openOrMakeData() const {
+  const base::Bytes name = dataName_ ? *dataName_ : FindEntry(*start_, kDataFolderName);
+  if (::mkdirat(start_->descriptor(), name.c_str(), 0777) != 0 && errno != EEXIST) base::ThrowErrno(errno);
+  return std::make_shared<const base::Folder>(*start_, name);
 }
 
 base::Bytes FindEntry(const base::Folder& folder, std::string_view name) {

@@ -25,6 +25,9 @@ class SurveyFolder {
   // Opens the data folder as it is now. Raises FileError when it cannot be opened (FileNotFound when there is
   // none), NameClashError when several names could be meant.
   std::shared_ptr<const base::Folder> openData() const;
+  // The same, the data folder made first when there is none, for writing a definition. An entry at its name
+  // that is no folder (a file, a link that leads nowhere) is left as it is, and the open fails.
+  std::shared_ptr<const base::Folder> openOrMakeData() const;
 
  private:
   std::shared_ptr<const base::Folder> start_;

@@ -31,6 +31,7 @@ constexpr FixedTextEntry kEntries[] = {
 #include "qt_output/qt_output_texts.def"
 #include "qt_text/qt_text_texts.def"
 #include "report/report_texts.def"
+#include "survey/definition_texts.def"
 #include "tally/cross_texts.def"
 #include "tally/figure_texts.def"
 #include "tally/notice_texts.def"

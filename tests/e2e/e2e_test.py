@@ -4,8 +4,9 @@ with xdotool and checks what a user sees and gets: the results file, the bars on
 the enlarged view (measured on screenshots), previous/next, deleting the answer files with Enter and Esc into
 the desktop's trash, a tally after it that keeps the results file, and the answer files put back from the trash.
 Then, on a copy whose survey definition and one answer file were saved as UTF-8: a box after start-up, before
-the window, and one after the tally, whose results file holds every file's bytes as they are. Last, the
-window's own menu, the print dialog, the report saved as a PDF, the tally saved as an Excel workbook, the
+the window, that offers to convert the definition (declined, then accepted on a second start), and one after
+the tally, whose results file holds every file's bytes as they are. Last, the window's own menu, the print
+dialog, the report saved as a PDF, the tally saved as an Excel workbook, the
 cross table dialog and the total with a second folder saved as a PDF; after each save, the copy and the
 deleting, the brief sign over the window, also once the window has been activated again.
 
@@ -442,7 +443,8 @@ def folder_without_survey(binary, scratch):
 
 
 def utf8_scenario(binary, scratch):
-    """The definition and a01.ans saved as UTF-8: each is told of in a box; nothing else changes."""
+    """The definition and a01.ans saved as UTF-8: each is told of in a box, the definition's offering to
+    convert it, which is declined; nothing else changes."""
     data = os.path.join(scratch, "data")
     for name in ("data0.txt", "a01.ans"):
         path = os.path.join(data, name)
@@ -466,13 +468,17 @@ def utf8_scenario(binary, scratch):
         def notice():
             return window_named(program.pid, APP_TITLE)
 
-        # Start-up: the box comes before the window.
-        box = wait_until("the box about the definition", lambda: program.poll() is None and notice())
+        def offer():
+            return window_named(program.pid, CONFIRM_CAPTION)
+
+        # Start-up: the box, which offers to convert the definition, comes before the window; Esc answers No.
+        box = wait_until("the box about the definition", lambda: program.poll() is None and offer())
         check(window_named(program.pid, WINDOW_NAME) is None, "the window opened before the box was closed")
         run("xdotool", "windowfocus", "--sync", str(box))
-        run("xdotool", "key", "Return")
+        run("xdotool", "key", "Escape")
         main = wait_until("the main window", lambda: window_named(program.pid, WINDOW_NAME))
-        check(notice() is None, "a second box after start-up")
+        check(notice() is None and offer() is None, "a second box after start-up")
+        check(not os.path.exists(os.path.join(data, "data0.txt.bak")), "the definition was converted on No")
         # A click before the window is drawn may be lost.
         wait_until("the question panels", lambda: Shot(main).at(PANELS[1][0] + 1, PANELS[1][1] + 30) == (255, 255, 255))
         print("a definition saved as UTF-8 is told of before the window opens")
@@ -486,6 +492,25 @@ def utf8_scenario(binary, scratch):
         wait_until("the box to close", lambda: notice() is None)
         check(program.poll() is None, "the program ended by itself")
         print("an answer file saved as UTF-8 is told of after the tally")
+    finally:
+        stop(program)
+
+    # Started again, Enter answers Yes: the definition is rewritten in Shift_JIS, the file before kept, and
+    # the window opens with it read anew.
+    definition = os.path.join(data, "data0.txt")
+    with open(definition, "rb") as f:
+        utf8 = f.read()
+    program = subprocess.Popen([binary], cwd=scratch, env=program_env(scratch), stdout=subprocess.DEVNULL,
+                               stderr=subprocess.PIPE)
+    try:
+        box = wait_until("the offer to convert", lambda: program.poll() is None and offer())
+        run("xdotool", "windowfocus", "--sync", str(box))
+        run("xdotool", "key", "Return")
+        wait_until("the main window", lambda: window_named(program.pid, WINDOW_NAME))
+        check(open(definition, "rb").read() == utf8.decode("utf-8").encode("cp932"), "the definition was not converted")
+        check(open(definition + ".bak", "rb").read() == utf8, "the backup differs from the file before")
+        check(notice() is None and offer() is None, "a box after the conversion")
+        print("a definition saved as UTF-8 is converted on Yes")
     finally:
         stop(program)
 

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "base/numbered.h"
+#include "survey/skipped_lines.h"
 #include "survey/survey.h"
 #include "tally/result_figures.h"
 #include "toolkit/application.h"
@@ -63,7 +64,8 @@ class TForm1 : public toolkit::Window {
 
   // Window creation: runs FormCreate through the application, so that a failure is reported in the
   // error box and the window is left as far as FormCreate got. A definition saved as UTF-8 is told of
-  // afterwards, in a box of its own.
+  // afterwards, in a box of its own that offers to convert it, and then the lines the definition's reading
+  // skipped (app/definition_notices.cpp).
   void create();
 
   void FormCreate();
@@ -137,7 +139,11 @@ class TForm1 : public toolkit::Window {
   void buildLayout();
   std::array<QuestionPanel, survey::kQuestions> panels_{};
   QuestionPanel enlarged_{};
-  Utf8Notice definitionNotice_;  // noted by FormCreate once the definition is read, shown by create()
+  // Reads the definition and lays it out, noting what create() tells of it.
+  void readDefinition();
+  void showDefinitionNotices();
+  Utf8Notice definitionNotice_;                    // noted by FormCreate once the definition is read, shown by create()
+  std::vector<survey::SkippedLine> skippedLines_;  // the same
   void buildMenu();
   // Keeps the document of the last tally, or none: what the menu offers follows.
   void keepDocument(std::optional<tally::ResultDocument> document);

@@ -189,7 +189,7 @@ bool TForm1::enlargedViewShowing() const { return Button3->text() != texts::kOve
 void TForm1::create() {
   application.dispatch([this] { FormCreate(); });
   // After the error box, had there been one: only a definition that was read can have been noted.
-  definitionNotice_.show(application);
+  showDefinitionNotices();
 }
 
 }  // namespace window

@@ -3,6 +3,7 @@
 #include "base/files.h"
 #include "base/folder.h"
 #include "survey/definition.h"
+#include "survey/skipped_lines.h"
 #include "window/app/form1.h"
 
 namespace window {
@@ -28,11 +29,17 @@ void TForm1::FormCreate() {
     }
   }
   panel(1).box->hide();
+  readDefinition();
+}
+
+void TForm1::readDefinition() {
   // Read whole before anything changes: a definition that cannot be read leaves the window as it is.
-  const survey::Survey survey = survey::ReadSurvey(*state.StartDir);
-  state.survey = survey;
-  showSurvey(survey);
-  if (survey.savedAsUtf8) definitionNotice_.add(base::DiskName(std::string(survey::kDefinitionName)));
+  survey::CheckedSurvey checked = survey::ReadCheckedSurvey(*state.StartDir);
+  state.survey = std::move(checked.survey);
+  showSurvey(state.survey);
+  definitionNotice_ = Utf8Notice();
+  if (state.survey.savedAsUtf8) definitionNotice_.add(base::DiskName(std::string(survey::kDefinitionName)));
+  skippedLines_ = std::move(checked.skipped);
 }
 
 }  // namespace window

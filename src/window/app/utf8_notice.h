@@ -18,6 +18,9 @@ class Utf8Notice {
   explicit Utf8Notice(tally::Utf8Files files) : files_(std::move(files)) {}
   // Notes a file whose bytes base::IsUtf8RatherThanCp932 took for UTF-8.
   void add(const base::DiskName& name) { files_.add(name); }
+  bool noted() const { return files_.count() != 0; }
+  // What the box tells, its lines joined by CR.
+  base::Bytes text() const { return files_.noticeText(); }
   // The box, captioned with the application's title; none when no file was noted.
   void show(toolkit::Application& application) const;
 

@@ -28,12 +28,14 @@ TEST(Utf8Notice, ADefinitionSavedAsUtf8IsToldOfAfterStartUp) {
   FormFixture fixture;
   window::TForm1& form = fixture.start(kDefinition);
   EXPECT_TRUE(fixture.dialogs.errors.empty());
-  ASSERT_EQ(fixture.dialogs.informations.size(), 1u);
-  EXPECT_EQ(fixture.dialogs.informations[0].caption, window::texts::kAppTitle);
-  EXPECT_EQ(fixture.dialogs.informations[0].message,
-            Sjis("Shift_JISではないファイルがあります（UTF-8のようです）：data0.txt\r"
-                 "このようなファイルは全部で1個あります。\r"
-                 "これらのファイルの内容は文字化けして表示されます。"));
+  EXPECT_TRUE(fixture.dialogs.informations.empty());
+  // The box offers to convert the file (definition_notices_test.cpp); answered No, nothing else changes.
+  ASSERT_EQ(fixture.dialogs.confirmations.size(), 1u);
+  EXPECT_EQ(fixture.dialogs.confirmations[0], Sjis("Shift_JISではないファイルがあります（UTF-8のようです）：data0.txt\r"
+                                                   "このようなファイルは全部で1個あります。\r"
+                                                   "これらのファイルの内容は文字化けして表示されます。\r"
+                                                   "Shift_JISに変換して保存しますか？"));
+  EXPECT_EQ(fixture.folder.read("data/data0.txt"), kDefinition);
   // The survey is laid out as it always is, its bytes as they are.
   EXPECT_EQ(form.Label1->text(), "題");
   EXPECT_EQ(form.panel(1).question->text(), "質問");
@@ -63,6 +65,7 @@ TEST(Utf8Notice, NoBoxAtStartUpForShiftJisAsciiOrNoDefinition) {
     }
     EXPECT_EQ(fixture.dialogs.errors.size(), c.errors);
     EXPECT_TRUE(fixture.dialogs.informations.empty());
+    EXPECT_TRUE(fixture.dialogs.confirmations.empty());
   }
 }
 
