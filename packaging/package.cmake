@@ -14,7 +14,9 @@ set(TORIVO_RELEASE_DATE_RFC2822 "Wed, 16 Dec 2026 00:00:00 +0000")
 
 set(TORIVO_INSTALL_DOCDIR ${CMAKE_INSTALL_DATADIR}/doc/torivo3-syuukei)
 
-install(FILES resources/torivo3-syuukei.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+# The answering window has an entry of its own beside the tally's, for the classroom PC.
+install(FILES resources/torivo3-syuukei.desktop resources/torivo3-syuukei-answer.desktop
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES resources/torivo3-syuukei.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
 foreach(size 16 22 24 32 48 64 128)
   install(FILES resources/icons/${size}x${size}/torivo3-syuukei.png
@@ -63,7 +65,8 @@ from the survey's data folder, shows the count and a coloured bar of every
 choice and the free-text answers on one window, shows one question at a time
 enlarged, writes a table of every respondent's answers for a spreadsheet, and
 moves the answer files to the trash on request so that the next survey can
-start.
+start. Its answering window lets pupils answer the survey one after another
+at the classroom computer, each answer written as a new answer file.
 .
 Its window is in Japanese; the survey and answer files are Shift_JIS texts.")
 include(CPack)

@@ -1,13 +1,14 @@
 // Torivo 3 集計: the program entry. Answers the command line (in the user's language); a tally from
-// a script runs without a window and ends there. Otherwise settles the start folder, then sets the
-// application title, creates the main window (which reads the survey definition; a failure is reported
-// before the window appears), shows it and runs the message loop. Qt's own dialogs speak the user's
-// language; the window's texts are the program's own.
+// a script runs without a window and ends there. Otherwise settles the start folder; with --answer it opens
+// the answering window on it. Else it sets the application title, creates the main window (which reads the
+// survey definition; a failure is reported before the window appears), shows it and runs the message loop. Qt's own
+// dialogs speak the user's language; the window's texts are the program's own.
 #include <unistd.h>
 
 #include <QApplication>
 #include <iostream>
 
+#include "answer_window/answering_start.h"
 #include "cli/display_check.h"
 #include "cli/message_texts.h"
 #include "cli/script_tally.h"
@@ -50,7 +51,8 @@ int main(int argc, char** argv) {
   static int qtArgc = 1;
   static char* qtArgv[] = {argv[0], nullptr};
   QApplication qtApplication(qtArgc, qtArgv);
-  QGuiApplication::setDesktopFileName(QStringLiteral("torivo3-syuukei"));
+  QGuiApplication::setDesktopFileName(line.answer ? QStringLiteral("torivo3-syuukei-answer")
+                                                  : QStringLiteral("torivo3-syuukei"));
   const qt::QtTranslations qtTranslations;  // before the first dialog: the folder chooser
 
   if (line.fromDesktop) {
@@ -58,6 +60,7 @@ int main(int argc, char** argv) {
     start = cli::StartFromDesktop(line, folderDialogs);
     if (start.exitCode) return *start.exitCode;
   }
+  if (line.answer) return answer_window::RunAnsweringWindow(std::move(start.folder));
 
   qt::FlushQueue queue;
   qt::QtDialogs dialogs(queue);

@@ -89,6 +89,9 @@ CommandLine ParseCommandLine(std::span<const char* const> arguments, Language la
       case OptionKey::Desktop:
         line.fromDesktop = true;
         break;
+      case OptionKey::Answer:
+        line.answer = true;
+        break;
       case OptionKey::Tally:
         break;
       case OptionKey::Json:

@@ -22,6 +22,8 @@ struct CommandLine {
   // --desktop: started from the desktop menu or a file manager, where nobody reads standard error. Without
   // a folder the user picks one; a folder that cannot be entered is reported in a message box.
   bool fromDesktop = false;
+  // --answer: the answering window, where pupils answer the survey one after another, instead of the tally.
+  bool answer = false;
   // For Action::Run: the folder the window opens on.
   std::optional<std::string> folder;
   // For Action::Tally (--tally): the folders to tally, as given; none: the working directory.

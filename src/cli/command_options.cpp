@@ -18,6 +18,17 @@ constexpr CommandOption kOptions[] = {
       "デスクトップのメニューやファイルマネージャーから起動されたとき:\n"
       "FOLDER がなければ、まずアンケートのフォルダーを尋ねる。開けない FOLDER は\n"
       "標準エラー出力ではなくメッセージボックスで知らせる"}},
+    {OptionKey::Answer,
+     "--answer",
+     "",
+     "",
+     OptionAction::Window,
+     {"open the answering window instead of the tally: pupils answer the survey of\n"
+      "FOLDER one after another at this computer, each answer written into its\n"
+      "data folder as a new answer file",
+      "集計ではなく回答のウィンドウを開く: FOLDER のアンケートにこの\n"
+      "コンピューターで一人ずつ答え、回答は新しい回答ファイルとして\n"
+      "データフォルダーに書き込まれる"}},
     {OptionKey::Tally,
      "--tally",
      "",

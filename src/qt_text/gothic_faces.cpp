@@ -52,4 +52,13 @@ const QStringList& GothicFamilies(GothicFace face) {
   return face == GothicFace::FixedPitch ? fixedPitch : proportional;
 }
 
+QFont GothicFont(int pixels, bool bold) {
+  QFont font;
+  font.setFamilies(GothicFamilies(GothicFace::Proportional));
+  font.setStyleHint(QFont::SansSerif);
+  font.setPixelSize(pixels);
+  font.setBold(bold);
+  return font;
+}
+
 }  // namespace qt_text

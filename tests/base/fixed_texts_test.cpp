@@ -23,6 +23,7 @@ constexpr FixedTextEntry kEntries[] = {
 #define FIXED_TEXT(name, readable, bytes) {#name, readable, std::string_view(bytes, sizeof(bytes) - 1), 0},
 #define FIXED_SENTENCE(name, readable, bytes, parts) \
   {#name, readable, std::string_view(bytes, sizeof(bytes) - 1), parts},
+#include "answer_window/answer_window_texts.def"
 #include "answering/answering_texts.def"
 #include "base/error_texts.def"
 #include "cli/output_texts.def"

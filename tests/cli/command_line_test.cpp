@@ -103,6 +103,34 @@ TEST(CommandLine, ArgumentsReadIntoTheirAction) {
   }
 }
 
+// --answer opens the answering window on the folder found as the tally window's, from the desktop too; the
+// window alone is told to answer.
+TEST(CommandLine, AnswerAsksForTheAnsweringWindowOnItsFolder) {
+  const struct {
+    std::vector<const char*> arguments;
+    bool answer;
+    bool fromDesktop;
+    std::optional<std::string> folder;
+  } cases[] = {
+      {{"--answer", "survey"}, true, false, "survey"},
+      {{"--desktop", "--answer"}, true, true, std::nullopt},
+      {{"survey", "--answer", "--desktop"}, true, true, "survey"},
+      {{"survey"}, false, false, "survey"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.arguments.front());
+    const cli::CommandLine line = cli::ParseCommandLine(c.arguments);
+    EXPECT_EQ(line.action, Action::Run);
+    EXPECT_EQ(line.answer, c.answer);
+    EXPECT_EQ(line.fromDesktop, c.fromDesktop);
+    EXPECT_EQ(line.folder, c.folder);
+  }
+  const char* withTally[] = {"--answer", "--tally", "a"};
+  EXPECT_EQ(cli::ParseCommandLine(withTally).wrong, "option '--answer' cannot be used with --tally");
+  const char* twoFolders[] = {"--answer", "a", "b"};
+  EXPECT_EQ(cli::ParseCommandLine(twoFolders).wrong, "extra operand 'b': only one folder can be given");
+}
+
 // Under a Japanese locale each complaint is Japanese, worded as the GNU tools' translations word theirs; the
 // English ones stay as they are (above).
 // --combine adds the total to a tally of any folders, and lets --report take the report of several: the total's.

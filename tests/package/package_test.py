@@ -4,7 +4,7 @@ desktop-file-validate, appstreamcli and man say of it and the licence it states,
 program's command line without a display (its help in English, and in Japanese under a Japanese locale; a
 tally written as an Excel workbook), then starts it under Xvfb the way the desktop does (the desktop entry's
 Exec line): from the menu through the folder chooser (a typed path and Enter; Cancel), and from a file
-manager with a folder.
+manager with a folder; and the answering window's entry beside it, with a folder.
 
 Usage: package_test.py PATH_TO_DEB
 Exit codes: 0 passed, 1 failed, 77 skipped (no root or sudo to install, or a tool missing).
@@ -27,6 +27,8 @@ from script_test import free_x11_display  # noqa: E402
 
 PROGRAM = "/usr/bin/torivo3-syuukei"
 DESKTOP_FILE = "/usr/share/applications/torivo3-syuukei.desktop"
+ANSWER_DESKTOP_FILE = "/usr/share/applications/torivo3-syuukei-answer.desktop"
+ANSWER_WINDOW_NAME = "Torivo 3 回答"
 # The manual pages are read from the package: some images leave out manuals. man-db formats a page under
 # man/ja as Japanese text, whatever the locale.
 MAN_PAGE = "usr/share/man/man1/torivo3-syuukei.1.gz"
@@ -70,8 +72,16 @@ def check_package(deb):
     # The workbook's library, whose package is named after its soname (libxlsxwriter4 in bookworm).
     check(re.search(r"(^|, )libxlsxwriter\d+\b", depends), f"Depends lacks libxlsxwriter: {depends}")
 
-    code, out, err = output("desktop-file-validate", DESKTOP_FILE)
-    check(code == 0 and out + err == "", f"desktop-file-validate reports:\n{out}{err}")
+    for entry in (DESKTOP_FILE, ANSWER_DESKTOP_FILE):
+        code, out, err = output("desktop-file-validate", entry)
+        check(code == 0 and out + err == "", f"desktop-file-validate reports on {entry}:\n{out}{err}")
+    tally_entry, answer_entry = desktop_keys(DESKTOP_FILE), desktop_keys(ANSWER_DESKTOP_FILE)
+    check(answer_entry.get("Name") == ANSWER_WINDOW_NAME, f"the answering entry's name: {answer_entry}")
+    check("--answer" in shlex.split(answer_entry.get("Exec", "")), f"the answering entry's Exec: {answer_entry}")
+    check(answer_entry.get("Comment") and answer_entry["Comment"] != tally_entry.get("Comment"),
+          "the answering entry needs a Comment of its own")
+    for key in ("Icon", "MimeType"):
+        check(answer_entry.get(key) == tally_entry.get(key), f"the entries' {key} differ: {answer_entry}")
 
     metainfo = glob.glob("/usr/share/metainfo/*.metainfo.xml")
     metainfo = [path for path in metainfo if "torivo3-syuukei.desktop" in open(path, encoding="utf-8").read()]
@@ -102,6 +112,11 @@ def check_package(deb):
     code, sections, _ = output("readelf", "--section-headers", PROGRAM)
     check(code == 0 and ".symtab" not in sections and ".debug_info" not in sections, "the program is not stripped")
     print("package checks passed: desktop entry, AppStream metadata, licence, manual pages, stripped program")
+
+
+def desktop_keys(path):
+    with open(path, encoding="utf-8") as f:
+        return dict(line.rstrip("\n").split("=", 1) for line in f if "=" in line and not line.startswith("#"))
 
 
 def check_licence(metainfo):
@@ -184,9 +199,9 @@ def check_workbook_from_terminal():
 
 # --- started as the desktop starts it ----------------------------------------------------------------
 
-def exec_line(folder=None):
+def exec_line(folder=None, entry=DESKTOP_FILE):
     """The desktop entry's Exec line as a launcher expands it: %f is the folder, or nothing from the menu."""
-    with open(DESKTOP_FILE, encoding="utf-8") as f:
+    with open(entry, encoding="utf-8") as f:
         line = next(l.split("=", 1)[1].strip() for l in f if l.startswith("Exec="))
     command = []
     for word in shlex.split(line):
@@ -216,9 +231,9 @@ class Desktop:
         os.makedirs(self.home)
         os.makedirs(self.launch_folder)
 
-    def start(self, folder=None):
+    def start(self, folder=None, entry=DESKTOP_FILE):
         env = dict(e2e.program_env(), HOME=self.home)
-        return subprocess.Popen(exec_line(folder), cwd=self.launch_folder, env=env,
+        return subprocess.Popen(exec_line(folder, entry), cwd=self.launch_folder, env=env,
                                 stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
 
     def results_folders(self):
@@ -327,6 +342,17 @@ def desktop_scenarios(scratch):
         e2e.stop(program)
     check(desktop.results_folders() == [], f"results files in {desktop.results_folders()}")
     print("a folder that cannot be opened is reported in a box, and no window opens")
+
+    # The answering entry with a folder from the file manager: the answering window, no chooser.
+    program = desktop.start(desktop.survey, ANSWER_DESKTOP_FILE)
+    try:
+        wait_until("the answering window", lambda: program.poll() is None and
+                   e2e.window_named(program.pid, ANSWER_WINDOW_NAME))
+        check(e2e.window_named(program.pid, CHOOSER_TITLE) is None, "a chooser opened for a given folder")
+        check(e2e.window_named(program.pid, e2e.WINDOW_NAME) is None, "the tally window opened for answering")
+    finally:
+        e2e.stop(program)
+    print("the answering entry opens the answering window on the folder given")
 
 
 def main():
