@@ -92,6 +92,9 @@ CommandLine ParseCommandLine(std::span<const char* const> arguments, Language la
       case OptionKey::Answer:
         line.answer = true;
         break;
+      case OptionKey::Edit:
+        line.edit = true;
+        break;
       case OptionKey::Tally:
         break;
       case OptionKey::Json:

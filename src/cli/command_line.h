@@ -24,6 +24,9 @@ struct CommandLine {
   bool fromDesktop = false;
   // --answer: the answering window, where pupils answer the survey one after another, instead of the tally.
   bool answer = false;
+  // --edit: the survey editor opens on the folder (or the working directory) in place of the tally window;
+  // the folder need not exist yet.
+  bool edit = false;
   // For Action::Run: the folder the window opens on.
   std::optional<std::string> folder;
   // For Action::Tally (--tally): the folders to tally, as given; none: the working directory.

@@ -29,6 +29,17 @@ constexpr CommandOption kOptions[] = {
       "集計ではなく回答のウィンドウを開く: FOLDER のアンケートにこの\n"
       "コンピューターで一人ずつ答え、回答は新しい回答ファイルとして\n"
       "データフォルダーに書き込まれる"}},
+    {OptionKey::Edit,
+     "--edit",
+     "",
+     "",
+     OptionAction::Window,
+     {"open the survey editor on FOLDER (or the current folder) instead of the\n"
+      "tally window: make a survey, or change the one in data/data0.txt; a FOLDER\n"
+      "that does not exist yet is made on saving",
+      "集計のウィンドウではなく、アンケートの編集画面を FOLDER (省略すると\n"
+      "現在のフォルダー) で開く: アンケートを作る、または data/data0.txt の\n"
+      "アンケートを変える。まだない FOLDER は保存のときに作る"}},
     {OptionKey::Tally,
      "--tally",
      "",

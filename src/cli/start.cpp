@@ -62,7 +62,8 @@ Start StartFromTerminal(const CommandLine& line, Language language, std::ostream
     case CommandLine::Action::Tally:  // main runs the script's tally before any start
       break;
   }
-  if (line.fromDesktop || !line.folder) return {};
+  // The editor opens on its folder itself: a new survey's folder is made on saving.
+  if (line.fromDesktop || line.edit || !line.folder) return {};
   const std::string shown = base::Utf8FromFileName(*line.folder);
   try {
     survey::SurveyFolder folder = OpenStartFolder(*line.folder);

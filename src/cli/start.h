@@ -21,7 +21,8 @@ struct Start {
 
 // Help (in `language`) and version on `out`; a wrong command line, a folder that cannot be opened and a
 // folder that holds no survey on `err`. Needs no display. A start from the desktop leaves its folder to
-// StartFromDesktop; a start without a folder opens the window on the working directory, whatever it holds.
+// StartFromDesktop, the editor (--edit) to itself; a start without a folder opens the window on the working
+// directory, whatever it holds.
 Start StartFromTerminal(const CommandLine& line, Language language, std::ostream& out, std::ostream& err);
 
 // The folder given, or else the one the user picks (Cancel ends the program). A folder that cannot be

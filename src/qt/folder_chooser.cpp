@@ -7,7 +7,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "qt/display.h"
 #include "qt/folder_on_disk.h"
+#include "qt/qt_texts.h"
 
 namespace qt {
 
@@ -73,6 +75,19 @@ void FolderChooser::accept() {
     chosen_.reset();
     QFileDialog::accept();
   }
+}
+
+void FolderChooser::offerNewSurvey(std::function<std::optional<std::string>(QWidget* parent)> make) {
+  setOption(QFileDialog::DontUseNativeDialog);
+  auto* buttons = findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
+  if (buttons == nullptr) return;
+  QPushButton* button = buttons->addButton(DisplayText(texts::kNewSurveyButton), QDialogButtonBox::ActionRole);
+  connect(button, &QPushButton::clicked, this, [this, make = std::move(make)] {
+    if (const std::optional<std::string> made = make(this)) {
+      chosen_ = std::vector<std::string>{*made};
+      QDialog::accept();
+    }
+  });
 }
 
 std::optional<std::string> FolderChooser::unlistedFolder(const QString& path) {

@@ -4,6 +4,7 @@
 // chosen. One folder, or several at once in Qt's own dialog.
 #include <QFileDialog>
 #include <QString>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -24,6 +25,11 @@ class FolderChooser : public QFileDialog {
   std::string chosen() const;
 
   void accept() override;
+
+  // Adds "新しいアンケートを作る…" beside the dialog's buttons (Qt's own dialog, then, as the desktop's takes
+  // no button): it runs `make`, which asks where the new survey goes and makes it there, and a folder it
+  // gives is the one chosen.
+  void offerNewSurvey(std::function<std::optional<std::string>(QWidget* parent)> make);
 
  private:
   // The folder on disk that a path stands for when Qt finds none by it (a name that is no UTF-8).

@@ -1,15 +1,29 @@
 #pragma once
 // The dialogs of a start from the desktop with Qt: the folder chooser opens in the home folder, and a
-// folder that cannot be opened or holds no survey is reported in the program's error box.
+// folder that cannot be opened or holds no survey is reported in the program's error box. The chooser can
+// offer to make a new survey.
+#include <functional>
+#include <optional>
+#include <string>
+
 #include "toolkit/folder_dialogs.h"
+
+class QWidget;
 
 namespace qt {
 
 class QtFolderDialogs : public toolkit::FolderDialogs {
  public:
+  using NewSurvey = std::function<std::optional<std::string>(QWidget* parent)>;
+  // The chooser offers, when given, to make a new survey through `newSurvey` (FolderChooser::offerNewSurvey).
+  explicit QtFolderDialogs(NewSurvey newSurvey = {}) : newSurvey_(std::move(newSurvey)) {}
+
   std::optional<std::string> chooseFolder() override;
   void showFolderError(const std::string& folder, int error) override;
   void showNoSurvey(const std::string& folder, const std::string& file, const std::string& reason) override;
+
+ private:
+  NewSurvey newSurvey_;
 };
 
 }  // namespace qt

@@ -28,6 +28,8 @@ constexpr FixedTextEntry kEntries[] = {
 #include "base/error_texts.def"
 #include "cli/output_texts.def"
 #include "cli/terminal_texts.def"
+#include "editor/editor_texts.def"
+#include "editor_window/editor_window_texts.def"
 #include "qt/qt_texts.def"
 #include "qt_output/qt_output_texts.def"
 #include "qt_text/qt_text_texts.def"

@@ -25,6 +25,19 @@ struct Case {
   std::string wrong = "";
 };
 
+// The editor opens on its folder or the working directory, like the window.
+TEST(CommandLine, EditOpensTheEditorOnItsFolder) {
+  const std::vector<const char*> withFolder = {"--edit", "new survey"};
+  const cli::CommandLine line = cli::ParseCommandLine(withFolder);
+  EXPECT_EQ(line.action, Action::Run);
+  EXPECT_TRUE(line.edit);
+  EXPECT_EQ(line.folder, "new survey");
+  const std::vector<const char*> alone = {"--edit"};
+  EXPECT_FALSE(cli::ParseCommandLine(alone).folder);
+  EXPECT_TRUE(cli::ParseCommandLine(alone).edit);
+  EXPECT_FALSE(cli::ParseCommandLine({}).edit);
+}
+
 TEST(CommandLine, ArgumentsReadIntoTheirAction) {
   const Case cases[] = {
       {"nothing: the window on the working directory", {}, Action::Run},
@@ -73,6 +86,13 @@ TEST(CommandLine, ArgumentsReadIntoTheirAction) {
        {},
        "option '--report' requires a file name"},
       {"an unknown option", {"--tally", "--csv"}, Action::Wrong, {}, false, {}, "unrecognized option '--csv'"},
+      {"--edit with --tally",
+       {"--edit", "--tally"},
+       Action::Wrong,
+       {},
+       false,
+       {},
+       "option '--edit' cannot be used with --tally"},
       {"--desktop with --tally",
        {"--desktop", "--tally"},
        Action::Wrong,

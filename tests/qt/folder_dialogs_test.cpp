@@ -45,6 +45,29 @@ TEST(FolderChooser, OpensInTheHomeFolderAndGivesThePickedFolderInTheFileSystemsE
   EXPECT_TRUE(inspected);
 }
 
+// "新しいアンケートを作る…" runs the maker with the chooser as its parent; the folder it made is the one chosen,
+// and a maker that gives none leaves the chooser open.
+TEST(FolderChooser, ANewSurveyMadeFromTheChooserIsTheFolderChosen) {
+  int made = 0;
+  const auto maker = [&made](QWidget* parent) -> std::optional<std::string> {
+    EXPECT_NE(qobject_cast<QFileDialog*>(parent), nullptr);
+    return ++made == 1 ? std::nullopt : std::optional<std::string>("/tmp/new survey");
+  };
+  WhenModalOpens<QFileDialog>([&](QFileDialog& chooser) {
+    QPushButton* button = nullptr;
+    for (QPushButton* b : chooser.findChildren<QPushButton*>()) {
+      if (b->text() == QString::fromUtf8("新しいアンケートを作る…")) button = b;
+    }
+    ASSERT_NE(button, nullptr);
+    button->click();
+    EXPECT_TRUE(chooser.isVisible());
+    button->click();
+  });
+  qt::QtFolderDialogs dialogs(maker);
+  EXPECT_EQ(dialogs.chooseFolder(), "/tmp/new survey");
+  EXPECT_EQ(made, 2);
+}
+
 TEST(FolderChooser, CancelGivesNoFolder) {
   WhenModalOpens<QFileDialog>([](QFileDialog& chooser) { chooser.reject(); });
   qt::QtFolderDialogs dialogs;

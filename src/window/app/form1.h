@@ -14,6 +14,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -81,8 +82,13 @@ class TForm1 : public toolkit::Window {
   void SavePdfItemClick();
   void SaveWorkbookItemClick();
   void CopyWindowItemClick();
-  void CrossItemClick();    // the cross table dialog (app/cross_table_dialog.h)
-  void CombineItemClick();  // the total with other folders (app/combine_folders.h)
+  void CrossItemClick();       // the cross table dialog (app/cross_table_dialog.h)
+  void CombineItemClick();     // the total with other folders (app/combine_folders.h)
+  void EditSurveyItemClick();  // the survey editor on the window's folder
+
+  // Adds "アンケートを編集…" to the menu, last, enabled from now on: it hands the start folder to `edit`.
+  // A window without it (the tests', the editor's preview) has no such item.
+  void setSurveyEditing(std::function<void(const survey::SurveyFolder&)> edit);
 
   // Where the menu's commands send what leaves the window; without it they do nothing.
   void setOutputs(Outputs* outputs) { outputs_ = outputs; }
@@ -92,6 +98,9 @@ class TForm1 : public toolkit::Window {
   const std::optional<tally::ResultDocument>& lastDocument() const { return lastDocument_; }
   // Whether PopupMenu1 offers its item `item`, as follows from the last document.
   bool menuOffers(std::size_t item) const;
+
+  // The window as FormCreate leaves it for `survey`, read from no file: the survey editor's preview.
+  void preview(const survey::Survey& survey);
 
   // Lays the survey out: title, description, and each defined question's panel; the others are hidden.
   void showSurvey(const survey::Survey& survey);
@@ -134,9 +143,11 @@ class TForm1 : public toolkit::Window {
   static constexpr std::size_t kSaveWorkbookItem = 3;  // added last, so that the others keep their places
   static constexpr std::size_t kCrossItem = 4;
   static constexpr std::size_t kCombineItem = 5;
+  static constexpr std::size_t kEditSurveyItem = 6;  // only once setSurveyEditing has added it, last
 
  private:
   void buildLayout();
+  void startUpControls();  // FormCreate's steps before the definition: what shows only after a tally is hidden
   std::array<QuestionPanel, survey::kQuestions> panels_{};
   QuestionPanel enlarged_{};
   // Reads the definition and lays it out, noting what create() tells of it.
@@ -150,6 +161,7 @@ class TForm1 : public toolkit::Window {
   // The file the print and save dialogs propose, `name` beside the results file.
   Bytes proposedPath(std::string_view name) const;
   Outputs* outputs_ = nullptr;
+  std::function<void(const survey::SurveyFolder&)> surveyEditing_;
   std::optional<tally::ResultDocument> lastDocument_;
 };
 

@@ -1,4 +1,4 @@
-// Window creation: the start-up steps, then the survey definition.
+// Window creation: the start-up steps, then the survey definition; or the same for a survey being edited.
 #include "base/errors.h"
 #include "base/files.h"
 #include "base/folder.h"
@@ -8,7 +8,7 @@
 
 namespace window {
 
-void TForm1::FormCreate() {
+void TForm1::startUpControls() {
   for (int n = 1; n <= survey::kQuestions; ++n) {
     for (int row = 1; row <= survey::kChoices; ++row) {
       panel(n).countOf(row).hide();
@@ -20,6 +20,10 @@ void TForm1::FormCreate() {
   Button6->hide();
   GroupBox11->hide();
   state.CurrentQuestion = 1;
+}
+
+void TForm1::FormCreate() {
+  startUpControls();
   if (!state.StartDir) {
     try {
       base::GetCurrentDir();  // fails for a working directory removed before the start
@@ -40,6 +44,14 @@ void TForm1::readDefinition() {
   definitionNotice_ = Utf8Notice();
   if (state.survey.savedAsUtf8) definitionNotice_.add(base::DiskName(std::string(survey::kDefinitionName)));
   skippedLines_ = std::move(checked.skipped);
+}
+
+// As FormCreate lays it out, from a survey held rather than read: nothing is tallied here.
+void TForm1::preview(const survey::Survey& survey) {
+  startUpControls();
+  panel(1).box->hide();
+  state.survey = survey;
+  showSurvey(state.survey);
 }
 
 }  // namespace window

@@ -1,5 +1,6 @@
 // The window's own menu: the last tally's report to a printer or a PDF file, the tally as an Excel
-// workbook, the window's picture to the clipboard, the cross table dialog, and the total with other folders.
+// workbook, the window's picture to the clipboard, the cross table dialog, the total with other folders, and
+// the survey editor where the program offers it.
 // The tally's items are offered only while the window holds the document of its last tally.
 #include <string_view>
 
@@ -39,7 +40,22 @@ void TForm1::buildMenu() {
   keepDocument(std::nullopt);
 }
 
-bool TForm1::menuOffers(std::size_t item) const { return item == kCopyWindowItem || lastDocument_.has_value(); }
+bool TForm1::menuOffers(std::size_t item) const {
+  return item == kCopyWindowItem || item == kEditSurveyItem || lastDocument_.has_value();
+}
+
+void TForm1::setSurveyEditing(std::function<void(const survey::SurveyFolder&)> edit) {
+  surveyEditing_ = std::move(edit);
+  if (PopupMenu1.count() == kEditSurveyItem) {
+    PopupMenu1.add(Bytes(texts::kEditSurveyItem), "",
+                   [this] { application.dispatch([this] { EditSurveyItemClick(); }); });
+  }
+}
+
+// The start folder raises the start-up's error when the window has none.
+void TForm1::EditSurveyItemClick() {
+  if (surveyEditing_) surveyEditing_(StartFolderOf(state));
+}
 
 void TForm1::keepDocument(std::optional<tally::ResultDocument> document) {
   lastDocument_ = std::move(document);

@@ -13,6 +13,7 @@
 #include "support/lunch_survey.h"
 #include "support/scripted_outputs.h"
 #include "support/sjis.h"
+#include "window/app/answer_listing.h"
 #include "window/app/cross_table_dialog.h"
 #include "window/app/window_texts.h"
 
@@ -317,3 +318,25 @@ TEST(WindowMenu, NoSaveReplacesWhatTheTallyReadsOrWrites) {
     }
   }
 }
+
+namespace {
+
+// "アンケートを編集…" is there only where the program offers the editor, last, and offered from the start:
+// it hands the editor the window's own start folder.
+TEST(WindowMenu, OffersTheSurveyEditorOnItsFolderWhereTheProgramHasIt) {
+  MenuFixture f;
+  ASSERT_EQ(f.menu.count(), TForm1::kEditSurveyItem);
+  std::vector<std::string> edited;
+  f.form.setSurveyEditing([&edited](const survey::SurveyFolder& folder) { edited.push_back(folder.start().path()); });
+  ASSERT_EQ(f.menu.count(), TForm1::kEditSurveyItem + 1);
+  EXPECT_EQ(f.menu.item(TForm1::kEditSurveyItem).text, window::texts::kEditSurveyItem);
+  EXPECT_TRUE(f.menu.item(TForm1::kEditSurveyItem).enabled);
+  EXPECT_FALSE(f.reportOffered());
+  EXPECT_TRUE(f.menu.choose(TForm1::kEditSurveyItem));
+  ASSERT_EQ(edited.size(), 1u);
+  EXPECT_EQ(edited[0], window::StartFolderOf(f.form.state).start().path());
+  f.form.setSurveyEditing([](const survey::SurveyFolder&) {});
+  EXPECT_EQ(f.menu.count(), TForm1::kEditSurveyItem + 1);  // added once
+}
+
+}  // namespace
