@@ -1,9 +1,9 @@
 // Torivo 3 集計: the program entry. Answers the command line (in the user's language); a tally from
 // a script runs without a window and ends there. With --edit it opens the survey editor. Otherwise settles the
-// start folder; with --answer it opens the answering window on it. Else it sets the application title,
-// creates the main window (which reads the survey definition; a failure is reported before the window
-// appears), shows it and runs the message loop. Qt's own dialogs speak the user's language; the window's
-// texts are the program's own.
+// start folder; with --serve it serves the survey on the school network without a window until interrupted;
+// with --answer it opens the answering window on it. Else it sets the application title, creates the main
+// window (which reads the survey definition; a failure is reported before the window appears), shows it and
+// runs the message loop. Qt's own dialogs speak the user's language; the window's texts are the program's own.
 #include <unistd.h>
 
 #include <QApplication>
@@ -16,6 +16,7 @@
 #include "answer_window/answering_start.h"
 #include "cli/display_check.h"
 #include "cli/message_texts.h"
+#include "cli/script_serve.h"
 #include "cli/script_tally.h"
 #include "cli/standard_output.h"
 #include "cli/start.h"
@@ -137,6 +138,7 @@ int main(int argc, char** argv) {
   }
   cli::Start start = cli::StartFromTerminal(line, language, std::cout, std::cerr);
   if (start.exitCode) return *start.exitCode;
+  if (line.serve) return cli::RunScriptServe(std::move(start.folder), line.listen, language, std::cout, std::cerr);
   if (!cli::DisplayNamedInEnvironment()) {
     std::cerr << cli::NoDisplayText(language) << std::flush;
     return 1;

@@ -35,6 +35,17 @@ std::optional<Misuse> Mismatch(const CommandLine& line, const std::vector<const 
       return Misuse{WrongUse::NeedsTally, std::string(option.name)};
   }
   if (!tally) {
+    const bool serve = IsGiven(given, OptionKey::Serve);
+    if (!serve && IsGiven(given, OptionKey::Listen)) return Misuse{WrongUse::NeedsServe, "--listen"};
+    if (serve) {
+      for (const OptionKey other : {OptionKey::Answer, OptionKey::Desktop}) {
+        if (IsGiven(given, other)) {
+          const auto option = std::find_if(CommandOptions().begin(), CommandOptions().end(),
+                                           [other](const CommandOption& o) { return o.key == other; });
+          return Misuse{WrongUse::ServeWithOther, std::string(option->name)};
+        }
+      }
+    }
     if (operands.size() > 1) return Misuse{WrongUse::ExtraOperand, operands[1]};
     return std::nullopt;
   }
@@ -94,6 +105,13 @@ CommandLine ParseCommandLine(std::span<const char* const> arguments, Language la
         break;
       case OptionKey::Edit:
         line.edit = true;
+        break;
+      case OptionKey::Serve:
+        line.serve = true;
+        break;
+      case OptionKey::Listen:
+        if (!value || value->empty()) return Wrong(WrongUse::AddressNeeded, option->name, language);
+        line.listen = std::string(*value);
         break;
       case OptionKey::Tally:
         break;

@@ -27,6 +27,9 @@ struct CommandLine {
   // --edit: the survey editor opens on the folder (or the working directory) in place of the tally window;
   // the folder need not exist yet.
   bool edit = false;
+  // --serve: the survey served on the school network until interrupted, without a window.
+  bool serve = false;
+  std::optional<std::string> listen;  // --listen ADDRESS:PORT, with --serve
   // For Action::Run: the folder the window opens on.
   std::optional<std::string> folder;
   // For Action::Tally (--tally): the folders to tally, as given; none: the working directory.

@@ -40,6 +40,29 @@ constexpr CommandOption kOptions[] = {
       "集計のウィンドウではなく、アンケートの編集画面を FOLDER (省略すると\n"
       "現在のフォルダー) で開く: アンケートを作る、または data/data0.txt の\n"
       "アンケートを変える。まだない FOLDER は保存のときに作る"}},
+    {OptionKey::Serve,
+     kServeOption,
+     "",
+     "",
+     OptionAction::Window,
+     {"serve the survey of FOLDER on the school network instead of opening a\n"
+      "window: print the address to open on the pupils' devices (with its access\n"
+      "key), write each answer received into the data folder and name its file on\n"
+      "standard error, until interrupted (SIGINT or SIGTERM); needs no display",
+      "ウィンドウを開かず、FOLDER のアンケートを校内のネットワークで受け付ける:\n"
+      "児童生徒の端末で開くアドレス (アクセスキー付き) を表示し、届いた回答を\n"
+      "データフォルダーに書き込んでそのファイル名を標準エラー出力に表示する。\n"
+      "中断 (SIGINT か SIGTERM) まで続ける。ディスプレイは不要"}},
+    {OptionKey::Listen,
+     "--listen",
+     "",
+     "ADDRESS:PORT",
+     OptionAction::Window,
+     {"with --serve: listen on this address and port only (IPv4, or IPv6 in\n"
+      "brackets); the default is every address of the computer, port 8080",
+      "--serve と共に: このアドレスとポートだけで待ち受ける (IPv4、または\n"
+      "角かっこで囲んだ IPv6)。既定はこのコンピューターのすべてのアドレスの\n"
+      "ポート 8080"}},
     {OptionKey::Tally,
      "--tally",
      "",

@@ -13,11 +13,12 @@ namespace cli {
 inline constexpr std::string_view kReportOption = "--report";
 inline constexpr std::string_view kXlsxOption = "--xlsx";
 inline constexpr std::string_view kCrossOption = "--cross";
+inline constexpr std::string_view kServeOption = "--serve";
 // Not an option: every argument after it is a folder, so a folder may start with "-".
 inline constexpr std::string_view kEndOfOptions = "--";
 
 // What an option asks for; the parser does one thing per key.
-enum class OptionKey { Desktop, Answer, Edit, Tally, Json, Report, Xlsx, Combine, Cross, Help, Version };
+enum class OptionKey { Desktop, Answer, Edit, Serve, Listen, Tally, Json, Report, Xlsx, Combine, Cross, Help, Version };
 
 // What an option goes with: the window, the tally from a script, or the help or version shown instead.
 enum class OptionAction { Window, Tally, Help, Version };

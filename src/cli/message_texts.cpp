@@ -4,6 +4,7 @@
 
 #include "base/sentence.h"
 #include "cli/command_line.h"
+#include "cli/serve_texts.h"
 #include "cli/terminal_texts.h"
 
 namespace cli {
@@ -32,6 +33,9 @@ constexpr BilingualSentence kWorkbookOfOneFolder{texts::kWorkbookOfOneFolderEngl
 constexpr BilingualSentence kCrossPairNeeded{texts::kCrossPairNeededEnglish, texts::kCrossPairNeededJapanese};
 constexpr BilingualSentence kCrossPairWrong{texts::kCrossPairWrongEnglish, texts::kCrossPairWrongJapanese};
 constexpr BilingualSentence kNotChoiceQuestion{texts::kNotChoiceQuestionEnglish, texts::kNotChoiceQuestionJapanese};
+constexpr BilingualSentence kAddressNeeded{texts::kAddressNeededEnglish, texts::kAddressNeededJapanese};
+constexpr BilingualSentence kNeedsServe{texts::kNeedsServeEnglish, texts::kNeedsServeJapanese};
+constexpr BilingualSentence kServeWithOther{texts::kServeWithOtherEnglish, texts::kServeWithOtherJapanese};
 constexpr BilingualSentence kTryHelp{texts::kTryHelpEnglish, texts::kTryHelpJapanese};
 constexpr BilingualSentence kNoDisplay{texts::kNoDisplayEnglish, texts::kNoDisplayJapanese};
 constexpr BilingualSentence kDisplayNotOpened{texts::kDisplayNotOpenedEnglish, texts::kDisplayNotOpenedJapanese};
@@ -67,6 +71,12 @@ const BilingualSentence<1>& TextOf(WrongUse wrong) {
       return kCrossPairNeeded;
     case WrongUse::CrossPairWrong:
       return kCrossPairWrong;
+    case WrongUse::AddressNeeded:
+      return kAddressNeeded;
+    case WrongUse::NeedsServe:
+      return kNeedsServe;
+    case WrongUse::ServeWithOther:
+      return kServeWithOther;
     case WrongUse::ReportOfOneFolder:
       break;
   }

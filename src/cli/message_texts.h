@@ -24,6 +24,9 @@ enum class WrongUse {
   WorkbookOfOneFolder,  // --xlsx with several folders, without --combine
   CrossPairNeeded,      // --cross without its two question numbers
   CrossPairWrong,       // --cross with what is no A:B of two question numbers (the subject)
+  AddressNeeded,        // --listen without its ADDRESS:PORT
+  NeedsServe,           // --listen without --serve
+  ServeWithOther,       // --serve with --answer or --desktop (the subject)
 };
 
 // One line without the program's name and without its line end.

@@ -123,6 +123,45 @@ TEST(CommandLine, ArgumentsReadIntoTheirAction) {
   }
 }
 
+// --serve serves its folder on the address --listen gives; --listen without --serve, or --serve with another
+// way to start, is a wrong command line.
+TEST(CommandLine, ServeServesItsFolderWhereItIsToldToListen) {
+  const struct {
+    std::vector<const char*> arguments;
+    std::optional<std::string> listen;
+    std::optional<std::string> folder;
+  } cases[] = {
+      {{"--serve", "survey"}, std::nullopt, "survey"},
+      {{"--serve"}, std::nullopt, std::nullopt},
+      {{"--listen", "127.0.0.1:0", "--serve", "survey"}, "127.0.0.1:0", "survey"},
+      {{"--serve", "--listen=[::1]:8080"}, "[::1]:8080", std::nullopt},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.arguments.back());
+    const cli::CommandLine line = cli::ParseCommandLine(c.arguments);
+    EXPECT_EQ(line.wrong, "");
+    EXPECT_EQ(line.action, Action::Run);
+    EXPECT_TRUE(line.serve);
+    EXPECT_EQ(line.listen, c.listen);
+    EXPECT_EQ(line.folder, c.folder);
+  }
+  const struct {
+    std::vector<const char*> arguments;
+    std::string wrong;
+  } wrongs[] = {
+      {{"--listen", ":8080", "survey"}, "option '--listen' needs --serve"},
+      {{"--serve", "--listen"}, "option '--listen' requires an address as ADDRESS:PORT"},
+      {{"--serve", "--answer", "a"}, "option '--answer' cannot be used with --serve"},
+      {{"--desktop", "--serve"}, "option '--desktop' cannot be used with --serve"},
+      {{"--serve", "--tally", "a"}, "option '--serve' cannot be used with --tally"},
+      {{"--serve", "a", "b"}, "extra operand 'b': only one folder can be given"},
+  };
+  for (const auto& c : wrongs) {
+    SCOPED_TRACE(c.wrong);
+    EXPECT_EQ(cli::ParseCommandLine(c.arguments).wrong, c.wrong);
+  }
+}
+
 // --answer opens the answering window on the folder found as the tally window's, from the desktop too; the
 // window alone is told to answer.
 TEST(CommandLine, AnswerAsksForTheAnsweringWindowOnItsFolder) {
@@ -213,6 +252,7 @@ TEST(CommandLine, ReadsEveryOptionOfTheTableByEachOfItsNames) {
     }
     for (std::vector<std::string> arguments : spellings) {
       if (option.action == cli::OptionAction::Tally && option.name != "--tally") arguments.push_back("--tally");
+      if (option.name == "--listen") arguments.push_back("--serve");
       std::vector<const char*> pointers;
       for (const std::string& argument : arguments) pointers.push_back(argument.c_str());
       const cli::CommandLine line = cli::ParseCommandLine(pointers);

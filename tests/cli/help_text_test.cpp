@@ -116,9 +116,10 @@ TEST(Help, BothLanguagesDescribeTheSameOptionsLaidOutForATerminal) {
   const Help japanese(cli::UsageText(Language::Japanese));
   EXPECT_EQ(english.lines.front(), "Usage: torivo3-syuukei [OPTION]... [FOLDER]");
   EXPECT_EQ(japanese.lines.front(), "使い方: torivo3-syuukei [OPTION]... [FOLDER]");
-  const std::vector<std::string> options = {"--desktop",   "--answer",      "--edit",      "--tally",
-                                            "--json",      "--report FILE", "--xlsx FILE", "--combine",
-                                            "--cross A:B", "-h, --help",    "--version"};
+  const std::vector<std::string> options = {
+      "--desktop",   "--answer",   "--edit",        "--serve",     "--listen ADDRESS:PORT",
+      "--tally",     "--json",     "--report FILE", "--xlsx FILE", "--combine",
+      "--cross A:B", "-h, --help", "--version"};
   EXPECT_EQ(english.options, options);
   EXPECT_EQ(japanese.options, options);
   // A terminal wide enough for the English help shows the Japanese one without wrapping its lines.

@@ -71,6 +71,8 @@ def check_package(deb):
         check(re.search(rf"(^|, ){re.escape(package)}\b", depends), f"Depends lacks {package}: {depends}")
     # The workbook's library, whose package is named after its soname (libxlsxwriter4 in bookworm).
     check(re.search(r"(^|, )libxlsxwriter\d+\b", depends), f"Depends lacks libxlsxwriter: {depends}")
+    # The server's library for --serve (libmicrohttpd12 in bookworm).
+    check(re.search(r"(^|, )libmicrohttpd\d+\b", depends), f"Depends lacks libmicrohttpd: {depends}")
 
     for entry in (DESKTOP_FILE, ANSWER_DESKTOP_FILE):
         code, out, err = output("desktop-file-validate", entry)
