@@ -29,6 +29,7 @@
 #include "qt/form_view.h"
 #include "qt/qt_dialogs.h"
 #include "qt/qt_folder_dialogs.h"
+#include "qt/qt_folder_watch.h"
 #include "qt/qt_texts.h"
 #include "qt/qt_translations.h"
 #include "qt_output/qt_outputs.h"
@@ -82,6 +83,7 @@ class TallyWindow {
     dialogs_.setParentWindow(view_->window());
     outputs_ = std::make_unique<qt_output::QtOutputs>(view_->window(), queue_);
     session_.form().setOutputs(outputs_.get());
+    session_.form().setFolderWatch(&folderWatch_);
     session_.start(std::move(folder));
     view_->open();
   }
@@ -107,6 +109,7 @@ class TallyWindow {
   qt::BusyPointer& busyPointer_;
   qt::FlushQueue queue_;
   qt::QtDialogs dialogs_;
+  qt::QtFolderWatch folderWatch_;  // before the session: its window follows the folder through it
   window::Session session_;
   std::unique_ptr<qt::FormView> view_;
   std::unique_ptr<qt_output::QtOutputs> outputs_;

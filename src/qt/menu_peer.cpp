@@ -58,12 +58,17 @@ void MenuPeer::rebuild() {
     action->setShortcut(QKeySequence(QString::fromStdString(item.shortcut), QKeySequence::PortableText));
     action->setShortcutContext(Qt::WindowShortcut);
     action->setShortcutVisibleInContextMenu(true);
+    action->setCheckable(item.checkable);
     connect(action, &QAction::triggered, this, [this, index] { model_.choose(index); });
     window_->addAction(action);  // its shortcut works while the menu is closed
     menu_->addAction(action);
     actions_.push_back(action);
   }
-  for (std::size_t i = 0; i < actions_.size(); ++i) actions_[i]->setEnabled(model_.item(i).enabled);
+  for (std::size_t i = 0; i < actions_.size(); ++i) {
+    actions_[i]->setEnabled(model_.item(i).enabled);
+    // Qt flips a check item when it is triggered; the model's handler decides whether it is on.
+    actions_[i]->setChecked(model_.item(i).checked);
+  }
 }
 
 void MenuPeer::popup(const QPoint& globalPosition) { menu_->popup(globalPosition); }

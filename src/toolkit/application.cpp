@@ -24,9 +24,26 @@ class BusySpan {
   BusyIndicator* busy_;
 };
 
+// A dispatched handler's whole run, its error box included; the outermost one tells that the commands are
+// done when it ends.
+class RunningSpan {
+ public:
+  RunningSpan(int& depth, const std::function<void()>& onIdle) : depth_(depth), onIdle_(onIdle) { ++depth_; }
+  ~RunningSpan() {
+    if (--depth_ == 0 && onIdle_) onIdle_();
+  }
+  RunningSpan(const RunningSpan&) = delete;
+  RunningSpan& operator=(const RunningSpan&) = delete;
+
+ private:
+  int& depth_;
+  const std::function<void()>& onIdle_;
+};
+
 }  // namespace
 
 bool Application::dispatch(const std::function<void()>& handler) {
+  const RunningSpan running(running_, onIdle_);
   std::optional<base::Bytes> message;
   {
     const BusySpan busy(busy_);  // ends before the error box opens

@@ -33,10 +33,19 @@ class Application {
   // Returns false when the handler ended on an error.
   bool dispatch(const std::function<void()>& handler);
 
+  // Whether a dispatched handler is running, its error box included: a dialog it opened runs a loop of its
+  // own, in which nothing else may start a command.
+  bool commandRunning() const { return running_ > 0; }
+  // Runs when the outermost dispatched handler has returned and its error box has closed: where work that
+  // waited for the commands catches up.
+  void setOnIdle(std::function<void()> onIdle) { onIdle_ = std::move(onIdle); }
+
  private:
   Dialogs& dialogs_;
   BusyIndicator* busy_ = nullptr;
   std::function<void()> onCommandEnded_;
+  std::function<void()> onIdle_;
+  int running_ = 0;
   base::Bytes title_;
 };
 

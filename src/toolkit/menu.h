@@ -17,6 +17,10 @@ struct MenuItem {
   std::string shortcut;
   bool enabled = true;
   std::function<void()> onChoose;
+  // A check item shows whether it is on; its handler sets that (setChecked), choosing it changes nothing by
+  // itself.
+  bool checkable = false;
+  bool checked = false;
 };
 
 class MenuPeer {
@@ -33,9 +37,12 @@ class Menu {
 
   // Appends an item, enabled; returns its index.
   std::size_t add(base::Bytes text, std::string shortcut, std::function<void()> onChoose);
+  // Appends a check item, enabled and off; returns its index.
+  std::size_t addCheck(base::Bytes text, std::string shortcut, std::function<void()> onChoose);
   std::size_t count() const { return items_.size(); }
   const MenuItem& item(std::size_t index) const { return items_.at(index); }
   void setEnabled(std::size_t index, bool enabled);
+  void setChecked(std::size_t index, bool checked);
   // Runs the item's handler, whether it was chosen from the menu or by its shortcut; a disabled item does
   // nothing. Returns whether the handler ran.
   bool choose(std::size_t index);

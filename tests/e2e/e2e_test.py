@@ -585,11 +585,11 @@ def report_scenario(binary, scratch):
         run("xdotool", "windowfocus", "--sync", str(main))
         run("xdotool", "key", "ctrl+shift+c")
         check_sign(main, "画面をコピー")
-        # The menu's fifth item (third from the end, before アンケートを編集…) opens the cross table dialog;
-        # Escape closes it, as its close button does.
+        # The menu's fifth item (fourth from the end, before the following and アンケートを編集…) opens the
+        # cross table dialog; Escape closes it, as its close button does.
         run("xdotool", "mousemove", "--window", str(main), str(BACKGROUND[0]), str(BACKGROUND[1]), "click", "3")
         wait_until("the menu", others)
-        run("xdotool", "key", "Up", "Up", "Up", "Return")
+        run("xdotool", "key", "Up", "Up", "Up", "Up", "Return")
         box = wait_until("the cross table dialog", dialog(CROSS_TITLE))
         run("xdotool", "windowfocus", "--sync", str(box))
         run("xdotool", "key", "Escape")
@@ -597,7 +597,7 @@ def report_scenario(binary, scratch):
         check(program.poll() is None, "the program ended by itself")
         print("the menu's クロス集計… opens the cross table dialog")
 
-        # The sixth item (second from the end): a second folder, typed into the picker's name field, then
+        # The sixth item (third from the end): a second folder, typed into the picker's name field, then
         # PDFに保存… (the question's second button, one Tab from the default) and the save dialog's proposed name.
         second = os.path.join(scratch, "class2")
         shutil.copytree(FIXTURE, second, symlinks=True)
@@ -605,7 +605,7 @@ def report_scenario(binary, scratch):
         run("xdotool", "windowfocus", "--sync", str(main))
         run("xdotool", "mousemove", "--window", str(main), str(BACKGROUND[0]), str(BACKGROUND[1] + 10), "click", "3")
         wait_until("the menu", others)
-        run("xdotool", "key", "Up", "Up", "Return")
+        run("xdotool", "key", "Up", "Up", "Up", "Return")
         box = wait_until("the folder picker", dialog(COMBINE_PICKER_TITLE))
         run("xdotool", "windowfocus", "--sync", str(box))
         run("xdotool", "type", "--delay", "20", second)
@@ -624,6 +624,29 @@ def report_scenario(binary, scratch):
         check(program.poll() is None, "the program ended by itself")
         check_sign(main, "the total's PDFに保存…")
         print("the menu's ほかのフォルダーと合わせる… saves the total with a second folder as a PDF")
+
+        # Following the folder (Ctrl+L): an answer file copied in, and one renamed in, each reach the results
+        # file the tally writes, with no click.
+        results = os.path.join(scratch, RESULTS)
+        data = os.path.join(scratch, "data")
+
+        def rows():
+            with open(results, "rb") as f:
+                return f.read().count(b"\n")
+
+        run("xdotool", "windowfocus", "--sync", str(main))
+        run("xdotool", "key", "ctrl+l")
+        check_sign(main, "回答が届くたびに集計する")
+        time.sleep(1)  # the tally of turning it on
+        before = rows()
+        sample = sorted(name for name in os.listdir(data) if name.lower().endswith(".ans"))[0]
+        shutil.copyfile(os.path.join(data, sample), os.path.join(data, "zz-copied.ans"))
+        wait_until("the copied answer's tally", lambda: rows() == before + 1)
+        shutil.copyfile(os.path.join(data, sample), os.path.join(scratch, "moved.ans"))
+        os.rename(os.path.join(scratch, "moved.ans"), os.path.join(data, "zz-moved.ans"))
+        wait_until("the renamed answer's tally", lambda: rows() == before + 2)
+        check(program.poll() is None, "the program ended by itself")
+        print("回答が届くたびに集計する follows answers copied and renamed into the folder")
     finally:
         stop(program)
 

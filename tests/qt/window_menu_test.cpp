@@ -71,7 +71,7 @@ struct MenuWindow {
 TEST(WindowMenuOnScreen, ItemsShowTheirTextsAndShortcutsAndFollowTheOfferedReport) {
   MenuWindow w;
   const QList<QAction*> actions = w.menu.menu()->actions();
-  ASSERT_EQ(actions.size(), 6);
+  ASSERT_EQ(actions.size(), 7);
   EXPECT_EQ(actions[0]->text(), QStringLiteral("印刷…"));
   EXPECT_EQ(actions[1]->text(), QStringLiteral("PDFに保存…"));
   EXPECT_EQ(actions[2]->text(), QStringLiteral("画面をコピー"));
@@ -83,6 +83,11 @@ TEST(WindowMenuOnScreen, ItemsShowTheirTextsAndShortcutsAndFollowTheOfferedRepor
   EXPECT_EQ(actions[4]->text(), QStringLiteral("クロス集計…"));
   EXPECT_EQ(actions[5]->text(), QStringLiteral("ほかのフォルダーと合わせる…"));
   EXPECT_TRUE(actions[5]->shortcut().isEmpty());
+  EXPECT_EQ(actions[6]->text(), QStringLiteral("回答が届くたびに集計する"));
+  EXPECT_EQ(actions[6]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_L));
+  EXPECT_TRUE(actions[6]->isCheckable());
+  EXPECT_FALSE(actions[6]->isChecked());  // off at start-up
+  EXPECT_TRUE(actions[6]->isEnabled());
   for (QAction* action : actions) EXPECT_TRUE(action->isShortcutVisibleInContextMenu());
   EXPECT_EQ(w.menu.menu()->accessibleName(), QStringLiteral("集計の表示のメニュー"));
 
@@ -160,7 +165,7 @@ TEST(WindowMenuOnScreen, AScreenReaderReadsTheMenuByItsNameAndItsItemsTexts) {
   ASSERT_NE(menu, nullptr);
   EXPECT_EQ(menu->role(), QAccessible::PopupMenu);
   EXPECT_EQ(menu->text(QAccessible::Name), QStringLiteral("集計の表示のメニュー"));
-  ASSERT_EQ(menu->childCount(), 6);
+  ASSERT_EQ(menu->childCount(), 7);
   const QString names[] = {QStringLiteral("印刷…"), QStringLiteral("PDFに保存…"), QStringLiteral("画面をコピー")};
   for (int i = 0; i < 3; ++i) {
     EXPECT_EQ(menu->child(i)->text(QAccessible::Name), names[i]);
@@ -172,6 +177,9 @@ TEST(WindowMenuOnScreen, AScreenReaderReadsTheMenuByItsNameAndItsItemsTexts) {
   EXPECT_TRUE(menu->child(4)->state().disabled);
   EXPECT_EQ(menu->child(5)->text(QAccessible::Name), QStringLiteral("ほかのフォルダーと合わせる…"));
   EXPECT_TRUE(menu->child(5)->state().disabled);
+  EXPECT_EQ(menu->child(6)->text(QAccessible::Name), QStringLiteral("回答が届くたびに集計する"));
+  EXPECT_TRUE(menu->child(6)->state().checkable);
+  EXPECT_FALSE(menu->child(6)->state().checked);
   w.closeMenu();
 }
 

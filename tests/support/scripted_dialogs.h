@@ -2,6 +2,7 @@
 // Test helper: message boxes that record what they show and answer confirmations from a script.
 #include <cstddef>
 #include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -19,12 +20,14 @@ class ScriptedDialogs : public toolkit::Dialogs {
   };
   void showError(const base::Bytes& caption, const base::Bytes& message) override {
     errors.push_back({caption, message});
+    if (whileShowingError) whileShowingError();
   }
   void showInformation(const base::Bytes& caption, const base::Bytes& message) override {
     informations.push_back({caption, message});
   }
   bool confirmYesNo(const base::Bytes& message) override {
     confirmations.push_back(message);
+    if (whileConfirming) whileConfirming();
     if (answers.empty()) return false;
     const bool yes = answers.front();
     answers.pop_front();
@@ -49,6 +52,8 @@ class ScriptedDialogs : public toolkit::Dialogs {
   std::vector<base::Bytes> confirmations;
   std::vector<base::Bytes> done;
   std::deque<bool> answers;
+  std::function<void()> whileConfirming;    // what happens while a confirmation is open
+  std::function<void()> whileShowingError;  // what happens while an error box is open
   struct Question {
     base::Bytes message;
     std::vector<base::Bytes> buttons;

@@ -119,4 +119,29 @@ TEST(Dispatch, TheCommandsEndIsToldHoweverItEndsAndBeforeTheErrorBox) {
   }
 }
 
+// What waits for the commands: a command runs until its error box has closed, and the outermost one alone
+// tells that the commands are done.
+TEST(Dispatch, ACommandRunsUntilItsErrorBoxClosesAndTheOutermostTellsItIsDone) {
+  struct BoxWatch : Timeline {
+    toolkit::Application* application = nullptr;
+    void showError(const base::Bytes&, const base::Bytes&) override {
+      events.push_back(application->commandRunning() ? "error box while running" : "error box after");
+    }
+  };
+  BoxWatch timeline;
+  toolkit::Application application(timeline);
+  timeline.application = &application;
+  application.setOnIdle(
+      [&] { timeline.events.push_back(application.commandRunning() ? "idle while running" : "commands done"); });
+  EXPECT_FALSE(application.commandRunning());
+  application.dispatch([&] {
+    EXPECT_TRUE(application.commandRunning());
+    application.dispatch([] {});  // a command of a dialog the command opened
+    EXPECT_TRUE(application.commandRunning());
+    throw base::FileError(base::ErrorCode::AccessDenied);
+  });
+  EXPECT_FALSE(application.commandRunning());
+  EXPECT_EQ(timeline.events, (std::vector<std::string>{"error box while running", "commands done"}));
+}
+
 }  // namespace

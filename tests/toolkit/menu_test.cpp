@@ -34,4 +34,26 @@ TEST(Menu, AGreyedOutItemDoesNothingAndThePeerHearsOfEachChange) {
   EXPECT_EQ(chosen, 2);
 }
 
+TEST(Menu, ACheckItemShowsWhatItsHandlerSets) {
+  toolkit::Menu menu;
+  CountingPeer peer;
+  menu.setPeer(&peer);
+  menu.add("Print", "", [] {});
+  const std::size_t item = menu.addCheck("Follow", "Ctrl+L", [&] { menu.setChecked(item, !menu.item(item).checked); });
+  EXPECT_EQ(peer.changes, 2);
+  EXPECT_FALSE(menu.item(0).checkable);
+  EXPECT_TRUE(menu.item(item).checkable);
+  EXPECT_FALSE(menu.item(item).checked);
+  EXPECT_TRUE(menu.item(item).enabled);
+
+  EXPECT_TRUE(menu.choose(item));
+  EXPECT_TRUE(menu.item(item).checked);
+  EXPECT_EQ(peer.changes, 3);
+  menu.setChecked(item, true);  // no change: the peer is not told again
+  EXPECT_EQ(peer.changes, 3);
+  EXPECT_TRUE(menu.choose(item));
+  EXPECT_FALSE(menu.item(item).checked);
+  EXPECT_EQ(peer.changes, 4);
+}
+
 }  // namespace

@@ -25,7 +25,9 @@
 #include "tally/result_figures.h"
 #include "toolkit/application.h"
 #include "toolkit/controls.h"
+#include "toolkit/folder_watch.h"
 #include "toolkit/menu.h"
+#include "window/app/folder_follower.h"
 #include "window/app/outputs.h"
 #include "window/app/state.h"
 #include "window/app/utf8_notice.h"
@@ -84,11 +86,18 @@ class TForm1 : public toolkit::Window {
   void CopyWindowItemClick();
   void CrossItemClick();       // the cross table dialog (app/cross_table_dialog.h)
   void CombineItemClick();     // the total with other folders (app/combine_folders.h)
+  void FollowItemClick();      // following the data folder on or off, with a brief sign of which
   void EditSurveyItemClick();  // the survey editor on the window's folder
 
   // Adds "アンケートを編集…" to the menu, last, enabled from now on: it hands the start folder to `edit`.
   // A window without it (the tests', the editor's preview) has no such item.
   void setSurveyEditing(std::function<void(const survey::SurveyFolder&)> edit);
+
+  // Following the data folder (app/folder_follower.h): off at start-up. The menu's check item shows it.
+  void setFollowing(bool on);
+  bool following() const { return follower_.on(); }
+  // Where following gets the folder's change notices and its timers; without it nothing follows.
+  void setFolderWatch(toolkit::FolderWatch* watch) { follower_.setWatch(watch); }
 
   // Where the menu's commands send what leaves the window; without it they do nothing.
   void setOutputs(Outputs* outputs) { outputs_ = outputs; }
@@ -143,7 +152,8 @@ class TForm1 : public toolkit::Window {
   static constexpr std::size_t kSaveWorkbookItem = 3;  // added last, so that the others keep their places
   static constexpr std::size_t kCrossItem = 4;
   static constexpr std::size_t kCombineItem = 5;
-  static constexpr std::size_t kEditSurveyItem = 6;  // only once setSurveyEditing has added it, last
+  static constexpr std::size_t kFollowItem = 6;      // a check item
+  static constexpr std::size_t kEditSurveyItem = 7;  // only once setSurveyEditing has added it, last
 
  private:
   void buildLayout();
@@ -163,6 +173,7 @@ class TForm1 : public toolkit::Window {
   Outputs* outputs_ = nullptr;
   std::function<void(const survey::SurveyFolder&)> surveyEditing_;
   std::optional<tally::ResultDocument> lastDocument_;
+  FolderFollower follower_{*this};  // after the members it uses
 };
 
 }  // namespace window

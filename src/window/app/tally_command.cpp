@@ -81,9 +81,10 @@ void TForm1::Button1Click() {
   // Only a run that ends without an error box leaves every view with whole totals: one stopped early leaves
   // partial ones, and one stopped at the results file an enlarged panel not yet redrawn.
   keepDocument(tally::ResultDocument{std::move(tallied.figures), std::chrono::system_clock::now()});
-  if (tallied.resultsKept)
+  if (tallied.resultsKept && follower_.tells(Bytes(tally::texts::kResultsKept)))
     application.dialogs().showInformation(application.title(), Bytes(tally::texts::kResultsKept));
-  Utf8Notice(std::move(tallied.answersSavedAsUtf8)).show(application);
+  const Utf8Notice answersNotice(std::move(tallied.answersSavedAsUtf8));
+  if (answersNotice.noted() && follower_.tells(answersNotice.text())) answersNotice.show(application);
 }
 
 }  // namespace window

@@ -1,6 +1,6 @@
 // The window's own menu: the last tally's report to a printer or a PDF file, the tally as an Excel
-// workbook, the window's picture to the clipboard, the cross table dialog, the total with other folders, and
-// the survey editor where the program offers it.
+// workbook, the window's picture to the clipboard, the cross table dialog, the total with other folders,
+// following the data folder as answers arrive, and the survey editor where the program offers it.
 // The tally's items are offered only while the window holds the document of its last tally.
 #include <string_view>
 
@@ -36,12 +36,14 @@ void TForm1::buildMenu() {
                  [this] { application.dispatch([this] { SaveWorkbookItemClick(); }); });
   PopupMenu1.add(Bytes(texts::kCrossItem), "", [this] { application.dispatch([this] { CrossItemClick(); }); });
   PopupMenu1.add(Bytes(texts::kCombineItem), "", [this] { application.dispatch([this] { CombineItemClick(); }); });
+  PopupMenu1.addCheck(Bytes(texts::kFollowItem), "Ctrl+L",
+                      [this] { application.dispatch([this] { FollowItemClick(); }); });
   setContextMenu(&PopupMenu1);
   keepDocument(std::nullopt);
 }
 
 bool TForm1::menuOffers(std::size_t item) const {
-  return item == kCopyWindowItem || item == kEditSurveyItem || lastDocument_.has_value();
+  return item == kCopyWindowItem || item == kFollowItem || item == kEditSurveyItem || lastDocument_.has_value();
 }
 
 void TForm1::setSurveyEditing(std::function<void(const survey::SurveyFolder&)> edit) {
@@ -109,6 +111,17 @@ void TForm1::CopyWindowItemClick() {
   if (outputs_ == nullptr) return;
   outputs_->copyWindowPicture();
   application.dialogs().showDone(Bytes(texts::kCopiedWindow));
+}
+
+void TForm1::setFollowing(bool on) {
+  follower_.setOn(on);
+  PopupMenu1.setChecked(kFollowItem, on);
+}
+
+// The checked item alone is seen only with the menu open: the sign tells what the shortcut did.
+void TForm1::FollowItemClick() {
+  setFollowing(!following());
+  application.dialogs().showDone(Bytes(following() ? texts::kFollowingOn : texts::kFollowingOff));
 }
 
 }  // namespace window

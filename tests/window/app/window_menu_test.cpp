@@ -44,6 +44,7 @@ struct MenuFixture {
     EXPECT_EQ(menu.item(TForm1::kCombineItem).enabled, print);
     EXPECT_EQ(form.lastDocument().has_value(), print);
     EXPECT_TRUE(menu.item(TForm1::kCopyWindowItem).enabled);
+    EXPECT_TRUE(menu.item(TForm1::kFollowItem).enabled);
     for (std::size_t item = 0; item < menu.count(); ++item) EXPECT_EQ(form.menuOffers(item), menu.item(item).enabled);
     return print;
   }
@@ -51,7 +52,7 @@ struct MenuFixture {
 
 TEST(WindowMenu, HasItsItemsWithTheirShortcuts) {
   MenuFixture f;
-  ASSERT_EQ(f.menu.count(), 6u);
+  ASSERT_EQ(f.menu.count(), 7u);
   EXPECT_EQ(f.menu.item(TForm1::kPrintItem).text, window::texts::kPrintItem);
   EXPECT_EQ(f.menu.item(TForm1::kPrintItem).shortcut, "Ctrl+P");
   EXPECT_EQ(f.menu.item(TForm1::kSavePdfItem).text, window::texts::kSavePdfItem);
@@ -64,6 +65,13 @@ TEST(WindowMenu, HasItsItemsWithTheirShortcuts) {
   EXPECT_EQ(f.menu.item(TForm1::kCrossItem).shortcut, "");
   EXPECT_EQ(f.menu.item(TForm1::kCombineItem).text, window::texts::kCombineItem);
   EXPECT_EQ(f.menu.item(TForm1::kCombineItem).shortcut, "");
+  EXPECT_EQ(f.menu.item(TForm1::kFollowItem).text, window::texts::kFollowItem);
+  EXPECT_EQ(f.menu.item(TForm1::kFollowItem).shortcut, "Ctrl+L");
+  EXPECT_TRUE(f.menu.item(TForm1::kFollowItem).checkable);
+  EXPECT_FALSE(f.menu.item(TForm1::kFollowItem).checked);  // off at start-up
+  for (std::size_t item = 0; item < f.menu.count(); ++item) {
+    EXPECT_EQ(f.menu.item(item).checkable, item == TForm1::kFollowItem) << item;
+  }
   EXPECT_EQ(f.menu.accessibleName(), window::texts::kWindowMenuName);
   EXPECT_EQ(f.form.contextMenu(), &f.menu);
 }
