@@ -57,8 +57,9 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER ${TORIVO_MAINTAINER})
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)  # the libraries it links (Qt, ICU, libxlsxwriter, libmicrohttpd), found by dpkg-shlibdeps
-# The Japanese faces the window falls back to, and Qt's own translations, which its dialogs speak.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-ipafont-gothic, qt6-translations-l10n")
+# The Japanese faces the window falls back to, Qt's own translations, which its dialogs speak, and the library
+# the serving dialog draws its QR code with.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-ipafont-gothic, qt6-translations-l10n, libqrcodegencpp1")
 # The synopsis is the summary; this is the extended description below it.
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Torivo 3 集計 reads a survey definition and one answer file per respondent
 from the survey's data folder, shows the count and a coloured bar of every

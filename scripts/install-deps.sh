@@ -8,15 +8,16 @@ set -euo pipefail
 # and dpkg-shlibdeps (dpkg-dev).
 package_build=(
   cmake ninja-build g++ pkg-config python3 qt6-base-dev libicu-dev libxlsxwriter-dev libmicrohttpd-dev
-  dpkg-dev file
+  libqrcodegencpp-dev dpkg-dev file
 )
-# The program's own run-time needs, which the package depends on: the Japanese faces and Qt's translations.
-runtime=(fonts-ipafont-gothic qt6-translations-l10n)
+# The program's own run-time needs, which the package depends on: the Japanese faces, Qt's translations and
+# the QR code's library.
+runtime=(fonts-ipafont-gothic qt6-translations-l10n libqrcodegencpp1)
 # The test suite, the benchmarks and the fuzz targets (the served form in a real browser among them);
 # checking and installing the package.
 tests=(
   clang-format libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth xdotool imagemagick poppler-utils python3-openpyxl libreoffice-calc-nogui
+  xvfb xauth xdotool imagemagick poppler-utils python3-openpyxl libreoffice-calc-nogui libzxing-dev
   dbus-daemon at-spi2-core python3-pyatspi
   chromium chromium-driver python3-selenium
   clang libclang-rt-14-dev

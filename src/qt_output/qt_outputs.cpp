@@ -19,6 +19,7 @@
 #include "qt_output/qt_output_texts.h"
 #include "report/report_painting.h"
 #include "report/report_pdf.h"
+#include "serve_window/serve_dialog.h"
 #include "workbook/workbook.h"
 
 namespace qt_output {
@@ -126,6 +127,24 @@ void QtOutputs::showCrossTables(window::CrossTableDialog& dialog) {
 void QtOutputs::copyWindowPicture() {
   queue_.flush();
   QApplication::clipboard()->setImage(window_->grab().toImage());
+}
+
+// The server starts before the dialog opens: one that cannot listen leaves the error box and no dialog.
+bool QtOutputs::serveAnswers(const survey::SurveyFolder& folder, const survey::Survey& survey,
+                             std::function<void()> ended) {
+  if (serveDialog_ != nullptr) {
+    serveDialog_->raise();
+    serveDialog_->activateWindow();
+    return false;
+  }
+  auto* dialog = new serve_window::ServeDialog(serve_window::ServeSurvey(folder, survey, serveSettings_), window_);
+  dialog->setAttribute(Qt::WA_DeleteOnClose);
+  // Told while the window is still whole: the dialog finishes on 受付を終了, on closing, and when the window
+  // closes, never only while the window is being taken apart.
+  if (ended) QObject::connect(dialog, &QDialog::finished, dialog, [ended = std::move(ended)](int) { ended(); });
+  serveDialog_ = dialog;
+  dialog->show();
+  return true;
 }
 
 }  // namespace qt_output

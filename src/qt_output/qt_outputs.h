@@ -1,14 +1,19 @@
 #pragma once
 // What leaves the window, on the desktop: Qt's print dialog and a printer, Qt's save dialog and the report as
-// a PDF file or the tally as a workbook, the clipboard. The window's picture is the window widget as it shows now.
+// a PDF file or the tally as a workbook, the clipboard, the serving dialog. The window's picture is the window
+// widget as it shows now.
+#include <QDialog>
+#include <QPointer>
 #include <QPrinter>
 #include <QWidget>
 #include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "qt/peers.h"
+#include "serving/survey_server.h"
 #include "window/app/outputs.h"
 
 namespace qt_output {
@@ -27,6 +32,13 @@ class QtOutputs : public window::Outputs {
                      const tally::RespondentRows& rows) override;
   void copyWindowPicture() override;
   void showCrossTables(window::CrossTableDialog& dialog) override;
+  // One serving at a time: asked again while its dialog is open, the dialog is brought to the front.
+  bool serveAnswers(const survey::SurveyFolder& folder, const survey::Survey& survey,
+                    std::function<void()> ended) override;
+  // The serving dialog while it is open, else null.
+  QDialog* serveDialog() const { return serveDialog_; }
+  // Where serving listens: by default every address of the machine at the default port.
+  void setServeSettings(serving::ServeSettings settings) { serveSettings_ = std::move(settings); }
 
  private:
   // The print dialog for a document titled `title`; `paint` paints it on the printer once the dialog is
@@ -38,6 +50,8 @@ class QtOutputs : public window::Outputs {
                                         const std::string& proposedPath);
   QWidget* window_;
   qt::FlushQueue& queue_;
+  QPointer<QDialog> serveDialog_;
+  serving::ServeSettings serveSettings_;
 };
 
 }  // namespace qt_output

@@ -34,6 +34,7 @@ constexpr FixedTextEntry kEntries[] = {
 #include "qt_output/qt_output_texts.def"
 #include "qt_text/qt_text_texts.def"
 #include "report/report_texts.def"
+#include "serve_window/serve_window_texts.def"
 #include "survey/definition_texts.def"
 #include "tally/cross_texts.def"
 #include "tally/figure_texts.def"

@@ -585,11 +585,11 @@ def report_scenario(binary, scratch):
         run("xdotool", "windowfocus", "--sync", str(main))
         run("xdotool", "key", "ctrl+shift+c")
         check_sign(main, "画面をコピー")
-        # The menu's fifth item (fourth from the end, before the following and アンケートを編集…) opens the
-        # cross table dialog; Escape closes it, as its close button does.
+        # The menu's fifth item (fifth from the end, before the serving, the following and アンケートを編集…)
+        # opens the cross table dialog; Escape closes it, as its close button does.
         run("xdotool", "mousemove", "--window", str(main), str(BACKGROUND[0]), str(BACKGROUND[1]), "click", "3")
         wait_until("the menu", others)
-        run("xdotool", "key", "Up", "Up", "Up", "Up", "Return")
+        run("xdotool", "key", "Up", "Up", "Up", "Up", "Up", "Return")
         box = wait_until("the cross table dialog", dialog(CROSS_TITLE))
         run("xdotool", "windowfocus", "--sync", str(box))
         run("xdotool", "key", "Escape")
@@ -597,7 +597,7 @@ def report_scenario(binary, scratch):
         check(program.poll() is None, "the program ended by itself")
         print("the menu's クロス集計… opens the cross table dialog")
 
-        # The sixth item (third from the end): a second folder, typed into the picker's name field, then
+        # The sixth item (fourth from the end): a second folder, typed into the picker's name field, then
         # PDFに保存… (the question's second button, one Tab from the default) and the save dialog's proposed name.
         second = os.path.join(scratch, "class2")
         shutil.copytree(FIXTURE, second, symlinks=True)
@@ -605,7 +605,7 @@ def report_scenario(binary, scratch):
         run("xdotool", "windowfocus", "--sync", str(main))
         run("xdotool", "mousemove", "--window", str(main), str(BACKGROUND[0]), str(BACKGROUND[1] + 10), "click", "3")
         wait_until("the menu", others)
-        run("xdotool", "key", "Up", "Up", "Up", "Return")
+        run("xdotool", "key", "Up", "Up", "Up", "Up", "Return")
         box = wait_until("the folder picker", dialog(COMBINE_PICKER_TITLE))
         run("xdotool", "windowfocus", "--sync", str(box))
         run("xdotool", "type", "--delay", "20", second)

@@ -67,7 +67,8 @@ def check_package(deb):
     check(code == 0 and not any(tag.startswith("E: ") for tag in tags), f"lintian reports errors:\n{out}{err}")
 
     code, depends, _ = output("dpkg-deb", "--field", deb, "Depends")
-    for package in ("fonts-ipafont-gothic", "qt6-translations-l10n", "libqt6widgets6", "libqt6printsupport6", "libc6"):
+    for package in ("fonts-ipafont-gothic", "qt6-translations-l10n", "libqt6widgets6", "libqt6printsupport6", "libc6",
+                    "libqrcodegencpp1"):
         check(re.search(rf"(^|, ){re.escape(package)}\b", depends), f"Depends lacks {package}: {depends}")
     # The workbook's library, whose package is named after its soname (libxlsxwriter4 in bookworm).
     check(re.search(r"(^|, )libxlsxwriter\d+\b", depends), f"Depends lacks libxlsxwriter: {depends}")

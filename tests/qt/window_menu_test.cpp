@@ -11,16 +11,21 @@
 #include <QContextMenuEvent>
 #include <QFile>
 #include <QFileDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPointer>
 #include <QTest>
 #include <filesystem>
+#include <string>
 
 #include "base/errors.h"
 #include "qt/display.h"
 #include "qt_output/qt_output_texts.h"
 #include "qt_output/qt_outputs.h"
+#include "serve_window/serve_dialog.h"
+#include "support/loopback_http.h"
 #include "support/lunch_survey.h"
 #include "support/scripted_outputs.h"
 #include "when_modal_opens.h"
@@ -71,7 +76,7 @@ struct MenuWindow {
 TEST(WindowMenuOnScreen, ItemsShowTheirTextsAndShortcutsAndFollowTheOfferedReport) {
   MenuWindow w;
   const QList<QAction*> actions = w.menu.menu()->actions();
-  ASSERT_EQ(actions.size(), 7);
+  ASSERT_EQ(actions.size(), 8);
   EXPECT_EQ(actions[0]->text(), QStringLiteral("印刷…"));
   EXPECT_EQ(actions[1]->text(), QStringLiteral("PDFに保存…"));
   EXPECT_EQ(actions[2]->text(), QStringLiteral("画面をコピー"));
@@ -83,11 +88,14 @@ TEST(WindowMenuOnScreen, ItemsShowTheirTextsAndShortcutsAndFollowTheOfferedRepor
   EXPECT_EQ(actions[4]->text(), QStringLiteral("クロス集計…"));
   EXPECT_EQ(actions[5]->text(), QStringLiteral("ほかのフォルダーと合わせる…"));
   EXPECT_TRUE(actions[5]->shortcut().isEmpty());
-  EXPECT_EQ(actions[6]->text(), QStringLiteral("回答が届くたびに集計する"));
-  EXPECT_EQ(actions[6]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_L));
-  EXPECT_TRUE(actions[6]->isCheckable());
-  EXPECT_FALSE(actions[6]->isChecked());  // off at start-up
-  EXPECT_TRUE(actions[6]->isEnabled());
+  EXPECT_EQ(actions[6]->text(), QStringLiteral("スマートフォン・タブレットで回答を受け付ける…"));
+  EXPECT_TRUE(actions[6]->shortcut().isEmpty());
+  EXPECT_TRUE(actions[6]->isEnabled());  // a survey is open, before any tally
+  EXPECT_EQ(actions[7]->text(), QStringLiteral("回答が届くたびに集計する"));
+  EXPECT_EQ(actions[7]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_L));
+  EXPECT_TRUE(actions[7]->isCheckable());
+  EXPECT_FALSE(actions[7]->isChecked());  // off at start-up
+  EXPECT_TRUE(actions[7]->isEnabled());
   for (QAction* action : actions) EXPECT_TRUE(action->isShortcutVisibleInContextMenu());
   EXPECT_EQ(w.menu.menu()->accessibleName(), QStringLiteral("集計の表示のメニュー"));
 
@@ -165,7 +173,7 @@ TEST(WindowMenuOnScreen, AScreenReaderReadsTheMenuByItsNameAndItsItemsTexts) {
   ASSERT_NE(menu, nullptr);
   EXPECT_EQ(menu->role(), QAccessible::PopupMenu);
   EXPECT_EQ(menu->text(QAccessible::Name), QStringLiteral("集計の表示のメニュー"));
-  ASSERT_EQ(menu->childCount(), 7);
+  ASSERT_EQ(menu->childCount(), 8);
   const QString names[] = {QStringLiteral("印刷…"), QStringLiteral("PDFに保存…"), QStringLiteral("画面をコピー")};
   for (int i = 0; i < 3; ++i) {
     EXPECT_EQ(menu->child(i)->text(QAccessible::Name), names[i]);
@@ -177,9 +185,11 @@ TEST(WindowMenuOnScreen, AScreenReaderReadsTheMenuByItsNameAndItsItemsTexts) {
   EXPECT_TRUE(menu->child(4)->state().disabled);
   EXPECT_EQ(menu->child(5)->text(QAccessible::Name), QStringLiteral("ほかのフォルダーと合わせる…"));
   EXPECT_TRUE(menu->child(5)->state().disabled);
-  EXPECT_EQ(menu->child(6)->text(QAccessible::Name), QStringLiteral("回答が届くたびに集計する"));
-  EXPECT_TRUE(menu->child(6)->state().checkable);
-  EXPECT_FALSE(menu->child(6)->state().checked);
+  EXPECT_EQ(menu->child(6)->text(QAccessible::Name), QStringLiteral("スマートフォン・タブレットで回答を受け付ける…"));
+  EXPECT_FALSE(menu->child(6)->state().disabled);
+  EXPECT_EQ(menu->child(7)->text(QAccessible::Name), QStringLiteral("回答が届くたびに集計する"));
+  EXPECT_TRUE(menu->child(7)->state().checkable);
+  EXPECT_FALSE(menu->child(7)->state().checked);
   w.closeMenu();
 }
 
@@ -194,6 +204,41 @@ TEST(WindowMenuOnScreen, TheWindowPaintsAlikeBeforeAndAfterTheMenuWasOpen) {
     w.closeMenu();
     EXPECT_TRUE(w.window.grab() == before);
   }
+}
+
+// Serving on 127.0.0.1 only: one dialog however often the item is chosen, a port taken told in the error
+// box with no dialog, and the dialog gone with the window.
+TEST(WindowMenuOnScreen, ServingOpensOneDialogAndAPortTakenGivesTheErrorBox) {
+  MenuWindow w;
+  qt_output::QtOutputs outputs(w.top, w.window.queue);
+  serving::ServeSettings loopback;
+  loopback.listen = "127.0.0.1:0";
+  outputs.setServeSettings(loopback);
+  w.form.setOutputs(&outputs);
+  EXPECT_TRUE(w.form.PopupMenu1.choose(TForm1::kServeItem));
+  const QPointer<QDialog> dialog = outputs.serveDialog();
+  ASSERT_FALSE(dialog.isNull());
+  EXPECT_TRUE(dialog->isVisible());
+  EXPECT_FALSE(dialog->isModal());  // the window tallies while pupils answer
+  EXPECT_EQ(dialog->parentWidget(), w.top);
+  EXPECT_TRUE(w.form.PopupMenu1.choose(TForm1::kServeItem));
+  EXPECT_EQ(outputs.serveDialog(), dialog.data());
+  EXPECT_EQ(w.top->findChildren<serve_window::ServeDialog*>().size(), 1);
+  EXPECT_TRUE(w.window.fixture.dialogs.errors.empty());
+
+  const testing_support::LoopbackUrl at = testing_support::ParseLoopbackUrl(
+      static_cast<serve_window::ServeDialog*>(dialog.data())->address()->text().toStdString());
+  qt_output::QtOutputs second(w.top, w.window.queue);
+  serving::ServeSettings taken;
+  taken.listen = "127.0.0.1:" + std::to_string(at.port);
+  second.setServeSettings(taken);
+  w.form.setOutputs(&second);
+  EXPECT_TRUE(w.form.PopupMenu1.choose(TForm1::kServeItem));  // the dispatcher shows the error
+  EXPECT_EQ(second.serveDialog(), nullptr);
+  EXPECT_EQ(w.window.fixture.dialogs.errors.size(), 1u);
+
+  w.top->close();
+  EXPECT_TRUE(QTest::qWaitFor([&] { return dialog.isNull(); }, 3000));
 }
 
 TEST(WindowMenuOnScreen, CopiesTheWindowAsItShowsToTheClipboard) {

@@ -5,6 +5,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/errors.h"
@@ -41,6 +42,18 @@ class ScriptedOutputs : public window::Outputs {
     if (onCrossTables) onCrossTables(dialog);
   }
 
+  bool serveAnswers(const survey::SurveyFolder&, const survey::Survey& survey, std::function<void()> ended) override {
+    if (serveError) throw base::AppError(*serveError);
+    if (servingEnded) return false;  // one serving at a time, as the dialog is
+    served.push_back(survey);
+    servingEnded = std::move(ended);
+    return true;
+  }
+  // Ends the serving under way, as closing its dialog does.
+  void endServing() { std::exchange(servingEnded, {})(); }
+
+  std::function<void()> servingEnded;
+
   struct Written {
     std::string path;
     tally::ResultDocument report;
@@ -60,6 +73,9 @@ class ScriptedOutputs : public window::Outputs {
   int crossDialogs = 0;
   // What the user does in the cross table dialog, while it is open.
   std::function<void(window::CrossTableDialog&)> onCrossTables;
+
+  std::vector<survey::Survey> served;     // the surveys served, one per dialog opened
+  std::optional<base::Bytes> serveError;  // serving cannot start, with this message
 
   std::optional<std::string> chosenPath;      // the save dialog's answer; nothing: cancelled
   std::optional<base::ErrorCode> writeError;  // writing the PDF or the workbook fails with this

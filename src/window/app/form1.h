@@ -86,6 +86,7 @@ class TForm1 : public toolkit::Window {
   void CopyWindowItemClick();
   void CrossItemClick();       // the cross table dialog (app/cross_table_dialog.h)
   void CombineItemClick();     // the total with other folders (app/combine_folders.h)
+  void ServeItemClick();       // answers from pupils' own devices, served on the school network
   void FollowItemClick();      // following the data folder on or off, with a brief sign of which
   void EditSurveyItemClick();  // the survey editor on the window's folder
 
@@ -93,7 +94,8 @@ class TForm1 : public toolkit::Window {
   // A window without it (the tests', the editor's preview) has no such item.
   void setSurveyEditing(std::function<void(const survey::SurveyFolder&)> edit);
 
-  // Following the data folder (app/folder_follower.h): off at start-up. The menu's check item shows it.
+  // Following the data folder (app/folder_follower.h): off at start-up. The menu's check item shows it; a
+  // dialog that brings answers in (the serving dialog) turns it on while it is open.
   void setFollowing(bool on);
   bool following() const { return follower_.on(); }
   // Where following gets the folder's change notices and its timers; without it nothing follows.
@@ -152,8 +154,9 @@ class TForm1 : public toolkit::Window {
   static constexpr std::size_t kSaveWorkbookItem = 3;  // added last, so that the others keep their places
   static constexpr std::size_t kCrossItem = 4;
   static constexpr std::size_t kCombineItem = 5;
-  static constexpr std::size_t kFollowItem = 6;      // a check item
-  static constexpr std::size_t kEditSurveyItem = 7;  // only once setSurveyEditing has added it, last
+  static constexpr std::size_t kServeItem = 6;       // offered whenever a survey is open, before any tally too
+  static constexpr std::size_t kFollowItem = 7;      // a check item
+  static constexpr std::size_t kEditSurveyItem = 8;  // only once setSurveyEditing has added it, last
 
  private:
   void buildLayout();
@@ -168,6 +171,8 @@ class TForm1 : public toolkit::Window {
   void buildMenu();
   // Keeps the document of the last tally, or none: what the menu offers follows.
   void keepDocument(std::optional<tally::ResultDocument> document);
+  // Turns each menu item on or off as menuOffers tells.
+  void offerMenuItems();
   // The file the print and save dialogs propose, `name` beside the results file.
   Bytes proposedPath(std::string_view name) const;
   Outputs* outputs_ = nullptr;

@@ -44,6 +44,7 @@ void TForm1::readDefinition() {
   definitionNotice_ = Utf8Notice();
   if (state.survey.savedAsUtf8) definitionNotice_.add(base::DiskName(std::string(survey::kDefinitionName)));
   skippedLines_ = std::move(checked.skipped);
+  offerMenuItems();
 }
 
 // As FormCreate lays it out, from a survey held rather than read: nothing is tallied here.

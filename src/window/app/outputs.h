@@ -3,9 +3,12 @@
 // total of its folder with others, or cross tables alone alike), the tally as a workbook, and the window's
 // picture, to the clipboard. The window decides what is offered and when; a desktop backend shows the
 // dialogs and does the painting. Tests script it.
+#include <functional>
 #include <optional>
 #include <string>
 
+#include "survey/survey.h"
+#include "survey/survey_folder.h"
 #include "tally/respondent_rows.h"
 #include "tally/result_document.h"
 
@@ -34,6 +37,12 @@ class Outputs {
   virtual void copyWindowPicture() = 0;
   // The cross table dialog, shown until the user closes it.
   virtual void showCrossTables(CrossTableDialog& dialog) = 0;
+  // Serves the survey on the school network, for pupils' own devices, with the dialog that shows its address
+  // until the user ends it; the window stays usable meanwhile, and `ended` is called once serving ends.
+  // Returns false when a serving already under way was brought to the front instead (`ended` is dropped).
+  // Raises base::AppError when serving cannot start.
+  virtual bool serveAnswers(const survey::SurveyFolder& folder, const survey::Survey& survey,
+                            std::function<void()> ended) = 0;
 };
 
 }  // namespace window

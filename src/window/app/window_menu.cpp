@@ -1,6 +1,7 @@
 // The window's own menu: the last tally's report to a printer or a PDF file, the tally as an Excel
 // workbook, the window's picture to the clipboard, the cross table dialog, the total with other folders,
-// following the data folder as answers arrive, and the survey editor where the program offers it.
+// answers from pupils' own devices over the school network, following the data folder as answers arrive, and
+// the survey editor where the program offers it.
 // The tally's items are offered only while the window holds the document of its last tally.
 #include <string_view>
 
@@ -36,6 +37,7 @@ void TForm1::buildMenu() {
                  [this] { application.dispatch([this] { SaveWorkbookItemClick(); }); });
   PopupMenu1.add(Bytes(texts::kCrossItem), "", [this] { application.dispatch([this] { CrossItemClick(); }); });
   PopupMenu1.add(Bytes(texts::kCombineItem), "", [this] { application.dispatch([this] { CombineItemClick(); }); });
+  PopupMenu1.add(Bytes(texts::kServeItem), "", [this] { application.dispatch([this] { ServeItemClick(); }); });
   PopupMenu1.addCheck(Bytes(texts::kFollowItem), "Ctrl+L",
                       [this] { application.dispatch([this] { FollowItemClick(); }); });
   setContextMenu(&PopupMenu1);
@@ -43,6 +45,7 @@ void TForm1::buildMenu() {
 }
 
 bool TForm1::menuOffers(std::size_t item) const {
+  if (item == kServeItem) return state.StartDir.has_value() && state.survey.questions[1].defined();
   return item == kCopyWindowItem || item == kFollowItem || item == kEditSurveyItem || lastDocument_.has_value();
 }
 
@@ -61,6 +64,10 @@ void TForm1::EditSurveyItemClick() {
 
 void TForm1::keepDocument(std::optional<tally::ResultDocument> document) {
   lastDocument_ = std::move(document);
+  offerMenuItems();
+}
+
+void TForm1::offerMenuItems() {
   for (std::size_t item = 0; item < PopupMenu1.count(); ++item) PopupMenu1.setEnabled(item, menuOffers(item));
 }
 
@@ -105,6 +112,18 @@ void TForm1::CombineItemClick() {
   if (outputs_ == nullptr || !lastDocument_) return;
   CombineWithOtherFolders(*lastDocument_, StartFolderOf(state), state.lastTally ? &*state.lastTally : nullptr,
                           *outputs_, application.dialogs(), proposedPath(kCombinedFileName));
+}
+
+// The survey served is the one the window keeps: the definition as read at start-up, which its tally follows.
+// While the dialog serves, the window follows the folder, so that the projected window shows each answer as
+// it arrives; once serving ends it stops again, unless it followed before or the teacher turned it off meanwhile.
+void TForm1::ServeItemClick() {
+  if (outputs_ == nullptr || !menuOffers(kServeItem)) return;
+  const bool followedBefore = following();
+  const bool started = outputs_->serveAnswers(*state.StartDir, state.survey, [this, followedBefore] {
+    if (!followedBefore && following()) setFollowing(false);
+  });
+  if (started && !followedBefore) setFollowing(true);
 }
 
 void TForm1::CopyWindowItemClick() {

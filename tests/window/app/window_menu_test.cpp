@@ -52,7 +52,7 @@ struct MenuFixture {
 
 TEST(WindowMenu, HasItsItemsWithTheirShortcuts) {
   MenuFixture f;
-  ASSERT_EQ(f.menu.count(), 7u);
+  ASSERT_EQ(f.menu.count(), 8u);
   EXPECT_EQ(f.menu.item(TForm1::kPrintItem).text, window::texts::kPrintItem);
   EXPECT_EQ(f.menu.item(TForm1::kPrintItem).shortcut, "Ctrl+P");
   EXPECT_EQ(f.menu.item(TForm1::kSavePdfItem).text, window::texts::kSavePdfItem);
@@ -65,6 +65,8 @@ TEST(WindowMenu, HasItsItemsWithTheirShortcuts) {
   EXPECT_EQ(f.menu.item(TForm1::kCrossItem).shortcut, "");
   EXPECT_EQ(f.menu.item(TForm1::kCombineItem).text, window::texts::kCombineItem);
   EXPECT_EQ(f.menu.item(TForm1::kCombineItem).shortcut, "");
+  EXPECT_EQ(f.menu.item(TForm1::kServeItem).text, window::texts::kServeItem);
+  EXPECT_EQ(f.menu.item(TForm1::kServeItem).shortcut, "");
   EXPECT_EQ(f.menu.item(TForm1::kFollowItem).text, window::texts::kFollowItem);
   EXPECT_EQ(f.menu.item(TForm1::kFollowItem).shortcut, "Ctrl+L");
   EXPECT_TRUE(f.menu.item(TForm1::kFollowItem).checkable);
@@ -116,6 +118,82 @@ TEST(WindowMenu, TheReportIsOfferedOnlyAfterATallyThatEndedWithoutAnErrorBox) {
     c.steps(f);
     EXPECT_EQ(f.reportOffered(), c.offered);
     EXPECT_TRUE(f.menu.item(TForm1::kCopyWindowItem).enabled);
+  }
+}
+
+// Serving needs a survey, not a tally: offered from the start whenever the definition gave questions, and
+// still after a tally stopped by a bad answer file.
+TEST(WindowMenu, ServingIsOfferedWheneverASurveyIsOpen) {
+  {
+    MenuFixture f;
+    EXPECT_TRUE(f.menu.item(TForm1::kServeItem).enabled);
+    EXPECT_TRUE(f.form.menuOffers(TForm1::kServeItem));
+    f.fixture.folder.write("data/9.ans", LunchAnswers(1, "", "x"));
+    f.form.Button1->click();
+    EXPECT_FALSE(f.form.lastDocument());
+    EXPECT_TRUE(f.menu.item(TForm1::kServeItem).enabled);
+  }
+  {
+    SCOPED_TRACE("no definition");
+    FormFixture fixture;
+    fixture.startWithoutDefinition();
+    EXPECT_FALSE(fixture.form->menuOffers(TForm1::kServeItem));
+    EXPECT_FALSE(fixture.form->PopupMenu1.item(TForm1::kServeItem).enabled);
+  }
+  {
+    SCOPED_TRACE("a definition without questions");
+    FormFixture fixture;
+    fixture.start(testing_support::Sjis("題名だけ\r\n説明\r\n"));
+    EXPECT_FALSE(fixture.form->PopupMenu1.item(TForm1::kServeItem).enabled);
+  }
+}
+
+TEST(WindowMenu, ServingHandsOverTheKeptSurveyAndAFailureGivesTheErrorBox) {
+  MenuFixture f;
+  EXPECT_TRUE(f.menu.choose(TForm1::kServeItem));
+  ASSERT_EQ(f.outputs.served.size(), 1u);
+  EXPECT_EQ(f.outputs.served[0], f.form.state.survey);
+  EXPECT_TRUE(f.fixture.dialogs.errors.empty());
+
+  const base::Bytes message = testing_support::Sjis("ポート 8080 は使われています");
+  f.outputs.serveError = message;
+  EXPECT_TRUE(f.menu.choose(TForm1::kServeItem));
+  EXPECT_EQ(f.outputs.served.size(), 1u);
+  ASSERT_EQ(f.fixture.dialogs.errors.size(), 1u);
+  EXPECT_EQ(f.fixture.dialogs.errors[0].message, base::ErrorBoxText(message));  // in the box's own style
+  EXPECT_EQ(f.fixture.dialogs.errors[0].caption, f.form.application.title());
+}
+
+// The projected window follows the answers while they are served, and goes back to what the teacher had.
+TEST(WindowMenu, ServingFollowsTheFolderUntilItEndsUnlessTheTeacherSaysOtherwise) {
+  struct Case {
+    const char* what;
+    bool followedBefore;
+    bool turnedOffMeanwhile;
+    bool followingAfter;
+  };
+  const Case cases[] = {
+      {"not following before", false, false, false},
+      {"following before", true, false, true},
+      {"turned off while serving", false, true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    MenuFixture f;
+    if (c.followedBefore) {
+      EXPECT_TRUE(f.menu.choose(TForm1::kFollowItem));
+    }
+    EXPECT_TRUE(f.menu.choose(TForm1::kServeItem));
+    EXPECT_TRUE(f.form.following());
+    EXPECT_TRUE(f.menu.item(TForm1::kFollowItem).checked);
+    EXPECT_TRUE(f.menu.choose(TForm1::kServeItem));  // the dialog brought to the front: nothing changes
+    EXPECT_EQ(f.outputs.served.size(), 1u);
+    if (c.turnedOffMeanwhile) {
+      EXPECT_TRUE(f.menu.choose(TForm1::kFollowItem));
+    }
+    f.outputs.endServing();
+    EXPECT_EQ(f.form.following(), c.followingAfter);
+    EXPECT_EQ(f.menu.item(TForm1::kFollowItem).checked, c.followingAfter);
   }
 }
 
