@@ -1,6 +1,6 @@
 # What an installation holds besides the program (the desktop entry, icons, manual page, AppStream
-# metadata), and the Debian package built from it with CPack: `cpack --config <build>/CPackConfig.cmake`,
-# which scripts/package.sh runs.
+# metadata, the sample survey and the guide), and the Debian package built from it with CPack:
+# `cpack --config <build>/CPackConfig.cmake`, which scripts/package.sh runs.
 
 # Names that only the project's owners can settle: the AppStream id (a reverse domain name) and the
 # address of the screenshot that software centres show.
@@ -23,6 +23,19 @@ foreach(size 16 22 24 32 48 64 128)
           DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps)
 endforeach()
 install(FILES resources/torivo3-syuukei.png DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/256x256/apps)
+
+# The sample survey, with a few answers so that a first tally shows something, read-only where it is
+# installed: the folder chooser copies it into a folder of the user's own. The program finds it from its
+# own folder, whatever the prefix.
+set(TORIVO_INSTALL_SAMPLEDIR ${CMAKE_INSTALL_DATADIR}/torivo3-syuukei/sample)
+install(DIRECTORY examples/sample/ DESTINATION ${TORIVO_INSTALL_SAMPLEDIR}
+        FILE_PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
+file(RELATIVE_PATH TORIVO_SAMPLE_FROM_PROGRAM ${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}
+     ${CMAKE_INSTALL_PREFIX}/${TORIVO_INSTALL_SAMPLEDIR})
+target_compile_definitions(torivo_qt PRIVATE TORIVO_SAMPLE_FROM_PROGRAM="${TORIVO_SAMPLE_FROM_PROGRAM}")
+
+# The guide of a whole survey, which the program also holds compiled in (F1).
+install(FILES resources/guide.html DESTINATION ${TORIVO_INSTALL_DOCDIR})
 
 configure_file(resources/metainfo.xml.in ${CMAKE_BINARY_DIR}/${TORIVO_APP_ID}.metainfo.xml @ONLY)
 install(FILES ${CMAKE_BINARY_DIR}/${TORIVO_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)

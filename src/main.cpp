@@ -27,6 +27,7 @@
 #include "qt/display.h"
 #include "qt/folder_chooser.h"
 #include "qt/form_view.h"
+#include "qt/guide_window.h"
 #include "qt/qt_dialogs.h"
 #include "qt/qt_folder_dialogs.h"
 #include "qt/qt_folder_watch.h"
@@ -45,6 +46,7 @@ struct EditorOnScreen {
     window = std::make_unique<editor_window::EditorWindow>(session);
     window->setAttribute(Qt::WA_DeleteOnClose, false);
     dialogs.setParentWindow(window.get());
+    qt::OpenGuideOnF1(window.get());
   }
   qt::FlushQueue queue;
   qt::QtDialogs dialogs;
@@ -84,6 +86,7 @@ class TallyWindow {
     outputs_ = std::make_unique<qt_output::QtOutputs>(view_->window(), queue_);
     session_.form().setOutputs(outputs_.get());
     session_.form().setFolderWatch(&folderWatch_);
+    qt::OpenGuideOnF1(view_->window());
     session_.start(std::move(folder));
     view_->open();
   }

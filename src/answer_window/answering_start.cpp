@@ -11,6 +11,7 @@
 #include "base/files.h"
 #include "base/folder.h"
 #include "qt/display.h"
+#include "qt/guide_window.h"
 #include "qt/qt_dialogs.h"
 #include "qt/qt_texts.h"
 #include "survey/definition.h"
@@ -46,6 +47,7 @@ int RunAnsweringWindow(std::optional<survey::SurveyFolder> folder) {
   answer_form::WriterSender sender(std::move(*start), survey);
   answer_form::AnswerForm form(survey, answer_form::ComputerName(), sender);
   AnswerWindow window(form);
+  qt::OpenGuideOnF1(&window);
   window.show();
   return QApplication::exec();
 }

@@ -77,6 +77,11 @@ void FolderChooser::accept() {
   }
 }
 
+void FolderChooser::choose(std::string folder) {
+  chosen_ = std::vector<std::string>{std::move(folder)};
+  QDialog::accept();
+}
+
 void FolderChooser::offerNewSurvey(std::function<std::optional<std::string>(QWidget* parent)> make) {
   setOption(QFileDialog::DontUseNativeDialog);
   auto* buttons = findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));

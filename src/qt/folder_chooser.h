@@ -25,6 +25,8 @@ class FolderChooser : public QFileDialog {
   std::string chosen() const;
 
   void accept() override;
+  // Ends the dialog with `folder` chosen, as if the user had picked it: a folder the program made for them.
+  void choose(std::string folder);
 
   // Adds "新しいアンケートを作る…" beside the dialog's buttons (Qt's own dialog, then, as the desktop's takes
   // no button): it runs `make`, which asks where the new survey goes and makes it there, and a folder it

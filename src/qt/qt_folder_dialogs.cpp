@@ -14,6 +14,7 @@ namespace qt {
 
 std::optional<std::string> QtFolderDialogs::chooseFolder() {
   FolderChooser chooser(DisplayText(texts::kChooserTitle), QDir::homePath());
+  if (sample_) OfferSampleSurvey(chooser, *sample_);
   if (newSurvey_) chooser.offerNewSurvey(newSurvey_);
   if (chooser.exec() != QDialog::Accepted) return std::nullopt;
   return chooser.chosen();

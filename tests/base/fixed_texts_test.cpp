@@ -30,6 +30,7 @@ constexpr FixedTextEntry kEntries[] = {
 #include "cli/terminal_texts.def"
 #include "editor/editor_texts.def"
 #include "editor_window/editor_window_texts.def"
+#include "qt/guide_texts.def"
 #include "qt/qt_texts.def"
 #include "qt_output/qt_output_texts.def"
 #include "qt_text/qt_text_texts.def"

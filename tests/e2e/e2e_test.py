@@ -5,8 +5,8 @@ the enlarged view (measured on screenshots), previous/next, deleting the answer 
 the desktop's trash, a tally after it that keeps the results file, and the answer files put back from the trash.
 Then, on a copy whose survey definition and one answer file were saved as UTF-8: a box after start-up, before
 the window, that offers to convert the definition (declined, then accepted on a second start), and one after
-the tally, whose results file holds every file's bytes as they are. Last, the window's own menu, the print
-dialog, the report saved as a PDF, the tally saved as an Excel workbook, the
+the tally, whose results file holds every file's bytes as they are. Last, the window's own menu, the guide on
+F1, the print dialog, the report saved as a PDF, the tally saved as an Excel workbook, the
 cross table dialog and the total with a second folder saved as a PDF; after each save, the copy and the
 deleting, the brief sign over the window, also once the window has been activated again.
 
@@ -26,6 +26,7 @@ SKIP = 77
 HERE = os.path.dirname(os.path.abspath(__file__))
 FIXTURE = os.path.join(HERE, "fixture")
 WINDOW_NAME = "Torivo 3\u3000集計の表示"
+GUIDE_TITLE = "Torivo 3 の使い方"
 CONFIRM_CAPTION = "確認"
 APP_TITLE = "Torivo 3 集計用紙"
 RESULTS = "集計結果.csv"
@@ -539,6 +540,15 @@ def report_scenario(binary, scratch):
         run("xdotool", "key", "Escape")
         wait_until("the menu to close", lambda: not others())
         print("a right click on the background opens the menu")
+
+        # F1 before any tally, the menu's items greyed out: the guide over the window; Esc closes it.
+        run("xdotool", "windowfocus", "--sync", str(main))
+        run("xdotool", "key", "F1")
+        guide = wait_until("the guide", lambda: window_named(program.pid, GUIDE_TITLE))
+        run("xdotool", "windowfocus", "--sync", str(guide))
+        run("xdotool", "key", "Escape")
+        wait_until("the guide to close", lambda: window_named(program.pid, GUIDE_TITLE) is None)
+        print("F1 opens the guide and Esc closes it")
 
         click(main, BUTTON1)
         wait_until("the results file", lambda: os.path.exists(os.path.join(scratch, RESULTS)))

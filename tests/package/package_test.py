@@ -2,9 +2,10 @@
 """The Debian package as a user gets it: installs it with apt-get, checks what lintian,
 desktop-file-validate, appstreamcli and man say of it and the licence it states, runs the installed
 program's command line without a display (its help in English, and in Japanese under a Japanese locale; a
-tally written as an Excel workbook), then starts it under Xvfb the way the desktop does (the desktop entry's
-Exec line): from the menu through the folder chooser (a typed path and Enter; Cancel), and from a file
-manager with a folder; and the answering window's entry beside it, with a folder.
+tally written as an Excel workbook), checks the sample survey and the guide are installed read-only and the
+sample tallies, then starts it under Xvfb the way the desktop does (the desktop entry's Exec line): from the
+menu through the folder chooser (a typed path and Enter; the sample copied into the home folder; Cancel),
+and from a file manager with a folder; and the answering window's entry beside it, with a folder.
 
 Usage: package_test.py PATH_TO_DEB
 Exit codes: 0 passed, 1 failed, 77 skipped (no root or sudo to install, or a tool missing).
@@ -35,6 +36,12 @@ MAN_PAGE = "usr/share/man/man1/torivo3-syuukei.1.gz"
 MAN_PAGE_JA = "usr/share/man/ja/man1/torivo3-syuukei.1.gz"
 COPYRIGHT = "/usr/share/doc/torivo3-syuukei/copyright"
 LICENSE = os.path.join(HERE, "..", "..", "LICENSE")
+SAMPLE = "/usr/share/torivo3-syuukei/sample"
+SAMPLE_SOURCE = os.path.join(HERE, "..", "..", "examples", "sample")
+GUIDE = "/usr/share/doc/torivo3-syuukei/guide.html"
+GUIDE_SOURCE = os.path.join(HERE, "..", "..", "resources", "guide.html")
+SAMPLE_COPY_TITLE = "見本のアンケートのコピー先"
+SAMPLE_COPY_NAME = "アンケート見本"
 CHOOSER_TITLE = "アンケートのフォルダーを選択"
 ERROR_BOX_CAPTION = "Torivo 3 集計用紙"
 TITLE_BOX = (0, 0, 480, 30)  # the survey's title, Label1, at the window's top left
@@ -200,6 +207,49 @@ def check_workbook_from_terminal():
     print("the installed program's --tally --xlsx writes the workbook")
 
 
+def check_read_only(path):
+    """Owned by root and writable by no one else: what the package holds is never the user's to change."""
+    info = os.lstat(path)
+    check(info.st_uid == 0 and info.st_mode & 0o022 == 0, f"{path} is not read-only: {oct(info.st_mode)}")
+
+
+def check_sample_and_guide():
+    """The sample survey, answers and all, and the guide are installed as they are in the sources, read-only;
+    the sample's definition parses and its answers tally, on a copy (the installed one is never written)."""
+    def files_below(folder):
+        found = {}
+        for parent, folders, files in os.walk(folder):
+            for name in folders + files:
+                found[os.path.relpath(os.path.join(parent, name), folder)] = os.path.join(parent, name)
+        return found
+    source, installed = files_below(SAMPLE_SOURCE), files_below(SAMPLE)
+    check(sorted(installed) == sorted(source), f"the installed sample holds {sorted(installed)}")
+    check(any(name.endswith(".ans") for name in installed), "the installed sample holds no answers")
+    check_read_only(SAMPLE)
+    for name, path in installed.items():
+        check_read_only(path)
+        if os.path.isfile(source[name]):
+            check(open(path, "rb").read() == open(source[name], "rb").read(), f"the installed sample's {name} differs")
+    check_read_only(GUIDE)
+    check(open(GUIDE, "rb").read() == open(GUIDE_SOURCE, "rb").read(), "the installed guide differs from the sources'")
+
+    env = {k: v for k, v in os.environ.items() if k not in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM")}
+    scratch = tempfile.mkdtemp(prefix="torivo-package-sample-")
+    try:
+        copy = os.path.join(scratch, "sample")
+        shutil.copytree(SAMPLE, copy)
+        result = subprocess.run([PROGRAM, "--tally", copy], capture_output=True, env=env, timeout=60)
+        out = result.stdout.decode("utf-8", "replace")
+        answers = sum(name.endswith(".ans") for name in installed)
+        check(result.returncode == 0 and result.stderr == b"", f"--tally on the sample: exit {result.returncode}: "
+              f"{result.stderr.decode('utf-8', 'replace')}")
+        check(f"{answers}人のデータを集計しました" in out and "第1問目" in out, f"--tally on the sample printed:\n{out}")
+    finally:
+        shutil.rmtree(scratch, ignore_errors=True)
+    check(not os.path.exists(os.path.join(SAMPLE, e2e.RESULTS)), "a results file was written into the installed sample")
+    print("the sample survey and the guide are installed read-only, and the sample tallies")
+
+
 # --- started as the desktop starts it ----------------------------------------------------------------
 
 def exec_line(folder=None, entry=DESKTOP_FILE):
@@ -321,6 +371,32 @@ def desktop_scenarios(scratch):
         e2e.stop(program)
     print("from the menu the chooser opens the survey typed into it")
 
+    # The menu, then the chooser's sample button (Alt+M): the copy is proposed in the home folder, Enter takes
+    # it, and the window opens on the copy, which a tally writes into; the installed sample stays as it is.
+    program = desktop.start()
+    copy = os.path.join(desktop.home, SAMPLE_COPY_NAME)
+    try:
+        chooser = wait_until("the folder chooser", lambda: program.poll() is None and
+                             e2e.window_named(program.pid, CHOOSER_TITLE))
+        e2e.run("xdotool", "windowfocus", "--sync", str(chooser))
+        e2e.run("xdotool", "key", "alt+m")
+        save = wait_until("the sample's save dialog", lambda: e2e.window_named(program.pid, SAMPLE_COPY_TITLE))
+        e2e.run("xdotool", "windowfocus", "--sync", str(save))
+        e2e.run("xdotool", "key", "Return")
+        window = main_window(program)
+        check(e2e.window_named(program.pid, CHOOSER_TITLE) is None, "the chooser is still open")
+        definition = os.path.join("data", "data0.txt")
+        check(open(os.path.join(copy, definition), "rb").read() == open(os.path.join(SAMPLE, definition), "rb").read(),
+              "the copy's definition is not the sample's")
+        survey_title(window)
+        e2e.click(window, e2e.BUTTON1)
+        wait_until("the results file of the copy", lambda: os.path.exists(os.path.join(copy, e2e.RESULTS)))
+        check(not os.path.exists(os.path.join(SAMPLE, e2e.RESULTS)), "the installed sample was written")
+    finally:
+        e2e.stop(program)
+        shutil.rmtree(copy, ignore_errors=True)
+    print("from the menu the chooser copies the sample survey into the home folder and opens the copy")
+
     # The menu, then Cancel (Esc): the program ends without a window.
     program = desktop.start()
     try:
@@ -387,6 +463,7 @@ def main():
         check_package(deb)
         check_terminal()
         check_workbook_from_terminal()
+        check_sample_and_guide()
     except Failure as failure:
         print(f"FAILED: {failure}")
         return 1
