@@ -8,57 +8,18 @@
 #include <string>
 #include <string_view>
 
+#include "base/text.h"
+#include "base/utf8.h"
 #include "cli/tally_json.h"
 
 namespace {
-
-bool In(unsigned char b, unsigned char low, unsigned char high) { return b >= low && b <= high; }
-
-// Bytes of the UTF-8 character in its shortest form that starts at `at` (none a surrogate, none beyond
-// U+10FFFF), or 0 where none does.
-std::size_t Utf8Character(std::string_view s, std::size_t at) {
-  const auto lead = static_cast<unsigned char>(s[at]);
-  const std::size_t length = lead < 0x80            ? 1
-                             : In(lead, 0xC2, 0xDF) ? 2
-                             : In(lead, 0xE0, 0xEF) ? 3
-                             : In(lead, 0xF0, 0xF4) ? 4
-                                                    : 0;
-  if (length == 0 || s.size() - at < length) return 0;
-  char32_t code = length == 1 ? lead : lead & (0x7F >> length);
-  for (std::size_t k = 1; k < length; ++k) {
-    const auto b = static_cast<unsigned char>(s[at + k]);
-    if ((b & 0xC0) != 0x80) return 0;
-    code = code << 6 | (b & 0x3F);
-  }
-  const char32_t least[] = {0, 0, 0x80, 0x800, 0x10000};
-  if (code < least[length] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return 0;
-  return length;
-}
-
-void AppendUtf8(std::string& out, char32_t c) {
-  if (c < 0x80) {
-    out += static_cast<char>(c);
-  } else if (c < 0x800) {
-    out += static_cast<char>(0xC0 | c >> 6);
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else if (c < 0x10000) {
-    out += static_cast<char>(0xE0 | c >> 12);
-    out += static_cast<char>(0x80 | (c >> 6 & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | c >> 18);
-    out += static_cast<char>(0x80 | (c >> 12 & 0x3F));
-    out += static_cast<char>(0x80 | (c >> 6 & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  }
-}
 
 std::optional<char32_t> Hex4(std::string_view s, std::size_t at) {
   if (s.size() - at < 4) return std::nullopt;
   char32_t value = 0;
   for (std::size_t k = 0; k < 4; ++k) {
     const char c = s[at + k];
-    const int digit = In(c, '0', '9') ? c - '0' : In(c, 'a', 'f') ? c - 'a' + 10 : In(c, 'A', 'F') ? c - 'A' + 10 : -1;
+    const int digit = base::HexDigitValue(c);
     if (digit < 0) return std::nullopt;
     value = value << 4 | static_cast<char32_t>(digit);
   }
@@ -77,7 +38,7 @@ std::optional<std::string> ParseJsonString(std::string_view json) {
     }
     if (c < 0x20) return std::nullopt;
     if (c != '\\') {
-      const std::size_t length = Utf8Character(json, at);
+      const std::size_t length = base::Utf8CharacterAt(json, at);
       if (length == 0) return std::nullopt;
       value.append(json.substr(at, length));
       at += length;
@@ -102,7 +63,7 @@ std::optional<std::string> ParseJsonString(std::string_view json) {
       code = 0x10000 + ((*code - 0xD800) << 10) + (*low - 0xDC00);
       at += 6;
     }
-    AppendUtf8(value, *code);
+    value += base::Utf8Of(*code);
   }
   return std::nullopt;
 }
@@ -118,7 +79,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::string expected;
   std::string pieces = "\"";
   for (std::size_t at = 0; at < text.size();) {
-    const std::size_t length = Utf8Character(text, at);
+    const std::size_t length = base::Utf8CharacterAt(text, at);
     expected += length == 0 ? std::string_view("\xEF\xBF\xBD") : text.substr(at, length);
     // A piece ends at every character, or at the byte where none starts.
     cli::AppendJsonEscaped(pieces, text.substr(at, length == 0 ? 1 : length));

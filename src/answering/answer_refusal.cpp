@@ -1,6 +1,5 @@
 #include "answering/answer_refusal.h"
 
-#include <cstdio>
 #include <string_view>
 
 #include "answering/answering_texts.h"
@@ -12,12 +11,6 @@ namespace answering {
 
 namespace {
 
-std::string CodePoint(char32_t character) {
-  char text[16];
-  std::snprintf(text, sizeof text, "U+%04X", static_cast<unsigned>(character));
-  return text;
-}
-
 // Characters that show nothing, or move the text about, where the sentence would show them.
 bool ShowsNothing(char32_t c) {
   return c < 0x20 || (c >= 0x7F && c <= 0xA0) || c == 0xAD || (c >= 0x200B && c <= 0x200F) ||
@@ -28,7 +21,7 @@ bool ShowsNothing(char32_t c) {
 // The character as the sentence names it: itself and its code point where it can be shown, else the code
 // point alone.
 std::string CharacterName(char32_t character, bool shownAsItself) {
-  const std::string code = CodePoint(character);
+  const std::string code = base::CodePointName(character);
   if (!shownAsItself || ShowsNothing(character)) return code;
   const std::string itself = base::Utf8Of(character);
   return base::Fill(texts::kCharacterShown, {itself, code});
@@ -56,7 +49,7 @@ std::string Message(const AnswerRefusal& refusal, bool charactersAsThemselves) {
       return base::Fill(texts::kRefusedNotCp932, {field, position, character});
     }
     case RefusalReason::kControl: {
-      const std::string character = CodePoint(refusal.character);
+      const std::string character = base::CodePointName(refusal.character);
       return base::Fill(texts::kRefusedControl, {field, position, character});
     }
     case RefusalReason::kSectionStart:

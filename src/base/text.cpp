@@ -60,16 +60,12 @@ Bytes ShortenInMiddle(std::string_view s, std::size_t maxChars, std::string_view
   return shortened;
 }
 
-namespace {
-
-int HexDigit(char c) {
+int HexDigitValue(char c) {
   if (c >= '0' && c <= '9') return c - '0';
   if (c >= 'a' && c <= 'f') return c - 'a' + 10;
   if (c >= 'A' && c <= 'F') return c - 'A' + 10;
   return -1;
 }
-
-}  // namespace
 
 bool TryStrToInt(std::string_view s, std::int32_t& value) {
   if (s.size() == 1 && s[0] >= '0' && s[0] <= '9') {
@@ -94,7 +90,7 @@ bool TryStrToInt(std::string_view s, std::int32_t& value) {
   std::uint64_t magnitude = 0;
   const std::uint64_t limit = hex ? 0xFFFFFFFFull : (negative ? 0x80000000ull : 0x7FFFFFFFull);
   for (; i < s.size(); ++i) {
-    const int digit = hex ? HexDigit(s[i]) : (s[i] >= '0' && s[i] <= '9' ? s[i] - '0' : -1);
+    const int digit = hex ? HexDigitValue(s[i]) : (s[i] >= '0' && s[i] <= '9' ? s[i] - '0' : -1);
     if (digit < 0) return false;
     magnitude = magnitude * (hex ? 16 : 10) + static_cast<unsigned>(digit);
     if (magnitude > limit) return false;

@@ -35,6 +35,9 @@ Bytes ShortenInMiddle(std::string_view s, std::size_t maxChars, std::string_view
 // Inline: the walk asks it of nearly every line, with a tag of a few bytes known where it asks.
 inline bool StartsWithTag(std::string_view s, std::string_view tag) { return s.substr(0, tag.size()) == tag; }
 
+// The value of a hexadecimal digit (either case), or -1 for any other character.
+int HexDigitValue(char c);
+
 // Whole-number conversion: optional leading spaces, optional sign, decimal digits, or hexadecimal after
 // "$", "x" or "0x" (letters in either case); nothing may follow. Decimal must fit a signed 32-bit
 // integer; hexadecimal takes up to 32 bits as a bit pattern ("$FFFFFFFF" is -1).

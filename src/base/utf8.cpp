@@ -1,6 +1,7 @@
 #include "base/utf8.h"
 
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 
 namespace base {
@@ -29,6 +30,12 @@ std::string Utf8Of(char32_t c) {
     out += static_cast<char>(0x80 | (c & 0x3F));
   }
   return out;
+}
+
+std::string CodePointName(char32_t value) {
+  char name[16];
+  std::snprintf(name, sizeof name, "U+%04X", static_cast<unsigned>(value));
+  return name;
 }
 
 Utf8Decoded DecodeUtf8(std::string_view text, std::size_t at) {

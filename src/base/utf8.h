@@ -33,6 +33,9 @@ Utf8Decoded DecodeUtf8(std::string_view text, std::size_t at);
 // The character `value` (a code point of Unicode, no surrogate) in UTF-8.
 std::string Utf8Of(char32_t value);
 
+// The character's code point as people write it: "U+00E9", "U+1F600".
+std::string CodePointName(char32_t value);
+
 // Bytes of the character that starts at `at`, or 0 when no character starts there.
 std::size_t Utf8CharacterAt(std::string_view text, std::size_t at);
 

@@ -1,25 +1,15 @@
 #include "editor/field_refusal.h"
 
-#include <cstdio>
 #include <string_view>
 
 #include "base/cp932.h"
 #include "base/sentence.h"
 #include "base/text.h"
+#include "base/utf8.h"
 #include "editor/editor_texts.h"
 #include "survey/definition_texts.h"
 
 namespace editor {
-
-namespace {
-
-std::string CodePoint(char32_t character) {
-  char text[16];
-  std::snprintf(text, sizeof text, "U+%04X", static_cast<unsigned>(character));
-  return text;
-}
-
-}  // namespace
 
 std::string FieldName(const Field& field) {
   const base::Bytes q = base::IntToStr(field.question);
@@ -42,7 +32,7 @@ std::string RefusalMessage(const FieldRefusal& refusal) {
   const std::string words = base::Utf8FromCp932(texts::kUncodableRefused.text);
   const std::string field = FieldName(refusal.field);
   const std::string place = std::to_string(refusal.place);
-  const std::string code = CodePoint(refusal.character);
+  const std::string code = base::CodePointName(refusal.character);
   const std::string_view parts[] = {field, place, refusal.characterText, code};
   return base::FillText(words, parts, 4);
 }

@@ -1,17 +1,11 @@
 #include "serving/form_decoding.h"
 
+#include "base/text.h"
 #include "base/utf8.h"
 
 namespace serving {
 
 namespace {
-
-int HexDigit(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
 
 std::optional<std::string> DecodePiece(std::string_view piece) {
   std::string out;
@@ -22,8 +16,8 @@ std::optional<std::string> DecodePiece(std::string_view piece) {
       out += ' ';
     } else if (c == '%') {
       if (piece.size() - at < 3) return std::nullopt;
-      const int high = HexDigit(piece[at + 1]);
-      const int low = HexDigit(piece[at + 2]);
+      const int high = base::HexDigitValue(piece[at + 1]);
+      const int low = base::HexDigitValue(piece[at + 2]);
       if (high < 0 || low < 0) return std::nullopt;
       out += static_cast<char>(high * 16 + low);
       at += 2;

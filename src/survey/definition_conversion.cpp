@@ -1,7 +1,6 @@
 #include "survey/definition_conversion.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <string>
 
 #include "base/cp932.h"
@@ -9,6 +8,7 @@
 #include "base/errors.h"
 #include "base/sentence.h"
 #include "base/text.h"
+#include "base/utf8.h"
 #include "survey/definition.h"
 #include "survey/definition_save.h"
 #include "survey/definition_texts.h"
@@ -19,12 +19,6 @@ namespace {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
-base::Bytes CodePointName(char32_t c) {
-  char name[16];
-  std::snprintf(name, sizeof name, "U+%04X", static_cast<unsigned>(c));
-  return name;
-}
-
 }  // namespace
 
 base::Bytes DefinitionInCp932(std::string_view utf8) {
@@ -34,7 +28,7 @@ base::Bytes DefinitionInCp932(std::string_view utf8) {
   const std::string_view before = utf8.substr(0, encoded.refusedAt);
   const auto line = static_cast<std::int64_t>(std::count(before.begin(), before.end(), '\n')) + 1;
   const base::Bytes number = base::IntToStr(line);
-  const base::Bytes character = CodePointName(*encoded.refused);
+  const base::Bytes character = base::CodePointName(*encoded.refused);
   throw base::AppError(base::Fill(texts::kNotConvertible, {number, character}));
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "base/text.h"
 #include "base/utf8.h"
 
 namespace workbook {
@@ -10,8 +11,6 @@ namespace {
 
 constexpr std::string_view kReplacement = "\xEF\xBF\xBD";  // U+FFFD
 constexpr std::size_t kEscapeCharacters = 7;               // "_xHHHH_"
-
-bool IsHexDigit(char c) { return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f'); }
 
 // A control character the cell carries escaped: every one but tab and line feed, as the library escapes
 // them. NUL has no escape a reader takes.
@@ -26,7 +25,7 @@ bool IsXmlForbidden(const base::Utf8Decoded& c) {
 bool StartsEscape(std::string_view text, std::size_t at) {
   if (at + 6 > text.size() || text[at + 1] != 'x') return false;
   for (std::size_t k = at + 2; k < at + 6; ++k) {
-    if (!IsHexDigit(text[k])) return false;
+    if (base::HexDigitValue(text[k]) < 0) return false;
   }
   return at + 6 < text.size() && (text[at + 6] == '_' || IsEscapedControl(text[at + 6]));
 }

@@ -93,29 +93,10 @@ TEST(Utf8Decode, CharacterCutShortAtEachPosition) {
   }
 }
 
-// Every code point in its shortest form decodes to itself; every surrogate is refused.
+// Every code point in its shortest form (as Utf8Of writes it) decodes to itself; every surrogate is refused.
 TEST(Utf8Decode, EveryCodePoint) {
-  const auto encoded = [](char32_t c) {
-    std::string out;
-    if (c < 0x80) {
-      out += static_cast<char>(c);
-    } else if (c < 0x800) {
-      out += static_cast<char>(0xC0 | c >> 6);
-      out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-      out += static_cast<char>(0xE0 | c >> 12);
-      out += static_cast<char>(0x80 | (c >> 6 & 0x3F));
-      out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-      out += static_cast<char>(0xF0 | c >> 18);
-      out += static_cast<char>(0x80 | (c >> 12 & 0x3F));
-      out += static_cast<char>(0x80 | (c >> 6 & 0x3F));
-      out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-    return out;
-  };
   for (char32_t c = 0; c <= 0x10FFFF; ++c) {
-    const std::string bytes = encoded(c);
+    const std::string bytes = base::Utf8Of(c);
     const base::Utf8Decoded decoded = base::DecodeUtf8(bytes, 0);
     const bool surrogate = c >= 0xD800 && c <= 0xDFFF;
     if (decoded.valid() == surrogate || (!surrogate && (decoded.value != c || decoded.length != bytes.size()))) {
