@@ -1,3 +1,5 @@
+// アンケート集計 as the window runs it: the panels, the respondent table, the results file and the error box
+// of a run, from answer files in a scratch folder.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -29,7 +31,7 @@ constexpr std::string_view kSurvey = "Title\nDescription\n\n[R]Q1\nA1\nA2\nA3\n\
 std::string Summary(int files) { return base::Fill(tally::texts::kSummary, {std::to_string(files)}); }
 std::string Count(long long n) { return base::Fill(tally::texts::kCount, {std::to_string(n)}); }
 
-class TallyRunTest : public ::testing::Test {
+class TallyCommandTest : public ::testing::Test {
  protected:
   FormFixture fixture;
   window::TForm1* form = nullptr;
@@ -68,7 +70,7 @@ class TallyRunTest : public ::testing::Test {
   }
 };
 
-TEST_F(TallyRunTest, CountsShowAsTextAndBarAndHideBelowOne) {
+TEST_F(TallyCommandTest, CountsShowAsTextAndBarAndHideBelowOne) {
   answer("a.ans", "PC01\r\nN1\r\n[Q1R]\r\n0\r\n1\r\n0\r\n[Q2T]\r\nX\r\n[Q3C]\r\n1\r\n1\r\n[END]\r\n");
   answer("b.ans", "PC02\r\nN2\r\n[Q1R]\r\n0\r\n1\r\n0\r\n[Q2T]\r\nX\r\n[Q3C]\r\n-1\r\n 2\r\n[END]\r\n");
   ASSERT_EQ(tally(), "");
@@ -92,7 +94,7 @@ TEST_F(TallyRunTest, CountsShowAsTextAndBarAndHideBelowOne) {
   EXPECT_EQ(form->FileListBox1->selected(), 1);
 }
 
-TEST_F(TallyRunTest, FillsTheRespondentTableAsTheFilesSay) {
+TEST_F(TallyCommandTest, FillsTheRespondentTableAsTheFilesSay) {
   // The third section is free text although the survey's question 3 is a choice question.
   answer("a.ans", "PC01\nN1\n[Q1R]\n0\n1\n0\n1\n1\n[Q2T]\n\n[Q3T]\nwhy\n[END]\n");
   ASSERT_EQ(tally(), "");
@@ -111,7 +113,7 @@ TEST_F(TallyRunTest, FillsTheRespondentTableAsTheFilesSay) {
   EXPECT_EQ(count(3, 1).text(), "");  // panel 3's counts untouched
 }
 
-TEST_F(TallyRunTest, BadValueInTheThirdOfFiveFilesStopsTheRun) {
+TEST_F(TallyCommandTest, BadValueInTheThirdOfFiveFilesStopsTheRun) {
   fixture.folder.write(std::string(tally::kResultsFileName), "earlier");
   answer("1.ans", "PC1\nN1\n[Q1R]\n1\n0\n[Q2T]\nfirst\n[Q3C]\n1\n");
   answer("2.ans", "PC2\nN2\n[Q1R]\n1\n1\n[Q2T]\nsecond\n[Q3C]\n1\n");
@@ -134,7 +136,7 @@ TEST_F(TallyRunTest, BadValueInTheThirdOfFiveFilesStopsTheRun) {
   EXPECT_EQ(std::filesystem::current_path(), std::filesystem::canonical(fixture.folder.path() / "data"));
 }
 
-TEST_F(TallyRunTest, TheSummaryNamesTheFileThatStoppedTheRunAsTheWindowShowsIt) {
+TEST_F(TallyCommandTest, TheSummaryNamesTheFileThatStoppedTheRunAsTheWindowShowsIt) {
   using testing_support::Sjis;
   struct Case {
     std::string onDisk;
@@ -159,7 +161,7 @@ TEST_F(TallyRunTest, TheSummaryNamesTheFileThatStoppedTheRunAsTheWindowShowsIt) 
   }
 }
 
-TEST_F(TallyRunTest, BadValueTexts) {
+TEST_F(TallyCommandTest, BadValueTexts) {
   for (const char* bad : {"1 ", "", "0.5", "one", "3000000000"}) {
     SCOPED_TRACE(bad);
     answer("a.ans", std::string("PC\nN\n[Q1R]\n") + bad + "\n");
@@ -169,7 +171,7 @@ TEST_F(TallyRunTest, BadValueTexts) {
   }
 }
 
-TEST_F(TallyRunTest, ValueForms) {
+TEST_F(TallyCommandTest, ValueForms) {
   answer("a.ans", "PC\nN\n[Q1R]\n 1\n+2\n$A\n0x10\n-0\n");
   ASSERT_EQ(tally(), "");
   expectShown(1, 1, 1);
@@ -179,7 +181,7 @@ TEST_F(TallyRunTest, ValueForms) {
   expectHidden(1, 5);
 }
 
-TEST_F(TallyRunTest, ZeroFilesAfterARunShowsNothingStale) {
+TEST_F(TallyCommandTest, ZeroFilesAfterARunShowsNothingStale) {
   answer("a.ans", "PC\nN\n[Q1R]\n1\n[Q2T]\nX\n");
   ASSERT_EQ(tally(), "");
   const std::string first = results();
@@ -201,7 +203,7 @@ TEST_F(TallyRunTest, ZeroFilesAfterARunShowsNothingStale) {
   EXPECT_EQ(results(), first);
 }
 
-TEST_F(TallyRunTest, MissingDataFolder) {
+TEST_F(TallyCommandTest, MissingDataFolder) {
   std::filesystem::remove_all(fixture.folder.path() / "data");
   const std::string summaryBefore = form->LblSum->text();
   count(1, 1).hide();
@@ -216,7 +218,7 @@ TEST_F(TallyRunTest, MissingDataFolder) {
   EXPECT_FALSE(resultsExist());
 }
 
-TEST_F(TallyRunTest, HugeCountsKeepTheTrueSumAndACappedBar) {
+TEST_F(TallyCommandTest, HugeCountsKeepTheTrueSumAndACappedBar) {
   answer("a.ans", "PC\nN\n[Q1R]\n2000000000\n50\n");
   answer("b.ans", "PC\nN\n[Q1R]\n2000000000\n");
   ASSERT_EQ(tally(), "");
@@ -226,7 +228,7 @@ TEST_F(TallyRunTest, HugeCountsKeepTheTrueSumAndACappedBar) {
   expectShown(1, 2, 50);
 }
 
-TEST_F(TallyRunTest, MoreThanAHundredFiles) {
+TEST_F(TallyCommandTest, MoreThanAHundredFiles) {
   for (int i = 0; i < 150; ++i) {
     char name[16];
     std::snprintf(name, sizeof name, "%03d.ans", i);
@@ -241,7 +243,7 @@ TEST_F(TallyRunTest, MoreThanAHundredFiles) {
   EXPECT_NE(file.find("\r\nPC149,N,1,,,,,,\r\n"), std::string::npos);
 }
 
-TEST_F(TallyRunTest, ASecondRunNeverKeepsAnEarlierRespondentsCells) {
+TEST_F(TallyCommandTest, ASecondRunNeverKeepsAnEarlierRespondentsCells) {
   answer("a.ans", "PC1\nN1\n[Q1R]\n1\n0\n0\n[Q2T]\nsecret\n[Q3C]\n1\n1\n");
   answer("b.ans", "PC2\nN2\n[Q1R]\n0\n1\n0\n");
   ASSERT_EQ(tally(), "");
@@ -255,7 +257,7 @@ TEST_F(TallyRunTest, ASecondRunNeverKeepsAnEarlierRespondentsCells) {
                            std::string(tally::texts::kCsvChoiceHeader) + "A1,A2,A3,,C1,C2,\r\nPC3,N3,0,0,1,,,,\r\n");
 }
 
-TEST_F(TallyRunTest, AResultsFileThatCannotBeWrittenKeepsThePreviousOne) {
+TEST_F(TallyCommandTest, AResultsFileThatCannotBeWrittenKeepsThePreviousOne) {
   answer("a.ans", "PC\nN\n[Q1R]\n0\n1\n");
   struct Case {
     int openError, writeError;
