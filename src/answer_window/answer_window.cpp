@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -35,6 +36,31 @@ QLabel* Wrapped(const QString& text, QWidget* parent) {
   label->setTextFormat(Qt::PlainText);
   label->setWordWrap(true);
   return label;
+}
+
+// The platform's style with check boxes and radio buttons as large as the text beside them, so that a pupil
+// sees them and hits them as easily as the text. A style, not a style sheet: a sheet would set the buttons'
+// fonts anew.
+class LargeIndicators final : public QProxyStyle {
+ public:
+  int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override {
+    switch (metric) {
+      case PM_IndicatorWidth:
+      case PM_IndicatorHeight:
+      case PM_ExclusiveIndicatorWidth:
+      case PM_ExclusiveIndicatorHeight:
+        return kTextPixels;
+      default:
+        return QProxyStyle::pixelMetric(metric, option, widget);
+    }
+  }
+};
+
+// One for the process, never deleted: a widget's style must outlive it, and the choices of a window may go
+// as late as the application's end.
+QStyle* ChoiceStyle() {
+  static QStyle* const style = new LargeIndicators;
+  return style;
 }
 
 void ShowBox(QWidget* parent, QMessageBox::Icon icon, const QString& text) {
@@ -148,6 +174,7 @@ QWidget* AnswerWindow::makeQuestion(const answer_form::FormQuestion& question) {
       QAbstractButton* button = one ? static_cast<QAbstractButton*>(new QRadioButton(shown, box))
                                     : static_cast<QAbstractButton*>(new QCheckBox(shown, box));
       button->setAccessibleName(text);
+      button->setStyle(ChoiceStyle());
       if (widgets.group != nullptr) widgets.group->addButton(button);
       const int choice = static_cast<int>(i) + 1;
       connect(button, &QAbstractButton::toggled, this, [this, number, choice, one](bool on) {

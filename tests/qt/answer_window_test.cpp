@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QStyleOptionButton>
 #include <QTest>
 #include <optional>
 #include <vector>
@@ -124,6 +125,27 @@ TEST_F(AnswerWindowTest, EveryControlIsNamedByItsVisibleLabelAndEachQuestionByIt
   bool computerShown = false;
   for (QLabel* label : window.findChildren<QLabel*>()) computerShown |= label->text() == U("PC-3A-01");
   EXPECT_TRUE(computerShown);
+}
+
+// A choice's box or circle is as large as its text, and the text keeps the window's size.
+TEST_F(AnswerWindowTest, EveryChoiceHasAnIndicatorAsLargeAsItsText) {
+  const auto buttons = window.findChildren<QAbstractButton*>();
+  int choices = 0;
+  for (QAbstractButton* button : buttons) {
+    const bool radio = qobject_cast<QRadioButton*>(button) != nullptr;
+    if (!radio && qobject_cast<QCheckBox*>(button) == nullptr) continue;
+    ++choices;
+    SCOPED_TRACE(button->text().toStdString());
+    QStyleOptionButton option;
+    option.initFrom(button);
+    const QRect indicator = button->style()->subElementRect(
+        radio ? QStyle::SE_RadioButtonIndicator : QStyle::SE_CheckBoxIndicator, &option, button);
+    EXPECT_GE(indicator.width(), answer_window::kTextPixels);
+    EXPECT_GE(indicator.height(), answer_window::kTextPixels);
+    EXPECT_EQ(button->font().pixelSize(), answer_window::kTextPixels);
+    EXPECT_GE(button->height(), answer_window::kTextPixels);
+  }
+  EXPECT_GT(choices, 0);
 }
 
 TEST_F(AnswerWindowTest, TabGoesThroughTheQuestionsInOrderThenTheNameAndTheButton) {
