@@ -15,7 +15,7 @@ enum class GothicFace { Proportional, FixedPitch };
 const QStringList& GothicFamilies(GothicFace face);
 
 // The proportional Gothic face at `pixels` device-independent pixels, bold or not: the face of the program's
-// own windows and dialogs beside the specified one.
+// other windows and dialogs beside the tally window (the answering window, the editor, the serving dialog, the guide).
 QFont GothicFont(int pixels, bool bold = false);
 
 }  // namespace qt_text
