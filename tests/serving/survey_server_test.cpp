@@ -4,11 +4,13 @@
 
 #include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "answering/answer_folder.h"
@@ -342,19 +344,44 @@ struct LimitCase {
   serving::ServeLimits limits;
 };
 
+// Over the limit from one address the server takes the connection and closes it at once; over the limit in
+// all it takes no more, and a further one waits unanswered. Either way nothing is written.
 TEST_F(ServingTest, TooManyConnectionsInAllOrFromOneAddressAreRefused) {
-  serving::ServeLimits perAddress;
-  perAddress.connectionsPerAddress = 2;
-  serving::ServeLimits inAll;
-  inAll.connections = 2;
-  for (const LimitCase& c : {LimitCase{"per address", perAddress}, LimitCase{"in all", inAll}}) {
-    SCOPED_TRACE(c.what);
-    serve(c.limits);
-    testing_support::OpenConnection one(at_);
-    testing_support::OpenConnection two(at_);
+  HttpRequest request;
+  request.path = at_.path;
+  {
+    SCOPED_TRACE("per address");
+    serving::ServeLimits perAddress;
+    perAddress.connectionsPerAddress = 2;
+    serve(perAddress);
+    // Three at once: the server's threads count them in whatever order they take them, keep two and close
+    // the third, whichever it is.
+    const testing_support::OpenConnection one(at_), two(at_), three(at_);
+    ASSERT_TRUE(one.connected() && two.connected() && three.connected());
+    const auto closed = [&] {
+      int count = 0;
+      for (const testing_support::OpenConnection* open : {&one, &two, &three}) {
+        if (open->closedByServer(std::chrono::milliseconds(0))) ++count;
+      }
+      return count;
+    };
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (closed() == 0 && std::chrono::steady_clock::now() < until) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    EXPECT_EQ(closed(), 1);
+    // The two kept are counted: a fourth is closed too.
+    EXPECT_FALSE(Exchange(at_, request, std::chrono::milliseconds(500)).has_value());
+    EXPECT_TRUE(answerFiles().empty());
+  }
+  {
+    SCOPED_TRACE("in all");
+    serving::ServeLimits inAll;
+    inAll.connections = 2;
+    serve(inAll);
+    // The first two are taken in the order they came (the system hands them out so); the third waits.
+    const testing_support::OpenConnection one(at_), two(at_);
     ASSERT_TRUE(one.connected() && two.connected());
-    HttpRequest request;
-    request.path = at_.path;
     EXPECT_FALSE(Exchange(at_, request, std::chrono::milliseconds(500)).has_value());
     EXPECT_TRUE(answerFiles().empty());
   }
