@@ -52,6 +52,17 @@ def python_with_pyatspi():
     return None
 
 
+def rerun_in_own_session(script, binary, python, mark):
+    """Runs `script` again under `python` in a D-Bus session and an X server of its own (the accessibility bus
+    starts on demand inside it) and gives its exit code; None when this process already runs inside them, as
+    the environment variable `mark` says."""
+    if os.environ.get(mark) == "1":
+        return None
+    command = ["dbus-run-session", "--", "xvfb-run", "-a", "-s", "-screen 0 1280x1024x24 -nolisten tcp -noreset",
+               python, os.path.abspath(script), binary]
+    return subprocess.run(command, env=dict(os.environ, **{mark: "1"})).returncode
+
+
 # --- reading the tree (in a fresh client each time, so that no cache of an earlier read answers) --------
 
 def read_tree(pid):
@@ -199,12 +210,9 @@ def main():
     if skip or python is None:
         print(skip or "SKIP: the accessibility test needs pyatspi (Debian package python3-pyatspi)")
         return SKIP
-    if os.environ.get(SESSION_MARK) != "1":
-        # A D-Bus session and an X server of its own; the accessibility bus starts on demand inside it.
-        command = ["dbus-run-session", "--", "xvfb-run", "-a", "-s", "-screen 0 1280x1024x24 -nolisten tcp -noreset",
-                   python, os.path.abspath(__file__), binary]
-        return subprocess.run(command, env=dict(os.environ, **{SESSION_MARK: "1"})).returncode
-
+    code = rerun_in_own_session(__file__, binary, python, SESSION_MARK)
+    if code is not None:
+        return code
     return run_in_scratch("accessibility test", scenario, binary)
 
 

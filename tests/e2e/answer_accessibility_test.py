@@ -99,10 +99,9 @@ def main():
     if skip or python is None:
         print(skip or "SKIP: the accessibility test needs pyatspi (Debian package python3-pyatspi)")
         return a11y.SKIP
-    if os.environ.get(SESSION_MARK) != "1":
-        command = ["dbus-run-session", "--", "xvfb-run", "-a", "-s", "-screen 0 1280x1024x24 -nolisten tcp -noreset",
-                   python, os.path.abspath(__file__), binary]
-        return subprocess.run(command, env=dict(os.environ, **{SESSION_MARK: "1"})).returncode
+    code = a11y.rerun_in_own_session(__file__, binary, python, SESSION_MARK)
+    if code is not None:
+        return code
     return run_in_scratch("accessibility test of the answering window", scenario, binary)
 
 
