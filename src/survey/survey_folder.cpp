@@ -78,4 +78,13 @@ SurveyFolder OpenStartFolder(const std::string& folder) {
   return SurveyFolder(std::move(parent), name);
 }
 
+SurveyFolder WorkingDirectoryFolder() {
+  try {
+    base::GetCurrentDir();  // fails for a working directory removed before the start
+  } catch (const base::FileError&) {
+    base::ThrowStartFolderUnknown();
+  }
+  return SurveyFolder(std::make_shared<const base::Folder>(base::Bytes(".")));
+}
+
 }  // namespace survey

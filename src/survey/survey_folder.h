@@ -45,4 +45,8 @@ base::Bytes FindEntry(const base::Folder& folder, std::string_view name);
 // twin lies beside it. Raises FileError when a folder cannot be opened.
 SurveyFolder OpenStartFolder(const std::string& folder);
 
+// The working directory as the start folder, for a window started without one. Raises the start-up's error
+// (base::ThrowStartFolderUnknown) when the working directory was removed before the start.
+SurveyFolder WorkingDirectoryFolder();
+
 }  // namespace survey

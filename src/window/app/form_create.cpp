@@ -1,9 +1,7 @@
 // Window creation: the start-up steps, then the survey definition; or the same for a survey being edited.
-#include "base/errors.h"
-#include "base/files.h"
-#include "base/folder.h"
 #include "survey/definition.h"
 #include "survey/skipped_lines.h"
+#include "survey/survey_folder.h"
 #include "window/app/form1.h"
 
 namespace window {
@@ -24,14 +22,9 @@ void TForm1::startUpControls() {
 
 void TForm1::FormCreate() {
   startUpControls();
-  if (!state.StartDir) {
-    try {
-      base::GetCurrentDir();  // fails for a working directory removed before the start
-      state.StartDir.emplace(std::make_shared<const base::Folder>(base::Bytes(".")));
-    } catch (const base::FileError&) {
-      base::ThrowStartFolderUnknown();  // StartDir stays empty: the commands refuse with the same box
-    }
-  }
+  // A working directory that is gone raises the start-up's error and leaves StartDir empty: the commands
+  // refuse with the same box.
+  if (!state.StartDir) state.StartDir.emplace(survey::WorkingDirectoryFolder());
   panel(1).box->hide();
   readDefinition();
 }
